@@ -154,10 +154,11 @@ function(vorna_absolute_paths out_var)
   set(${out_var} ${_paths} PARENT_SCOPE)
 endfunction()
 
-# vorna_assembly(Name SOURCES ... [REFS other.dll ...] [SYSREFS System.Core ...] [OUTPUT_DIR dir])
+# vorna_assembly(Name SOURCES ... [REFS other.dll ...] [SYSREFS System.Core ...] [OUTPUT_DIR dir] [DOC])
 # Compiles C# sources with mcs into Data/Managed/Name.dll (or OUTPUT_DIR); target is Name_dll.
+# DOC writes the documentation comments beside it as Name.xml.
 function(vorna_assembly name)
-  cmake_parse_arguments(A "UNSAFE" "OUTPUT_DIR" "SOURCES;REFS;SYSREFS;FLAGS" ${ARGN})
+  cmake_parse_arguments(A "UNSAFE;DOC" "OUTPUT_DIR" "SOURCES;REFS;SYSREFS;FLAGS" ${ARGN})
   if(NOT MCS_PROGRAM)
     message(FATAL_ERROR "mcs not found: run scripts/install-deps")
   endif()
@@ -186,10 +187,19 @@ function(vorna_assembly name)
   # The compiler writes beside the build files and the finished pair is moved into place: the data
   # tool loads every assembly of the Data folder, so it must never see one half written.
   set(_partial ${CMAKE_CURRENT_BINARY_DIR}/${name}.partial)
-  add_custom_command(OUTPUT ${_out} ${_out}.mdb
+  set(_doc_outputs)
+  set(_doc_commands)
+  if(A_DOC)
+    # Only the file is wanted here; scripts/check-api-docs reports the members without a comment.
+    list(APPEND _flags -doc:${_partial}/${name}.xml -nowarn:1591)
+    set(_doc_outputs ${_out_dir}/${name}.xml)
+    set(_doc_commands COMMAND ${CMAKE_COMMAND} -E rename ${_partial}/${name}.xml ${_out_dir}/${name}.xml)
+  endif()
+  add_custom_command(OUTPUT ${_out} ${_out}.mdb ${_doc_outputs}
     COMMAND ${CMAKE_COMMAND} -E make_directory ${_out_dir} ${_partial}
     COMMAND ${MCS_PROGRAM} ${_flags} -out:${_partial}/${name}.dll ${_refs} ${_srcs}
     COMMAND ${CMAKE_COMMAND} -E rename ${_partial}/${name}.dll.mdb ${_out}.mdb
+    ${_doc_commands}
     COMMAND ${CMAKE_COMMAND} -E rename ${_partial}/${name}.dll ${_out}
     DEPENDS ${_srcs} ${_ref_files} ${_deps}
     COMMENT "C# ${name}.dll"

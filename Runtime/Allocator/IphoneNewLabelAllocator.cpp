@@ -1,4 +1,4 @@
-#include "Runtime/Allocator/IphoneNewLabelAllocator.h"
+#include "Runtime/Allocator/Private/IphoneNewLabelAllocator.h"
 
 #include <malloc.h>
 #include <stdlib.h>

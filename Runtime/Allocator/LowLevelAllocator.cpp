@@ -1,4 +1,4 @@
-#include "Runtime/Allocator/LowLevelAllocator.h"
+#include "Runtime/Allocator/Private/LowLevelAllocator.h"
 
 #include <stdint.h>
 #include <stdlib.h>

@@ -4,12 +4,12 @@
 #include <stdio.h>
 #include <stdlib.h>
 
-#include "Runtime/Allocator/IphoneNewLabelAllocator.h"
-#include "Runtime/Allocator/LowLevelAllocator.h"
+#include "Runtime/Allocator/Private/IphoneNewLabelAllocator.h"
+#include "Runtime/Allocator/Private/LowLevelAllocator.h"
 #include "Runtime/Allocator/STLAllocator.h"
-#include "Runtime/Allocator/StackAllocator.h"
-#include "Runtime/Allocator/TLSAllocator.h"
-#include "Runtime/Allocator/VornaDefaultAllocator.h"
+#include "Runtime/Allocator/Private/StackAllocator.h"
+#include "Runtime/Allocator/Private/TLSAllocator.h"
+#include "Runtime/Allocator/Private/VornaDefaultAllocator.h"
 #include "Runtime/Utilities/LogAssert.h"
 
 typedef VornaDefaultAllocator<LowLevelAllocator> DefaultAllocator;

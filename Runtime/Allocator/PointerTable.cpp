@@ -1,6 +1,6 @@
-#include "Runtime/Allocator/PointerTable.h"
+#include "Runtime/Allocator/Private/PointerTable.h"
 
-#include "Runtime/Allocator/LowLevelAllocator.h"
+#include "Runtime/Allocator/Private/LowLevelAllocator.h"
 
 static_assert(sizeof(uintptr_t) == 8, "the leaf bitmap words hold 64 addresses each");
 

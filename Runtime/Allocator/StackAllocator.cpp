@@ -1,8 +1,8 @@
-#include "Runtime/Allocator/StackAllocator.h"
+#include "Runtime/Allocator/Private/StackAllocator.h"
 
 #include <string.h>
 
-#include "Runtime/Allocator/LowLevelAllocator.h"
+#include "Runtime/Allocator/Private/LowLevelAllocator.h"
 #include "Runtime/Allocator/MemoryMacros.h"
 #include "Runtime/Utilities/LogAssert.h"
 

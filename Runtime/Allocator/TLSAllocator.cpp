@@ -1,6 +1,6 @@
-#include "Runtime/Allocator/TLSAllocator.h"
+#include "Runtime/Allocator/Private/TLSAllocator.h"
 
-#include "Runtime/Allocator/StackAllocator.h"
+#include "Runtime/Allocator/Private/StackAllocator.h"
 
 template<class UnderlyingAllocator>
 TLSAllocator<UnderlyingAllocator>::TLSAllocator(const char* name)

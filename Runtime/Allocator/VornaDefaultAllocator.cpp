@@ -1,9 +1,9 @@
-#include "Runtime/Allocator/VornaDefaultAllocator.h"
+#include "Runtime/Allocator/Private/VornaDefaultAllocator.h"
 
 #include <stdint.h>
 #include <string.h>
 
-#include "Runtime/Allocator/LowLevelAllocator.h"
+#include "Runtime/Allocator/Private/LowLevelAllocator.h"
 
 static const uint16_t kHeaderMagic = 0x0DF;
 

@@ -1,4 +1,4 @@
-#include "Runtime/AssetBundles/AsyncCachedVornaWebStream.h"
+#include "Runtime/AssetBundles/Private/AsyncCachedVornaWebStream.h"
 
 #include <time.h>
 

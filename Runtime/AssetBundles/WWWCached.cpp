@@ -6,7 +6,7 @@
 #include "Runtime/BaseClasses/PPtr.h"
 #include "Runtime/AssetBundles/AssetBundle.h"
 #include "Runtime/AssetBundles/AssetBundleUtility.h"
-#include "Runtime/AssetBundles/AsyncCachedVornaWebStream.h"
+#include "Runtime/AssetBundles/Private/AsyncCachedVornaWebStream.h"
 #include "Runtime/Caching/CachingManager.h"
 #include "Runtime/Misc/Player.h"
 #include "Runtime/Misc/PreloadManager.h"

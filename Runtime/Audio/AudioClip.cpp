@@ -11,7 +11,7 @@
 #include "Platform/AudioKit/System.h"
 #include "Runtime/Audio/AudioManager.h"
 #include "Runtime/BaseClasses/ConsistencyCheck.h"
-#include "Runtime/Audio/Utilities/Conversion.h"
+#include "Runtime/Audio/Private/Utilities/Conversion.h"
 #include "Runtime/Misc/Player.h"
 #include "Runtime/Persistence/PersistentManager.h"
 #include "Runtime/Serialize/TransferFunctions/SerializeTransfer.h"

@@ -1,4 +1,4 @@
-#include "Runtime/Audio/AudioCustomFilter.h"
+#include "Runtime/Audio/Private/AudioCustomFilter.h"
 
 #include <string.h>
 
@@ -12,7 +12,7 @@
 
 #include "Platform/AudioKit/System.h"
 #include "Runtime/Audio/AudioManager.h"
-#include "Runtime/Audio/AudioScriptBuffers.h"
+#include "Runtime/Audio/Private/AudioScriptBuffers.h"
 #include "Runtime/Audio/AudioSource.h"
 #include "Runtime/Mono/MonoBehaviour.h"
 #include "Runtime/Mono/MonoUtility.h"

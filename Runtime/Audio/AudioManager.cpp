@@ -7,7 +7,7 @@
 
 #include "Platform/AudioKit/System.h"
 #include "Runtime/Audio/AudioClip.h"
-#include "Runtime/Audio/AudioScriptBuffers.h"
+#include "Runtime/Audio/Private/AudioScriptBuffers.h"
 #include "Runtime/BaseClasses/ClassIDs.h"
 #include "Runtime/BaseClasses/GameObject.h"
 #include "Runtime/BaseClasses/ManagerTable.h"

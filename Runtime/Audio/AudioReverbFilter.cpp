@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "Runtime/Audio/AudioReverbPresets.h"
+#include "Runtime/Audio/Private/AudioReverbPresets.h"
 #include "Runtime/Serialize/TransferFunctions/SerializeTransfer.h"
 
 AudioReverbFilter::AudioReverbFilter(MemLabelId label, ObjectCreationMode mode)

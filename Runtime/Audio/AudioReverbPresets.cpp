@@ -1,4 +1,4 @@
-#include "Runtime/Audio/AudioReverbPresets.h"
+#include "Runtime/Audio/Private/AudioReverbPresets.h"
 
 namespace
 {

@@ -4,7 +4,7 @@
 
 #include "Platform/AudioKit/System.h"
 #include "Runtime/Audio/AudioManager.h"
-#include "Runtime/Audio/AudioReverbPresets.h"
+#include "Runtime/Audio/Private/AudioReverbPresets.h"
 #include "Runtime/Transform/Transform.h"
 #include "Runtime/Serialize/TransferFunctions/SerializeTransfer.h"
 #include "Runtime/Utilities/LogAssert.h"

@@ -1,4 +1,4 @@
-#include "Runtime/Audio/AudioScriptBuffers.h"
+#include "Runtime/Audio/Private/AudioScriptBuffers.h"
 
 #include <string.h>
 

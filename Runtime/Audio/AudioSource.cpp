@@ -5,7 +5,7 @@
 
 #include "Platform/AudioKit/System.h"
 #include "Runtime/Audio/AudioClip.h"
-#include "Runtime/Audio/AudioCustomFilter.h"
+#include "Runtime/Audio/Private/AudioCustomFilter.h"
 #include "Runtime/Audio/AudioFilter.h"
 #include "Runtime/Audio/AudioLowPassFilter.h"
 #include "Runtime/Audio/AudioListener.h"

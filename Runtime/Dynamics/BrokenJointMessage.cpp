@@ -1,4 +1,4 @@
-#include "Runtime/Dynamics/BrokenJointMessage.h"
+#include "Runtime/Dynamics/Private/BrokenJointMessage.h"
 
 #include "Runtime/Dynamics/Joint.h"
 

@@ -4,7 +4,7 @@
 
 #include "Platform/PhysicsKit/PhysicsKitCloth.h"
 #include "Platform/PhysicsKit/PhysicsKitScene.h"
-#include "Runtime/Dynamics/MemoryStream.h"
+#include "Runtime/Dynamics/Private/MemoryStream.h"
 #include "Runtime/Filters/Mesh/CollisionMeshData.h"
 #include "Runtime/Filters/Mesh/Mesh.h"
 #include "Runtime/Transform/Transform.h"

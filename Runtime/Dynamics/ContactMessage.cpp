@@ -1,4 +1,4 @@
-#include "Runtime/Dynamics/ContactMessage.h"
+#include "Runtime/Dynamics/Private/ContactMessage.h"
 
 #include "Platform/PhysicsKit/PhysicsKitActor.h"
 #include "Platform/PhysicsKit/PhysicsKitShape.h"

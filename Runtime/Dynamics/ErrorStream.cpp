@@ -1,4 +1,4 @@
-#include "Runtime/Dynamics/ErrorStream.h"
+#include "Runtime/Dynamics/Private/ErrorStream.h"
 
 #include <string>
 

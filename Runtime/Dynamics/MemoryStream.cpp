@@ -1,4 +1,4 @@
-#include "Runtime/Dynamics/MemoryStream.h"
+#include "Runtime/Dynamics/Private/MemoryStream.h"
 
 #include <string.h>
 

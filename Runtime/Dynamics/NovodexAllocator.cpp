@@ -1,4 +1,4 @@
-#include "Runtime/Dynamics/NovodexAllocator.h"
+#include "Runtime/Dynamics/Private/NovodexAllocator.h"
 
 #include "Runtime/Allocator/MemoryMacros.h"
 

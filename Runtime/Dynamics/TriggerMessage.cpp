@@ -1,4 +1,4 @@
-#include "Runtime/Dynamics/TriggerMessage.h"
+#include "Runtime/Dynamics/Private/TriggerMessage.h"
 
 #include "Platform/PhysicsKit/PhysicsKitShape.h"
 #include "Runtime/Dynamics/Collider.h"

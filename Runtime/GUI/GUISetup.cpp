@@ -5,7 +5,7 @@
 #include "Runtime/GUI/GUIEventManager.h"
 #include "Runtime/GUI/IDList.h"
 #include "Runtime/GUI/InputEvent.h"
-#include "Runtime/GUI/TextMeshGenerator2.h"
+#include "Runtime/GUI/Private/TextMeshGenerator2.h"
 #include "Runtime/Input/TouchMouseEvent.h"
 #include "Runtime/Misc/EngineSetup.h"
 #include "Runtime/Misc/PlayerLoopHooks.h"

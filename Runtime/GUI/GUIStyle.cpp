@@ -9,7 +9,7 @@
 #include "Runtime/Filters/Misc/Font.h"
 #include "Runtime/GfxDevice/GfxDevice.h"
 #include "Runtime/GUI/GUIClip.h"
-#include "Runtime/GUI/TextMeshGenerator2.h"
+#include "Runtime/GUI/Private/TextMeshGenerator2.h"
 #include "Runtime/Graphics/BuiltinTextures.h"
 #include "Runtime/Graphics/Texture.h"
 #include "Runtime/Graphics/Texture2D.h"

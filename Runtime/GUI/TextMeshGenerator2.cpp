@@ -1,4 +1,4 @@
-#include "Runtime/GUI/TextMeshGenerator2.h"
+#include "Runtime/GUI/Private/TextMeshGenerator2.h"
 
 #include <math.h>
 

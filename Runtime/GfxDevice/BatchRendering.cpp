@@ -3,7 +3,7 @@
 #include <string.h>
 
 #include "Runtime/GfxDevice/GfxDevice.h"
-#include "Runtime/GfxDevice/TransformVertexKernels.h"
+#include "Runtime/GfxDevice/Private/TransformVertexKernels.h"
 #include "Runtime/GfxDevice/VBO.h"
 #include "Runtime/GfxDevice/Types/ChannelAssigns.h"
 

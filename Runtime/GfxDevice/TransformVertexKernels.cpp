@@ -1,4 +1,4 @@
-#include "Runtime/GfxDevice/TransformVertexKernels.h"
+#include "Runtime/GfxDevice/Private/TransformVertexKernels.h"
 
 #include <stdint.h>
 #include <string.h>

@@ -7,7 +7,7 @@
 #include "Runtime/GfxDevice/GfxDevice.h"
 #include "Runtime/GfxDevice/GraphicsCaps.h"
 #include "Runtime/Graphics/CubemapTexture.h"
-#include "Runtime/Graphics/LightAttenuation.h"
+#include "Runtime/Graphics/Private/LightAttenuation.h"
 #include "Runtime/Graphics/Texture3D.h"
 #include "Runtime/GfxDevice/Types/TextureFormat.h"
 #include "Runtime/Math/Random.h"

@@ -1,4 +1,4 @@
-#include "Runtime/Graphics/LightAttenuation.h"
+#include "Runtime/Graphics/Private/LightAttenuation.h"
 
 float GetLightAttenuation(float x)
 {

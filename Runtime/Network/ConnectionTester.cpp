@@ -1,4 +1,4 @@
-#include "Runtime/Network/ConnectionTester.h"
+#include "Runtime/Network/Private/ConnectionTester.h"
 
 #include "Platform/NetworkKit/BitStream.h"
 #include "Platform/NetworkKit/KitClock.h"

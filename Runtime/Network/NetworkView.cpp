@@ -14,7 +14,7 @@
 #include "Runtime/Network/NetworkManager.h"
 #include "Runtime/Network/NetworkStatePacker.h"
 #include "Runtime/Network/ScriptRPC.h"
-#include "Runtime/Network/SystemAddressCodec.h"
+#include "Runtime/Network/Private/SystemAddressCodec.h"
 #include "Runtime/Serialize/TransferFunctions/SerializeTransfer.h"
 #include "Runtime/Utilities/LogAssert.h"
 #include "Runtime/Utilities/Word.h"

@@ -1,4 +1,4 @@
-#include "Runtime/Network/SystemAddressCodec.h"
+#include "Runtime/Network/Private/SystemAddressCodec.h"
 
 #include "Platform/NetworkKit/BitStream.h"
 

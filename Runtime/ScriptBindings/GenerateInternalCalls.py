@@ -2,7 +2,7 @@
 """Turns the internal-call list into the binding layer of the engine API.
 
 usage: GenerateInternalCalls.py LIST OUTPUT [--source-root DIR]
-                                [--out-dir DIR --types TYPES --families FAMILIES]
+                                [--out-dir DIR --types TYPES --families FAMILIES [--docs DOCS]]
 
 LIST is InternalCalls.tsv; OUTPUT is the C++ source with the registration table. Every row
 becomes one entry in list order; a row without a native function gets a function of its own that
@@ -15,7 +15,9 @@ generated family: with --out-dir, the generator writes below that folder the fam
 Runtime/ExportGenerated/<family>Forwarding.cpp, the managed declarations of all such rows in
 Managed/VornaEngine/InternalCalls.cs, and InternalCalls.cmake, which names the generated sources.
 TYPES (InternalCallTypes.tsv) names the managed structs and enums the signatures use; FAMILIES
-(InternalCallFamilies.tsv) each family's folder and the headers its forwarding natives include. Files are
+(InternalCallFamilies.tsv) each family's folder and the headers its forwarding natives include;
+DOCS (InternalCallDocs.tsv) the one-line documentation comment of generated managed members, by
+"Namespace.Class::member" (a property by its name, a constructor as .ctor). Files are
 written only when their text changes. A malformed list stops the build with "LIST:LINE: why".
 """
 
@@ -38,6 +40,7 @@ COLUMNS = TABLE_COLUMNS + ["owner", "kind", "signature", "target"]
 TYPE_COLUMNS = ["managed", "kind", "native"]
 FAMILY_COLUMNS = ["family", "companion", "includes"]
 FAMILY_COLUMNS_WITH_FOLDER = ["family", "folder", "companion", "includes"]
+DOC_COLUMNS = ["member", "summary"]
 DEFAULT_FOLDER = "Runtime/ExportGenerated"
 KINDS = ["get", "set", "method", "custom"]
 UNBOUND = "-"
@@ -506,7 +509,41 @@ def group_in_order(rows, key):
     return order, groups
 
 
-def generate_managed(rows, types, signatures):
+def read_docs(path):
+    """{"Namespace.Class::member": (line, summary)}."""
+    docs = {}
+    for number, (member, summary) in read_rows(path, DOC_COLUMNS):
+        if not NAME.match(member):
+            raise ListError("%s:%d: %r is not a member name such as VornaEngine.Camera::fieldOfView" % (path, number, member))
+        if not summary.strip():
+            raise ListError("%s:%d: %s has an empty summary" % (path, number, member))
+        if member in docs:
+            raise ListError("%s:%d: %s is listed twice" % (path, number, member))
+        docs[member] = (number, summary.strip())
+    return docs
+
+
+def check_docs(path, docs, rows, signatures):
+    """Every documented member is a generated managed member."""
+    members = set()
+    for row in rows:
+        method = row.method[4:] if signatures[row.name].parameters is None else row.method
+        members.add("%s::%s" % (row.cls, method))
+    for member, (number, _) in sorted(docs.items(), key=lambda item: item[1][0]):
+        if member not in members:
+            raise ListError("%s:%d: %s is no generated managed member" % (path, number, member))
+
+
+def doc_comment(docs, cls, member):
+    entry = docs.get("%s::%s" % (cls, member))
+    if entry is None:
+        return []
+    text = entry[1].replace("&", "&amp;").replace("<", "&lt;").replace(">", "&gt;")
+    return ["        /// <summary>%s</summary>" % text]
+
+
+def generate_managed(rows, types, signatures, docs=None):
+    docs = docs or {}
     classes, by_class = group_in_order(rows, lambda row: row.cls)
     out = []
     out.append("// Generated from InternalCalls.tsv by GenerateInternalCalls.py; edit the list, not this file.")
@@ -538,12 +575,14 @@ def generate_managed(rows, types, signatures):
                 entry = properties[member]
                 signature = entry["signature"]
                 accessors = " ".join("%s %s;" % (ICALL, a) for a in ("get", "set") if a in entry)
+                out.extend(doc_comment(docs, cls, member))
                 out.append("        %s %s %s { %s }" % (" ".join(signature.modifiers + ["extern"]), signature.result, member, accessors))
             else:
                 row = member
                 signature = signatures[row.name]
                 modifiers = " ".join(signature.modifiers + ["extern"])
                 parameters = ", ".join(p.managed() for p in signature.parameters)
+                out.extend(doc_comment(docs, cls, row.method))
                 out.append("        %s" % ICALL)
                 if row.method == ".ctor":
                     out.append("        %s %s(%s);" % (modifiers, name, parameters))
@@ -669,11 +708,15 @@ def take_option(arguments, option):
     return value
 
 
-def generate_layer(list_path, rows, types, families, out_dir):
+def generate_layer(list_path, rows, types, families, out_dir, docs_path=None):
     """{relative path: text} of the generated families, the managed declarations and the CMake
     list naming them."""
     generated = [row for row in rows if row.generated]
     signatures = check_generated(list_path, rows, types, families)
+    docs = {}
+    if docs_path is not None:
+        docs = read_docs(docs_path)
+        check_docs(docs_path, docs, generated, signatures)
     files = {}
     order, by_family = group_in_order(generated, lambda row: row.family)
     sources = []
@@ -685,7 +728,7 @@ def generate_layer(list_path, rows, types, families, out_dir):
         if forwarded:
             files[forwarding_source(family)] = generate_forwarding(list_path, family, forwarded, types, signatures, families)
             sources.append(forwarding_source(family))
-    files[MANAGED_SOURCE] = generate_managed(generated, types, signatures)
+    files[MANAGED_SOURCE] = generate_managed(generated, types, signatures, docs)
     cmake = ["# Generated by GenerateInternalCalls.py."]
     cmake.append("set(VORNA_INTERNAL_CALL_SOURCES")
     for source in sources:
@@ -704,10 +747,11 @@ def main(argv):
         out_dir = take_option(arguments, "--out-dir")
         types_path = take_option(arguments, "--types")
         families_path = take_option(arguments, "--families")
+        docs_path = take_option(arguments, "--docs")
     except ValueError as error:
         sys.stderr.write("%s\n" % error)
         return 2
-    if len(arguments) != 2 or (out_dir is not None) != (types_path is not None) or (out_dir is not None) != (families_path is not None):
+    if len(arguments) != 2 or (out_dir is not None) != (types_path is not None) or (out_dir is not None) != (families_path is not None) or (docs_path is not None and out_dir is None):
         sys.stderr.write(__doc__)
         return 2
     list_path, output_path = arguments
@@ -721,7 +765,7 @@ def main(argv):
         if out_dir is not None:
             types = read_types(types_path)
             families = read_families(families_path)
-            layer = generate_layer(list_path, rows, types, families, out_dir)
+            layer = generate_layer(list_path, rows, types, families, out_dir, docs_path)
         elif any(row.generated for row in rows):
             raise ListError("%s:%d: the list gives signatures, so the generator needs --out-dir, --types and --families" % (
                 list_path, next(row.number for row in rows if row.generated)))

@@ -1,6 +1,6 @@
 namespace VornaEngine
 {
-    // A display mode; the engine fills a fourth word that no property shows.
+    /// <summary>A display mode; the engine fills a fourth word that no property shows.</summary>
     public struct Resolution
     {
         int m_Width;
@@ -8,8 +8,11 @@ namespace VornaEngine
         int m_RefreshRate;
         int m_Reserved;
 
+        /// <summary>The width in pixels.</summary>
         public int width { get { return m_Width; } set { m_Width = value; } }
+        /// <summary>The height in pixels.</summary>
         public int height { get { return m_Height; } set { m_Height = value; } }
+        /// <summary>The refresh rate in hertz.</summary>
         public int refreshRate { get { return m_RefreshRate; } set { m_RefreshRate = value; } }
     }
 }

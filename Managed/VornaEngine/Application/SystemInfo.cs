@@ -2,7 +2,7 @@ using System.Runtime.CompilerServices;
 
 namespace VornaEngine
 {
-    // Facts of the device and of its graphics.
+    /// <summary>Facts of the device and of its graphics.</summary>
     public sealed partial class SystemInfo
     {
     }

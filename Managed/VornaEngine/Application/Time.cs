@@ -2,7 +2,7 @@ using System.Runtime.CompilerServices;
 
 namespace VornaEngine
 {
-    // The engine's frame clock.
+    /// <summary>The engine's frame clock.</summary>
     public sealed partial class Time
     {
     }

@@ -2,6 +2,7 @@ using System.Runtime.CompilerServices;
 
 namespace VornaEngine
 {
+    /// <summary>A chorus effect on the sound of its object's source or listener.</summary>
     public sealed partial class AudioChorusFilter : Behaviour
     {
     }

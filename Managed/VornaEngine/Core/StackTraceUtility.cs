@@ -6,7 +6,7 @@ using System.Text;
 
 namespace VornaEngine
 {
-    // Turns stack traces and exceptions into the text of the engine's log (called by name).
+    /// <summary>Turns stack traces and exceptions into the text of the engine's log (called by name).</summary>
     public class StackTraceUtility
     {
         // Shared with the engine, which reads file and line after the file-part opener.
@@ -32,6 +32,7 @@ namespace VornaEngine
             projectFolder = folder;
         }
 
+        /// <summary>The stack trace of the caller, as the log shows it.</summary>
         public static string ExtractStackTrace()
         {
             return FormatStackTrace(new StackTrace(1, true));
@@ -126,6 +127,8 @@ namespace VornaEngine
             stackTrace = text.ToString();
         }
 
+        /// <summary>The message and stack trace of an exception, its inner exceptions too.</summary>
+        /// <param name="exception">the exception</param>
         public static string ExtractStringFromException(object exception)
         {
             string message, stackTrace;

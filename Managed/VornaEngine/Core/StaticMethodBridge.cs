@@ -3,7 +3,7 @@ using System.Reflection;
 
 namespace VornaEngine
 {
-    // Calls one static method of a type found by name in an assembly loaded at run time.
+    /// <summary>Calls one static method of a type found by name in an assembly loaded at run time.</summary>
     public static class StaticMethodBridge
     {
         const string TypeName = "VornaEditor.ScriptBridge";
@@ -33,12 +33,21 @@ namespace VornaEngine
             return method;
         }
 
+        /// <summary>Calls the bridge's Invoke with a target and two numbers; throws InvalidOperationException when the bridge is missing.</summary>
+        /// <param name="target">the first argument</param>
+        /// <param name="a">the second argument</param>
+        /// <param name="b">the third argument</param>
+        /// <returns>the bridge's answer</returns>
         public static bool Invoke(object target, int a, int b)
         {
             object[] args = new object[] { target, a, b };
             return (bool)GetStaticMethod(MethodName).Invoke(null, args);
         }
 
+        /// <summary>Calls the bridge's Invoke with a target, a number and 3000.</summary>
+        /// <param name="target">the first argument</param>
+        /// <param name="a">the second argument</param>
+        /// <returns>the bridge's answer</returns>
         public static bool Invoke(object target, int a)
         {
             return Invoke(target, a, 3000);

@@ -7,6 +7,7 @@ namespace VornaEngine
 {
     // The fields are the engine's input event record, in its order and widths; the engine copies
     // the record in and out as one block.
+    /// <summary>An input or GUI event: a mouse press, a key, a repaint or a layout pass; the fields are the engine's input event record, copied in and out as one block.</summary>
     [StructLayout(LayoutKind.Sequential)]
     public sealed partial class Event
     {
@@ -38,10 +39,13 @@ namespace VornaEngine
             }
         }
 
+        /// <summary>An empty event.</summary>
         public Event()
         {
         }
 
+        /// <summary>A copy of an event.</summary>
+        /// <param name="other">the event copied</param>
         public Event(Event other)
         {
             if (other == null)
@@ -49,18 +53,21 @@ namespace VornaEngine
             CopyInternal(other, this);
         }
 
+        /// <summary>Frees the engine's event record.</summary>
         ~Event()
         {
             if (m_CommandName != IntPtr.Zero)
                 m_CommandName = ConvertStringToCString(m_CommandName, null);
         }
 
+        /// <summary>The event the running OnGUI handles.</summary>
         public static Event current
         {
             get { return s_Current; }
             set { s_Current = value; }
         }
 
+        /// <summary>The event's type.</summary>
         public EventType type
         {
             get
@@ -83,6 +90,8 @@ namespace VornaEngine
             get { return m_Type; }
         }
 
+        /// <summary>The event's type as a control sees it: a mouse or key event owned by another control reads as Ignore.</summary>
+        /// <param name="controlID">the control</param>
         public EventType GetTypeForControl(int controlID)
         {
             int hot = GUIUtility.hotControl;
@@ -105,60 +114,70 @@ namespace VornaEngine
             return t == EventType.MouseDown || t == EventType.MouseUp || t == EventType.DragUpdated || t == EventType.DragPerform;
         }
 
+        /// <summary>The mouse position in GUI pixels, from the top left.</summary>
         public Vector2 mousePosition
         {
             get { return m_MousePosition; }
             set { m_MousePosition = value; }
         }
 
+        /// <summary>How far the mouse moved since the last event.</summary>
         public Vector2 delta
         {
             get { return m_Delta; }
             set { m_Delta = value; }
         }
 
+        /// <summary>The ray through the mouse position.</summary>
         public Ray mouseRay
         {
             get { return new Ray(Vector3.up, Vector3.up); }
             set { }
         }
 
+        /// <summary>The mouse button: 0 left, 1 right, 2 middle.</summary>
         public int button
         {
             get { return m_Button; }
             set { m_Button = value; }
         }
 
+        /// <summary>The modifier keys held.</summary>
         public EventModifiers modifiers
         {
             get { return (EventModifiers)m_Modifiers; }
             set { m_Modifiers = (int)value; }
         }
 
+        /// <summary>The pen's pressure.</summary>
         public float pressure
         {
             get { return m_Pressure; }
             set { m_Pressure = value; }
         }
 
+        /// <summary>How many clicks in a row.</summary>
         public int clickCount
         {
             get { return m_ClickCount; }
             set { m_ClickCount = value; }
         }
 
+        /// <summary>The character typed.</summary>
         public char character
         {
             get { return (char)m_Character; }
             set { m_Character = (ushort)value; }
         }
 
+        /// <summary>The key pressed or released.</summary>
         public KeyCode keyCode
         {
             get { return (KeyCode)m_KeyCode; }
             set { m_KeyCode = (ushort)value; }
         }
 
+        /// <summary>The command's name, for ValidateCommand and ExecuteCommand.</summary>
         public string commandName
         {
             get { return ConvertCStringToString(m_CommandName); }
@@ -178,47 +197,55 @@ namespace VornaEngine
                 m_Modifiers &= ~(int)bit;
         }
 
+        /// <summary>Whether shift is held.</summary>
         public bool shift
         {
             get { return GetModifier(EventModifiers.Shift); }
             set { SetModifier(EventModifiers.Shift, value); }
         }
 
+        /// <summary>Whether control is held.</summary>
         public bool control
         {
             get { return GetModifier(EventModifiers.Control); }
             set { SetModifier(EventModifiers.Control, value); }
         }
 
+        /// <summary>Whether alt is held.</summary>
         public bool alt
         {
             get { return GetModifier(EventModifiers.Alt); }
             set { SetModifier(EventModifiers.Alt, value); }
         }
 
+        /// <summary>Whether command or the Windows key is held.</summary>
         public bool command
         {
             get { return GetModifier(EventModifiers.Command); }
             set { SetModifier(EventModifiers.Command, value); }
         }
 
+        /// <summary>Whether caps lock is on.</summary>
         public bool capsLock
         {
             get { return GetModifier(EventModifiers.CapsLock); }
             set { SetModifier(EventModifiers.CapsLock, value); }
         }
 
+        /// <summary>Whether the key is on the numeric keypad.</summary>
         public bool numeric
         {
             get { return GetModifier(EventModifiers.Numeric); }
             set { SetModifier(EventModifiers.Numeric, value); }
         }
 
+        /// <summary>Whether the key is a function, arrow or page key.</summary>
         public bool functionKey
         {
             get { return GetModifier(EventModifiers.FunctionKey); }
         }
 
+        /// <summary>Whether it is a key event.</summary>
         public bool isKey
         {
             get
@@ -228,6 +255,7 @@ namespace VornaEngine
             }
         }
 
+        /// <summary>Whether it is a mouse event.</summary>
         public bool isMouse
         {
             get
@@ -237,11 +265,14 @@ namespace VornaEngine
             }
         }
 
+        /// <summary>Marks the event used, so that other controls ignore it.</summary>
         public void Use()
         {
             m_Type = EventType.Used;
         }
 
+        /// <summary>A key-down event from a key's name, after modifier marks: # shift, ^ control, &amp; alt, % command.</summary>
+        /// <param name="key">the marks and the key's name or character</param>
         public static Event KeyboardEvent(string key)
         {
             Event evt = new Event();
@@ -337,6 +368,7 @@ namespace VornaEngine
             return names;
         }
 
+        /// <summary>The hash of the type and, for key and mouse events, the key or position.</summary>
         public override int GetHashCode()
         {
             int h = 1;
@@ -347,6 +379,8 @@ namespace VornaEngine
             return h * 37 | m_Modifiers;
         }
 
+        /// <summary>Whether the object is an event of the same type, modifiers and key or position.</summary>
+        /// <param name="obj">the object compared</param>
         public override bool Equals(object obj)
         {
             if (obj == null)
@@ -365,6 +399,7 @@ namespace VornaEngine
             return false;
         }
 
+        /// <summary>The event's type and its key or position as text.</summary>
         public override string ToString()
         {
             if (isKey)

@@ -3,7 +3,7 @@ using System.Runtime.CompilerServices;
 
 namespace VornaEngine
 {
-    // A glyph atlas with the measures of its characters.
+    /// <summary>A glyph atlas with the measures of its characters.</summary>
     public sealed partial class Font : Object
     {
 

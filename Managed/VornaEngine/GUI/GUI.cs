@@ -5,8 +5,10 @@ using System.Runtime.CompilerServices;
 
 namespace VornaEngine
 {
-    // The immediate-mode controls' shared state and the simple controls; every call handles the
-    // current event and draws in the repaint event.
+    /// <summary>
+    /// The immediate-mode controls' shared state and the simple controls; every call handles the
+    /// current event and draws in the repaint event.
+    /// </summary>
     public partial class GUI
     {
         internal static float arrowStepSize = 10f;
@@ -45,6 +47,7 @@ namespace VornaEngine
             return h;
         }
 
+        /// <summary>The skin the controls draw with; null sets the default skin.</summary>
         public static GUISkin skin
         {
             get
@@ -63,6 +66,7 @@ namespace VornaEngine
             }
         }
 
+        /// <summary>The tint of everything the GUI draws.</summary>
         public static Color color
         {
             get { return s_Color; }
@@ -73,6 +77,7 @@ namespace VornaEngine
             }
         }
 
+        /// <summary>The tint of the controls' backgrounds.</summary>
         public static Color backgroundColor
         {
             get { return s_BackgroundColor; }
@@ -83,6 +88,7 @@ namespace VornaEngine
             }
         }
 
+        /// <summary>The tint of the controls' text.</summary>
         public static Color contentColor
         {
             get { return s_ContentColor; }
@@ -93,6 +99,7 @@ namespace VornaEngine
             }
         }
 
+        /// <summary>Whether a control changed its value since it was last reset.</summary>
         public static bool changed
         {
             get { return s_Changed; }
@@ -100,6 +107,7 @@ namespace VornaEngine
         }
 
         // Controls react to input only while enabled.
+        /// <summary>Whether the controls react to input; a disabled control is drawn greyed.</summary>
         public static bool enabled
         {
             get { return s_Enabled; }
@@ -110,6 +118,7 @@ namespace VornaEngine
             }
         }
 
+        /// <summary>The matrix the GUI is drawn with.</summary>
         public static Matrix4x4 matrix
         {
             get { return GUIClip.GetMatrix(); }
@@ -120,6 +129,7 @@ namespace VornaEngine
             }
         }
 
+        /// <summary>The tooltip of the control under the mouse, or of the one with the keyboard.</summary>
         public static string tooltip
         {
             get
@@ -171,31 +181,37 @@ namespace VornaEngine
             INTERNAL_CALL_Internal_UpdateColors(ref s_Color, ref s_BackgroundColor, ref s_ContentColor);
         }
 
+        /// <summary>Shows a label of a text.</summary>
         public static void Label(Rect position, string text)
         {
             Label(position, GUIContent.Temp(text), s_Skin.label);
         }
 
+        /// <summary>Shows a label of an image.</summary>
         public static void Label(Rect position, Texture image)
         {
             Label(position, GUIContent.Temp(image), s_Skin.label);
         }
 
+        /// <summary>Shows a label of content.</summary>
         public static void Label(Rect position, GUIContent content)
         {
             Label(position, content, s_Skin.label);
         }
 
+        /// <summary>Shows a label of a text, drawn in the given style.</summary>
         public static void Label(Rect position, string text, GUIStyle style)
         {
             Label(position, GUIContent.Temp(text), style);
         }
 
+        /// <summary>Shows a label of an image, drawn in the given style.</summary>
         public static void Label(Rect position, Texture image, GUIStyle style)
         {
             Label(position, GUIContent.Temp(image), style);
         }
 
+        /// <summary>Shows a label of content, drawn in the given style.</summary>
         public static void Label(Rect position, GUIContent content, GUIStyle style)
         {
             GUIUtility.CheckOnGUI();
@@ -213,31 +229,37 @@ namespace VornaEngine
             }
         }
 
+        /// <summary>Shows a box of a text.</summary>
         public static void Box(Rect position, string text)
         {
             Box(position, GUIContent.Temp(text), s_Skin.box);
         }
 
+        /// <summary>Shows a box of an image.</summary>
         public static void Box(Rect position, Texture image)
         {
             Box(position, GUIContent.Temp(image), s_Skin.box);
         }
 
+        /// <summary>Shows a box of content.</summary>
         public static void Box(Rect position, GUIContent content)
         {
             Box(position, content, s_Skin.box);
         }
 
+        /// <summary>Shows a box of a text, drawn in the given style.</summary>
         public static void Box(Rect position, string text, GUIStyle style)
         {
             Box(position, GUIContent.Temp(text), style);
         }
 
+        /// <summary>Shows a box of an image, drawn in the given style.</summary>
         public static void Box(Rect position, Texture image, GUIStyle style)
         {
             Box(position, GUIContent.Temp(image), style);
         }
 
+        /// <summary>Shows a box of content, drawn in the given style.</summary>
         public static void Box(Rect position, GUIContent content, GUIStyle style)
         {
             GUIUtility.CheckOnGUI();
@@ -246,31 +268,37 @@ namespace VornaEngine
                 style.Draw(position, content, id);
         }
 
+        /// <summary>A button of a text; true on the frame it is clicked.</summary>
         public static bool Button(Rect position, string text)
         {
             return Button(position, GUIContent.Temp(text), s_Skin.button);
         }
 
+        /// <summary>A button of an image; true on the frame it is clicked.</summary>
         public static bool Button(Rect position, Texture image)
         {
             return Button(position, GUIContent.Temp(image), s_Skin.button);
         }
 
+        /// <summary>A button of content; true on the frame it is clicked.</summary>
         public static bool Button(Rect position, GUIContent content)
         {
             return Button(position, content, s_Skin.button);
         }
 
+        /// <summary>A button of a text, drawn in the given style; true on the frame it is clicked.</summary>
         public static bool Button(Rect position, string text, GUIStyle style)
         {
             return Button(position, GUIContent.Temp(text), style);
         }
 
+        /// <summary>A button of an image, drawn in the given style; true on the frame it is clicked.</summary>
         public static bool Button(Rect position, Texture image, GUIStyle style)
         {
             return Button(position, GUIContent.Temp(image), style);
         }
 
+        /// <summary>A button of content, drawn in the given style; true on the frame it is clicked.</summary>
         public static bool Button(Rect position, GUIContent content, GUIStyle style)
         {
             GUIUtility.CheckOnGUI();
@@ -303,31 +331,37 @@ namespace VornaEngine
             }
         }
 
+        /// <summary>A button of a text; true on every frame it is held down.</summary>
         public static bool RepeatButton(Rect position, string text)
         {
             return RepeatButtonCore(position, GUIContent.Temp(text), s_Skin.button, FocusType.Native);
         }
 
+        /// <summary>A button of an image; true on every frame it is held down.</summary>
         public static bool RepeatButton(Rect position, Texture image)
         {
             return RepeatButtonCore(position, GUIContent.Temp(image), s_Skin.button, FocusType.Native);
         }
 
+        /// <summary>A button of content; true on every frame it is held down.</summary>
         public static bool RepeatButton(Rect position, GUIContent content)
         {
             return RepeatButtonCore(position, content, s_Skin.button, FocusType.Native);
         }
 
+        /// <summary>A button of a text, drawn in the given style; true on every frame it is held down.</summary>
         public static bool RepeatButton(Rect position, string text, GUIStyle style)
         {
             return RepeatButtonCore(position, GUIContent.Temp(text), style, FocusType.Native);
         }
 
+        /// <summary>A button of an image, drawn in the given style; true on every frame it is held down.</summary>
         public static bool RepeatButton(Rect position, Texture image, GUIStyle style)
         {
             return RepeatButtonCore(position, GUIContent.Temp(image), style, FocusType.Native);
         }
 
+        /// <summary>A button of content, drawn in the given style; true on every frame it is held down.</summary>
         public static bool RepeatButton(Rect position, GUIContent content, GUIStyle style)
         {
             return RepeatButtonCore(position, content, style, FocusType.Native);
@@ -361,21 +395,25 @@ namespace VornaEngine
             }
         }
 
+        /// <summary>Draws a texture in a rectangle, scaled as the mode says (stretched by default), alpha-blended unless told otherwise.</summary>
         public static void DrawTexture(Rect position, Texture image)
         {
             DrawTexture(position, image, ScaleMode.StretchToFill, true, 0f);
         }
 
+        /// <summary>Draws a texture in a rectangle, scaled as the mode says (stretched by default), alpha-blended unless told otherwise.</summary>
         public static void DrawTexture(Rect position, Texture image, ScaleMode scaleMode)
         {
             DrawTexture(position, image, scaleMode, true, 0f);
         }
 
+        /// <summary>Draws a texture in a rectangle, scaled as the mode says (stretched by default), alpha-blended unless told otherwise.</summary>
         public static void DrawTexture(Rect position, Texture image, ScaleMode scaleMode, bool alphaBlend)
         {
             DrawTexture(position, image, scaleMode, alphaBlend, 0f);
         }
 
+        /// <summary>Draws a texture in a rectangle, scaled as the mode says (stretched by default), alpha-blended unless told otherwise.</summary>
         public static void DrawTexture(Rect position, Texture image, ScaleMode scaleMode, bool alphaBlend, float imageAspect)
         {
             Event current = Event.current;
@@ -428,11 +466,13 @@ namespace VornaEngine
             Graphics.DrawTexture(ref arguments);
         }
 
+        /// <summary>Draws part of a texture, given in texture coordinates from 0 to 1, stretched over a rectangle.</summary>
         public static void DrawTextureWithTexCoords(Rect position, Texture image, Rect texCoords)
         {
             DrawTextureWithTexCoords(position, image, texCoords, true);
         }
 
+        /// <summary>Draws part of a texture, given in texture coordinates from 0 to 1, stretched over a rectangle.</summary>
         public static void DrawTextureWithTexCoords(Rect position, Texture image, Rect texCoords, bool alphaBlend)
         {
             Event current = Event.current;
@@ -449,41 +489,49 @@ namespace VornaEngine
 
         // The engine's materials for clipped blended and for unblended texture drawing.
 
+        /// <summary>Starts a group: later controls are placed relative to its rectangle and clipped to it; EndGroup closes it.</summary>
         public static void BeginGroup(Rect position)
         {
             BeginGroup(position, GUIContent.none, GUIStyle.none);
         }
 
+        /// <summary>Starts a group showing a text: later controls are placed relative to its rectangle and clipped to it; EndGroup closes it.</summary>
         public static void BeginGroup(Rect position, string text)
         {
             BeginGroup(position, GUIContent.Temp(text), GUIStyle.none);
         }
 
+        /// <summary>Starts a group showing an image: later controls are placed relative to its rectangle and clipped to it; EndGroup closes it.</summary>
         public static void BeginGroup(Rect position, Texture image)
         {
             BeginGroup(position, GUIContent.Temp(image), GUIStyle.none);
         }
 
+        /// <summary>Starts a group showing content: later controls are placed relative to its rectangle and clipped to it; EndGroup closes it.</summary>
         public static void BeginGroup(Rect position, GUIContent content)
         {
             BeginGroup(position, content, GUIStyle.none);
         }
 
+        /// <summary>Starts a group: later controls are placed relative to its rectangle and clipped to it, drawn in the given style; EndGroup closes it.</summary>
         public static void BeginGroup(Rect position, GUIStyle style)
         {
             BeginGroup(position, GUIContent.none, style);
         }
 
+        /// <summary>Starts a group showing a text: later controls are placed relative to its rectangle and clipped to it, drawn in the given style; EndGroup closes it.</summary>
         public static void BeginGroup(Rect position, string text, GUIStyle style)
         {
             BeginGroup(position, GUIContent.Temp(text), style);
         }
 
+        /// <summary>Starts a group showing an image: later controls are placed relative to its rectangle and clipped to it, drawn in the given style; EndGroup closes it.</summary>
         public static void BeginGroup(Rect position, Texture image, GUIStyle style)
         {
             BeginGroup(position, GUIContent.Temp(image), style);
         }
 
+        /// <summary>Starts a group showing content: later controls are placed relative to its rectangle and clipped to it, drawn in the given style; EndGroup closes it.</summary>
         public static void BeginGroup(Rect position, GUIContent content, GUIStyle style)
         {
             GUIUtility.CheckOnGUI();
@@ -499,32 +547,38 @@ namespace VornaEngine
             GUIClip.Push(position);
         }
 
+        /// <summary>Closes the group BeginGroup started.</summary>
         public static void EndGroup()
         {
             GUIClip.Pop();
         }
 
+        /// <summary>Starts a scroll view of viewRect shown in position; returns the new scroll position; EndScrollView closes it.</summary>
         public static Vector2 BeginScrollView(Rect position, Vector2 scrollPosition, Rect viewRect)
         {
             return BeginScrollView(position, scrollPosition, viewRect, false, false, s_Skin.horizontalScrollbar, s_Skin.verticalScrollbar, s_Skin.scrollView);
         }
 
+        /// <summary>Starts a scroll view of viewRect shown in position; returns the new scroll position; EndScrollView closes it.</summary>
         public static Vector2 BeginScrollView(Rect position, Vector2 scrollPosition, Rect viewRect, bool alwaysShowHorizontal, bool alwaysShowVertical)
         {
             return BeginScrollView(position, scrollPosition, viewRect, alwaysShowHorizontal, alwaysShowVertical, s_Skin.horizontalScrollbar, s_Skin.verticalScrollbar, s_Skin.scrollView);
         }
 
+        /// <summary>Starts a scroll view of viewRect shown in position; returns the new scroll position; EndScrollView closes it.</summary>
         public static Vector2 BeginScrollView(Rect position, Vector2 scrollPosition, Rect viewRect, GUIStyle horizontalScrollbar, GUIStyle verticalScrollbar)
         {
             return BeginScrollView(position, scrollPosition, viewRect, false, false, horizontalScrollbar, verticalScrollbar, s_Skin.scrollView);
         }
 
+        /// <summary>Starts a scroll view of viewRect shown in position; returns the new scroll position; EndScrollView closes it.</summary>
         public static Vector2 BeginScrollView(Rect position, Vector2 scrollPosition, Rect viewRect, bool alwaysShowHorizontal, bool alwaysShowVertical,
                                               GUIStyle horizontalScrollbar, GUIStyle verticalScrollbar)
         {
             return BeginScrollView(position, scrollPosition, viewRect, alwaysShowHorizontal, alwaysShowVertical, horizontalScrollbar, verticalScrollbar, s_Skin.scrollView);
         }
 
+        /// <summary>Starts a scroll view of viewRect shown in position; returns the new scroll position; EndScrollView closes it.</summary>
         public static Vector2 BeginScrollView(Rect position, Vector2 scrollPosition, Rect viewRect, bool alwaysShowHorizontal, bool alwaysShowVertical,
                                               GUIStyle horizontalScrollbar, GUIStyle verticalScrollbar, GUIStyle background)
         {
@@ -604,11 +658,13 @@ namespace VornaEngine
             GUIUtility.GetControlID(repeatButtonHint, FocusType.Passive);
         }
 
+        /// <summary>Closes the scroll view BeginScrollView started.</summary>
         public static void EndScrollView()
         {
             EndScrollView(true);
         }
 
+        /// <summary>Closes the scroll view BeginScrollView started.</summary>
         public static void EndScrollView(bool handleScrollWheel)
         {
             ScrollViewRecord state = (ScrollViewRecord)openScrollViews.Peek();
@@ -631,55 +687,65 @@ namespace VornaEngine
             return openScrollViews.Count > 0 ? (ScrollViewRecord)openScrollViews.Peek() : null;
         }
 
+        /// <summary>Scrolls the scroll views around the current one so that a rectangle is seen.</summary>
         public static void ScrollTo(Rect position)
         {
             InnermostScrollView().ScrollTo(GUIClip.Unclip(position));
         }
 
+        /// <summary>A horizontal slider from leftValue to rightValue; returns its new value.</summary>
         public static float HorizontalSlider(Rect position, float value, float leftValue, float rightValue)
         {
             return HorizontalSlider(position, value, leftValue, rightValue, s_Skin.horizontalSlider, s_Skin.horizontalSliderThumb);
         }
 
+        /// <summary>A horizontal slider from leftValue to rightValue; returns its new value.</summary>
         public static float HorizontalSlider(Rect position, float value, float leftValue, float rightValue, GUIStyle slider, GUIStyle thumb)
         {
             return Slider(position, value, 0f, leftValue, rightValue, slider, thumb, true, GUIUtility.GetControlID(sliderHint, FocusType.Native, position));
         }
 
+        /// <summary>A vertical slider from topValue to bottomValue; returns its new value.</summary>
         public static float VerticalSlider(Rect position, float value, float topValue, float bottomValue)
         {
             return VerticalSlider(position, value, topValue, bottomValue, s_Skin.verticalSlider, s_Skin.verticalSliderThumb);
         }
 
+        /// <summary>A vertical slider from topValue to bottomValue; returns its new value.</summary>
         public static float VerticalSlider(Rect position, float value, float topValue, float bottomValue, GUIStyle slider, GUIStyle thumb)
         {
             return Slider(position, value, 0f, topValue, bottomValue, slider, thumb, false, GUIUtility.GetControlID(sliderHint, FocusType.Native, position));
         }
 
+        /// <summary>A slider of any direction and id; returns its new value.</summary>
         public static float Slider(Rect position, float value, float size, float start, float end, GUIStyle slider, GUIStyle thumb, bool horizontal, int id)
         {
             GUIUtility.CheckOnGUI();
             return new SliderHandler(position, value, size, start, end, slider, thumb, horizontal, id).Process();
         }
 
+        /// <summary>A horizontal scrollbar whose thumb covers size of leftValue to rightValue; returns its new value.</summary>
         public static float HorizontalScrollbar(Rect position, float value, float size, float leftValue, float rightValue)
         {
             return Scroller(position, value, size, leftValue, rightValue, s_Skin.horizontalScrollbar, s_Skin.horizontalScrollbarThumb,
                             s_Skin.horizontalScrollbarLeftButton, s_Skin.horizontalScrollbarRightButton, true);
         }
 
+        /// <summary>A horizontal scrollbar whose thumb covers size of leftValue to rightValue, drawn in the given style; returns its new value.</summary>
         public static float HorizontalScrollbar(Rect position, float value, float size, float leftValue, float rightValue, GUIStyle style)
         {
             return Scroller(position, value, size, leftValue, rightValue, style, s_Skin.GetStyle(style.name + "thumb"),
                             s_Skin.GetStyle(style.name + "leftbutton"), s_Skin.GetStyle(style.name + "rightbutton"), true);
         }
 
+        /// <summary>A vertical scrollbar whose thumb covers size of topValue to bottomValue; returns its new value.</summary>
         public static float VerticalScrollbar(Rect position, float value, float size, float topValue, float bottomValue)
         {
             return Scroller(position, value, size, topValue, bottomValue, s_Skin.verticalScrollbar, s_Skin.verticalScrollbarThumb,
                             s_Skin.verticalScrollbarUpButton, s_Skin.verticalScrollbarDownButton, false);
         }
 
+        /// <summary>A vertical scrollbar whose thumb covers size of topValue to bottomValue, drawn in the given style; returns its new value.</summary>
         public static float VerticalScrollbar(Rect position, float value, float size, float topValue, float bottomValue, GUIStyle style)
         {
             return Scroller(position, value, size, topValue, bottomValue, style, s_Skin.GetStyle(style.name + "thumb"),
@@ -759,46 +825,55 @@ namespace VornaEngine
 
         // Text fields, text areas and password fields. Text is typed on the on-screen keyboard, which
         // a touch on the field opens; each repaint copies the keyboard's text into the field.
+        /// <summary>A one-line text field; returns the text after this event's edits.</summary>
         public static string TextField(Rect position, string text)
         {
             return TextField(position, text, -1, s_Skin.textField);
         }
 
+        /// <summary>A one-line text field; returns the text after this event's edits, at most maxLength characters.</summary>
         public static string TextField(Rect position, string text, int maxLength)
         {
             return TextField(position, text, maxLength, s_Skin.textField);
         }
 
+        /// <summary>A one-line text field, drawn in the given style; returns the text after this event's edits.</summary>
         public static string TextField(Rect position, string text, GUIStyle style)
         {
             return TextField(position, text, -1, style);
         }
 
+        /// <summary>A one-line text field, drawn in the given style; returns the text after this event's edits, at most maxLength characters.</summary>
         public static string TextField(Rect position, string text, int maxLength, GUIStyle style)
         {
             return DoTextEntry(position, GUIContent.Temp(text), false, maxLength, style);
         }
 
+        /// <summary>A one-line text field, drawn in the given style; returns the text after this event's edits, at most maxLength characters.</summary>
         public static string TextField(Rect position, GUIContent content, int maxLength, GUIStyle style)
         {
             return DoTextEntry(position, GUIContent.Temp(content.text, content.image), false, maxLength, style);
         }
 
+        /// <summary>A multi-line text field; returns the text after this event's edits.</summary>
         public static string TextArea(Rect position, string text)
         {
             return TextArea(position, text, -1, s_Skin.textArea);
         }
 
+        /// <summary>A multi-line text field; returns the text after this event's edits, at most maxLength characters.</summary>
         public static string TextArea(Rect position, string text, int maxLength)
         {
             return TextArea(position, text, maxLength, s_Skin.textArea);
         }
 
+        /// <summary>A multi-line text field, drawn in the given style; returns the text after this event's edits.</summary>
         public static string TextArea(Rect position, string text, GUIStyle style)
         {
             return TextArea(position, text, -1, style);
         }
 
+        /// <summary>A multi-line text field, drawn in the given style; returns the text after this event's edits, at most maxLength characters.</summary>
         public static string TextArea(Rect position, string text, int maxLength, GUIStyle style)
         {
             return DoTextEntry(position, GUIContent.Temp(text), true, maxLength, style);
@@ -811,21 +886,25 @@ namespace VornaEngine
             return content.text;
         }
 
+        /// <summary>A text field that shows every character as maskChar; returns the password after this event's edits.</summary>
         public static string PasswordField(Rect position, string password, char maskChar)
         {
             return PasswordField(position, password, maskChar, -1, s_Skin.textField);
         }
 
+        /// <summary>A text field that shows every character as maskChar; returns the password after this event's edits, at most maxLength characters.</summary>
         public static string PasswordField(Rect position, string password, char maskChar, int maxLength)
         {
             return PasswordField(position, password, maskChar, maxLength, s_Skin.textField);
         }
 
+        /// <summary>A text field that shows every character as maskChar, drawn in the given style; returns the password after this event's edits.</summary>
         public static string PasswordField(Rect position, string password, char maskChar, GUIStyle style)
         {
             return PasswordField(position, password, maskChar, -1, style);
         }
 
+        /// <summary>A text field that shows every character as maskChar, drawn in the given style; returns the password after this event's edits, at most maxLength characters.</summary>
         public static string PasswordField(Rect position, string password, char maskChar, int maxLength, GUIStyle style)
         {
             GUIContent shown = GUIContent.Temp(PasswordDisplayText(password, maskChar));
@@ -922,47 +1001,56 @@ namespace VornaEngine
             }
         }
 
+        /// <summary>Names the next control, for FocusControl and GetNameOfFocusedControl.</summary>
         public static void SetNextControlName(string name)
         {
             GUIUtility.NameNextControl(name);
         }
 
+        /// <summary>The name of the control that has the keyboard, or "".</summary>
         public static string GetNameOfFocusedControl()
         {
             return GUIUtility.GetFocusedControlName();
         }
 
+        /// <summary>Gives the keyboard to the control of a name.</summary>
         public static void FocusControl(string name)
         {
             GUIUtility.FocusNamedControl(name);
         }
 
         // Toggles, toolbars and selection grids.
+        /// <summary>A toggle of a text; returns its new state.</summary>
         public static bool Toggle(Rect position, bool value, string text)
         {
             return Toggle(position, value, GUIContent.Temp(text), s_Skin.toggle);
         }
 
+        /// <summary>A toggle of an image; returns its new state.</summary>
         public static bool Toggle(Rect position, bool value, Texture image)
         {
             return Toggle(position, value, GUIContent.Temp(image), s_Skin.toggle);
         }
 
+        /// <summary>A toggle of content; returns its new state.</summary>
         public static bool Toggle(Rect position, bool value, GUIContent content)
         {
             return Toggle(position, value, content, s_Skin.toggle);
         }
 
+        /// <summary>A toggle of a text, drawn in the given style; returns its new state.</summary>
         public static bool Toggle(Rect position, bool value, string text, GUIStyle style)
         {
             return Toggle(position, value, GUIContent.Temp(text), style);
         }
 
+        /// <summary>A toggle of an image, drawn in the given style; returns its new state.</summary>
         public static bool Toggle(Rect position, bool value, Texture image, GUIStyle style)
         {
             return Toggle(position, value, GUIContent.Temp(image), style);
         }
 
+        /// <summary>A toggle of content, drawn in the given style; returns its new state.</summary>
         public static bool Toggle(Rect position, bool value, GUIContent content, GUIStyle style)
         {
             GUIUtility.CheckOnGUI();
@@ -1006,31 +1094,37 @@ namespace VornaEngine
             return value;
         }
 
+        /// <summary>A row of buttons of texts of which one is selected; returns the selected index.</summary>
         public static int Toolbar(Rect position, int selected, string[] texts)
         {
             return Toolbar(position, selected, GUIContent.Temp(texts), s_Skin.button);
         }
 
+        /// <summary>A row of buttons of images of which one is selected; returns the selected index.</summary>
         public static int Toolbar(Rect position, int selected, Texture[] images)
         {
             return Toolbar(position, selected, GUIContent.Temp(images), s_Skin.button);
         }
 
+        /// <summary>A row of buttons of contents of which one is selected; returns the selected index.</summary>
         public static int Toolbar(Rect position, int selected, GUIContent[] content)
         {
             return Toolbar(position, selected, content, s_Skin.button);
         }
 
+        /// <summary>A row of buttons of texts of which one is selected, drawn in the given style; returns the selected index.</summary>
         public static int Toolbar(Rect position, int selected, string[] texts, GUIStyle style)
         {
             return Toolbar(position, selected, GUIContent.Temp(texts), style);
         }
 
+        /// <summary>A row of buttons of images of which one is selected, drawn in the given style; returns the selected index.</summary>
         public static int Toolbar(Rect position, int selected, Texture[] images, GUIStyle style)
         {
             return Toolbar(position, selected, GUIContent.Temp(images), style);
         }
 
+        /// <summary>A row of buttons of contents of which one is selected, drawn in the given style; returns the selected index.</summary>
         public static int Toolbar(Rect position, int selected, GUIContent[] contents, GUIStyle style)
         {
             GUIStyle first, middle, last;
@@ -1038,31 +1132,37 @@ namespace VornaEngine
             return ButtonGridCore(position, selected, contents, contents.Length, style, first, middle, last);
         }
 
+        /// <summary>A grid of buttons of texts, xCount to a row, of which one is selected; returns the selected index.</summary>
         public static int SelectionGrid(Rect position, int selected, string[] texts, int xCount)
         {
             return SelectionGrid(position, selected, GUIContent.Temp(texts), xCount, null);
         }
 
+        /// <summary>A grid of buttons of images, xCount to a row, of which one is selected; returns the selected index.</summary>
         public static int SelectionGrid(Rect position, int selected, Texture[] images, int xCount)
         {
             return SelectionGrid(position, selected, GUIContent.Temp(images), xCount, null);
         }
 
+        /// <summary>A grid of buttons of contents, xCount to a row, of which one is selected; returns the selected index.</summary>
         public static int SelectionGrid(Rect position, int selected, GUIContent[] content, int xCount)
         {
             return SelectionGrid(position, selected, content, xCount, null);
         }
 
+        /// <summary>A grid of buttons of texts, xCount to a row, of which one is selected, drawn in the given style; returns the selected index.</summary>
         public static int SelectionGrid(Rect position, int selected, string[] texts, int xCount, GUIStyle style)
         {
             return SelectionGrid(position, selected, GUIContent.Temp(texts), xCount, style);
         }
 
+        /// <summary>A grid of buttons of images, xCount to a row, of which one is selected, drawn in the given style; returns the selected index.</summary>
         public static int SelectionGrid(Rect position, int selected, Texture[] images, int xCount, GUIStyle style)
         {
             return SelectionGrid(position, selected, GUIContent.Temp(images), xCount, style);
         }
 
+        /// <summary>A grid of buttons of contents, xCount to a row, of which one is selected, drawn in the given style; returns the selected index.</summary>
         public static int SelectionGrid(Rect position, int selected, GUIContent[] contents, int xCount, GUIStyle style)
         {
             if (style == null)
@@ -1247,6 +1347,8 @@ namespace VornaEngine
         }
 
         // The window records behind GUI.Window, their order, focus and dragging.
+        /// <summary>Draws the controls of a window.</summary>
+        /// <param name="id">the window's id</param>
         public delegate void WindowCallback(int id);
 
         internal static WindowList inGameWindows;
@@ -1335,31 +1437,37 @@ namespace VornaEngine
             internal Rect dragStartRect;
         }
 
+        /// <summary>A window titled with the text whose controls func draws; returns its rectangle after dragging.</summary>
         public static Rect Window(int id, Rect clientRect, WindowCallback func, string text)
         {
             return DoWindow(id, clientRect, func, GUIContent.Temp(text), s_Skin.window, true);
         }
 
+        /// <summary>A window titled with the image whose controls func draws; returns its rectangle after dragging.</summary>
         public static Rect Window(int id, Rect clientRect, WindowCallback func, Texture image)
         {
             return DoWindow(id, clientRect, func, GUIContent.Temp(image), s_Skin.window, true);
         }
 
+        /// <summary>A window titled with the content whose controls func draws; returns its rectangle after dragging.</summary>
         public static Rect Window(int id, Rect clientRect, WindowCallback func, GUIContent content)
         {
             return DoWindow(id, clientRect, func, content, s_Skin.window, true);
         }
 
+        /// <summary>A window titled with the text whose controls func draws, drawn in the given style; returns its rectangle after dragging.</summary>
         public static Rect Window(int id, Rect clientRect, WindowCallback func, string text, GUIStyle style)
         {
             return DoWindow(id, clientRect, func, GUIContent.Temp(text), style, true);
         }
 
+        /// <summary>A window titled with the image whose controls func draws, drawn in the given style; returns its rectangle after dragging.</summary>
         public static Rect Window(int id, Rect clientRect, WindowCallback func, Texture image, GUIStyle style)
         {
             return DoWindow(id, clientRect, func, GUIContent.Temp(image), style, true);
         }
 
+        /// <summary>A window titled with the content whose controls func draws, drawn in the given style; returns its rectangle after dragging.</summary>
         public static Rect Window(int id, Rect clientRect, WindowCallback func, GUIContent title, GUIStyle style)
         {
             return DoWindow(id, clientRect, func, title, style, true);
@@ -1396,11 +1504,13 @@ namespace VornaEngine
             return record.rect;
         }
 
+        /// <summary>Makes the window draggable by its whole area.</summary>
         public static void DragWindow()
         {
             DragWindow(new Rect(0, 0, 10000, 10000));
         }
 
+        /// <summary>Makes the window draggable by a part of it.</summary>
         public static void DragWindow(Rect position)
         {
             GUIUtility.CheckOnGUI();
@@ -1445,6 +1555,7 @@ namespace VornaEngine
             }
         }
 
+        /// <summary>Draws the window of an id above the others from the next frame.</summary>
         public static void BringWindowToFront(int windowID)
         {
             GUIUtility.CheckOnGUI();
@@ -1458,6 +1569,7 @@ namespace VornaEngine
             windowOrderChanged = true;
         }
 
+        /// <summary>Draws the window of an id below the others from the next frame.</summary>
         public static void BringWindowToBack(int windowID)
         {
             GUIUtility.CheckOnGUI();
@@ -1471,12 +1583,14 @@ namespace VornaEngine
             windowOrderChanged = true;
         }
 
+        /// <summary>Gives the window of an id the focus.</summary>
         public static void FocusWindow(int windowID)
         {
             GUIUtility.CheckOnGUI();
             focusedWindowID = windowID;
         }
 
+        /// <summary>Takes the focus from every window.</summary>
         public static void UnfocusWindow()
         {
             GUIUtility.CheckOnGUI();

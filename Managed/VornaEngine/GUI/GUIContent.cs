@@ -2,7 +2,7 @@ using System;
 
 namespace VornaEngine
 {
-    // What a control shows: a text, an image and a tooltip.
+    /// <summary>What a control shows: a text, an image and a tooltip.</summary>
     [Serializable]
     public class GUIContent
     {
@@ -13,43 +13,62 @@ namespace VornaEngine
         [SerializeField]
         private string m_Tooltip = "";
 
+        /// <summary>Empty content.</summary>
         public static GUIContent none = new GUIContent("");
         private static readonly GUIContent s_Text = new GUIContent();
         private static readonly GUIContent s_Image = new GUIContent();
         private static readonly GUIContent s_TextImage = new GUIContent();
 
+        /// <summary>Empty content.</summary>
         public GUIContent()
         {
         }
 
+        /// <summary>Content of a text.</summary>
+        /// <param name="text">the text</param>
         public GUIContent(string text)
         {
             m_Text = text;
         }
 
+        /// <summary>Content of an image.</summary>
+        /// <param name="image">the image</param>
         public GUIContent(Texture image)
         {
             m_Image = image;
         }
 
+        /// <summary>Content of a text and an image.</summary>
+        /// <param name="text">the text</param>
+        /// <param name="image">the image</param>
         public GUIContent(string text, Texture image)
         {
             m_Text = text;
             m_Image = image;
         }
 
+        /// <summary>Content of a text and a tooltip.</summary>
+        /// <param name="text">the text</param>
+        /// <param name="tooltip">the tooltip</param>
         public GUIContent(string text, string tooltip)
         {
             m_Text = text;
             m_Tooltip = tooltip;
         }
 
+        /// <summary>Content of an image and a tooltip.</summary>
+        /// <param name="image">the image</param>
+        /// <param name="tooltip">the tooltip</param>
         public GUIContent(Texture image, string tooltip)
         {
             m_Image = image;
             m_Tooltip = tooltip;
         }
 
+        /// <summary>Content of a text, an image and a tooltip.</summary>
+        /// <param name="text">the text</param>
+        /// <param name="image">the image</param>
+        /// <param name="tooltip">the tooltip</param>
         public GUIContent(string text, Texture image, string tooltip)
         {
             m_Text = text;
@@ -57,6 +76,8 @@ namespace VornaEngine
             m_Tooltip = tooltip;
         }
 
+        /// <summary>A copy of content.</summary>
+        /// <param name="src">the content copied</param>
         public GUIContent(GUIContent src)
         {
             m_Text = src.m_Text;
@@ -64,18 +85,21 @@ namespace VornaEngine
             m_Tooltip = src.m_Tooltip;
         }
 
+        /// <summary>The text.</summary>
         public string text
         {
             get { return m_Text; }
             set { m_Text = value; }
         }
 
+        /// <summary>The image.</summary>
         public Texture image
         {
             get { return m_Image; }
             set { m_Image = value; }
         }
 
+        /// <summary>The tooltip.</summary>
         public string tooltip
         {
             get { return m_Tooltip; }

@@ -2,9 +2,10 @@ using System;
 
 namespace VornaEngine
 {
-    // Thrown to leave the running OnGUI early and without an error.
+    /// <summary>Thrown to leave the running OnGUI early and without an error.</summary>
     public sealed class GUIExitException : Exception
     {
+        /// <summary>The exception.</summary>
         public GUIExitException()
         {
         }

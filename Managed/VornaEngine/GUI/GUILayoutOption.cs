@@ -2,7 +2,7 @@ using System.Text;
 
 namespace VornaEngine
 {
-    // One size option of a layout call: a float for the size kinds, an int for stretch and spacing.
+    /// <summary>One size option of a layout call: a float for the size kinds, an int for stretch and spacing.</summary>
     public sealed class GUILayoutOption
     {
         internal GUILayoutOptionKind kind;

@@ -4,8 +4,10 @@ using System.Collections;
 
 namespace VornaEngine
 {
-    // The automatic layout: the layout event collects size requests into a tree of groups, which
-    // is then measured; the later events of the frame read the rectangles back in the same order.
+    /// <summary>
+    /// The automatic layout: the layout event collects size requests into a tree of groups, which
+    /// is then measured; the later events of the frame read the rectangles back in the same order.
+    /// </summary>
     public partial class GUILayoutUtility
     {
         static partial void CreateWordWrapEntry(GUIStyle style, GUIContent content, GUILayoutOption[] options, ref GUILayoutEntry entry)
@@ -252,11 +254,18 @@ namespace VornaEngine
             get { return current.topLevel; }
         }
 
+        /// <summary>A rectangle for content drawn in a style.</summary>
+        /// <param name="content">the content</param>
+        /// <param name="style">the style</param>
         public static Rect GetRect(GUIContent content, GUIStyle style)
         {
             return DoGetRect(content, style, null);
         }
 
+        /// <summary>A rectangle for content drawn in a style.</summary>
+        /// <param name="content">the content</param>
+        /// <param name="style">the style</param>
+        /// <param name="options">size options</param>
         public static Rect GetRect(GUIContent content, GUIStyle style, params GUILayoutOption[] options)
         {
             return DoGetRect(content, style, options);
@@ -285,41 +294,81 @@ namespace VornaEngine
             }
         }
 
+        /// <summary>A rectangle of a size.</summary>
+        /// <param name="width">the width</param>
+        /// <param name="height">the height</param>
         public static Rect GetRect(float width, float height)
         {
             return DoGetRect(width, width, height, height, GUIStyle.none, null);
         }
 
+        /// <summary>A rectangle of a size, with the style's margins.</summary>
+        /// <param name="width">the width</param>
+        /// <param name="height">the height</param>
+        /// <param name="style">the style</param>
         public static Rect GetRect(float width, float height, GUIStyle style)
         {
             return DoGetRect(width, width, height, height, style, null);
         }
 
+        /// <summary>A rectangle of a size.</summary>
+        /// <param name="width">the width</param>
+        /// <param name="height">the height</param>
+        /// <param name="options">size options</param>
         public static Rect GetRect(float width, float height, params GUILayoutOption[] options)
         {
             return DoGetRect(width, width, height, height, GUIStyle.none, options);
         }
 
+        /// <summary>A rectangle of a size, with the style's margins.</summary>
+        /// <param name="width">the width</param>
+        /// <param name="height">the height</param>
+        /// <param name="style">the style</param>
+        /// <param name="options">size options</param>
         public static Rect GetRect(float width, float height, GUIStyle style, params GUILayoutOption[] options)
         {
             return DoGetRect(width, width, height, height, style, options);
         }
 
+        /// <summary>A rectangle within size limits.</summary>
+        /// <param name="minWidth">the least width</param>
+        /// <param name="maxWidth">the most width</param>
+        /// <param name="minHeight">the least height</param>
+        /// <param name="maxHeight">the most height</param>
         public static Rect GetRect(float minWidth, float maxWidth, float minHeight, float maxHeight)
         {
             return DoGetRect(minWidth, maxWidth, minHeight, maxHeight, GUIStyle.none, null);
         }
 
+        /// <summary>A rectangle within size limits, with the style's margins.</summary>
+        /// <param name="minWidth">the least width</param>
+        /// <param name="maxWidth">the most width</param>
+        /// <param name="minHeight">the least height</param>
+        /// <param name="maxHeight">the most height</param>
+        /// <param name="style">the style</param>
         public static Rect GetRect(float minWidth, float maxWidth, float minHeight, float maxHeight, GUIStyle style)
         {
             return DoGetRect(minWidth, maxWidth, minHeight, maxHeight, style, null);
         }
 
+        /// <summary>A rectangle within size limits.</summary>
+        /// <param name="minWidth">the least width</param>
+        /// <param name="maxWidth">the most width</param>
+        /// <param name="minHeight">the least height</param>
+        /// <param name="maxHeight">the most height</param>
+        /// <param name="options">size options</param>
         public static Rect GetRect(float minWidth, float maxWidth, float minHeight, float maxHeight, params GUILayoutOption[] options)
         {
             return DoGetRect(minWidth, maxWidth, minHeight, maxHeight, GUIStyle.none, options);
         }
 
+        /// <summary>A rectangle within size limits, with the style's margins.</summary>
+        /// <param name="minWidth">the least width</param>
+        /// <param name="maxWidth">the most width</param>
+        /// <param name="minHeight">the least height</param>
+        /// <param name="maxHeight">the most height</param>
+        /// <param name="style">the style</param>
+        /// <param name="options">size options</param>
         public static Rect GetRect(float minWidth, float maxWidth, float minHeight, float maxHeight, GUIStyle style, params GUILayoutOption[] options)
         {
             return DoGetRect(minWidth, maxWidth, minHeight, maxHeight, style, options);
@@ -339,6 +388,7 @@ namespace VornaEngine
             }
         }
 
+        /// <summary>The rectangle of the last layout control; during the layout event a placeholder.</summary>
         public static Rect GetLastRect()
         {
             switch (Event.current.type)
@@ -351,21 +401,33 @@ namespace VornaEngine
             }
         }
 
+        /// <summary>A rectangle of a width-to-height ratio.</summary>
+        /// <param name="aspect">width over height</param>
         public static Rect GetAspectRect(float aspect)
         {
             return DoGetAspectRect(aspect, null);
         }
 
+        /// <summary>A rectangle of a width-to-height ratio, with the style's margins.</summary>
+        /// <param name="aspect">width over height</param>
+        /// <param name="style">the style</param>
         public static Rect GetAspectRect(float aspect, GUIStyle style)
         {
             return DoGetAspectRect(aspect, null);
         }
 
+        /// <summary>A rectangle of a width-to-height ratio.</summary>
+        /// <param name="aspect">width over height</param>
+        /// <param name="options">size options</param>
         public static Rect GetAspectRect(float aspect, params GUILayoutOption[] options)
         {
             return DoGetAspectRect(aspect, options);
         }
 
+        /// <summary>A rectangle of a width-to-height ratio, with the style's margins.</summary>
+        /// <param name="aspect">width over height</param>
+        /// <param name="style">the style</param>
+        /// <param name="options">size options</param>
         public static Rect GetAspectRect(float aspect, GUIStyle style, params GUILayoutOption[] options)
         {
             return DoGetAspectRect(aspect, options);

@@ -4,8 +4,10 @@ using System.Collections;
 
 namespace VornaEngine
 {
-    // The styles of every standard control, custom styles, a font and the settings; the current
-    // skin is the one the GUI draws with.
+    /// <summary>
+    /// The styles of every standard control, custom styles, a font and the settings; the current
+    /// skin is the one the GUI draws with.
+    /// </summary>
     [Serializable]
     public sealed class GUISkin : ScriptableObject
     {
@@ -73,6 +75,7 @@ namespace VornaEngine
             "scrollview"
         };
 
+        /// <summary>A skin of default styles.</summary>
         public GUISkin()
         {
             m_CustomStyles = new GUIStyle[1];
@@ -93,6 +96,7 @@ namespace VornaEngine
             }
         }
 
+        /// <summary>The font of every style without one.</summary>
         public Font font
         {
             get { return m_Font; }
@@ -105,33 +109,55 @@ namespace VornaEngine
             }
         }
 
+        /// <summary>The style of boxes.</summary>
         public GUIStyle box { get { return m_box; } set { m_box = value; Apply(); } }
+        /// <summary>The style of buttons.</summary>
         public GUIStyle button { get { return m_button; } set { m_button = value; Apply(); } }
+        /// <summary>The style of toggles.</summary>
         public GUIStyle toggle { get { return m_toggle; } set { m_toggle = value; Apply(); } }
+        /// <summary>The style of labels.</summary>
         public GUIStyle label { get { return m_label; } set { m_label = value; Apply(); } }
+        /// <summary>The style of text fields.</summary>
         public GUIStyle textField { get { return m_textField; } set { m_textField = value; Apply(); } }
+        /// <summary>The style of text areas.</summary>
         public GUIStyle textArea { get { return m_textArea; } set { m_textArea = value; Apply(); } }
+        /// <summary>The style of windows.</summary>
         public GUIStyle window { get { return m_window; } set { m_window = value; Apply(); } }
+        /// <summary>The style of horizontal slider backgrounds.</summary>
         public GUIStyle horizontalSlider { get { return m_horizontalSlider; } set { m_horizontalSlider = value; Apply(); } }
+        /// <summary>The style of horizontal slider thumbs.</summary>
         public GUIStyle horizontalSliderThumb { get { return m_horizontalSliderThumb; } set { m_horizontalSliderThumb = value; Apply(); } }
+        /// <summary>The style of vertical slider backgrounds.</summary>
         public GUIStyle verticalSlider { get { return m_verticalSlider; } set { m_verticalSlider = value; Apply(); } }
+        /// <summary>The style of vertical slider thumbs.</summary>
         public GUIStyle verticalSliderThumb { get { return m_verticalSliderThumb; } set { m_verticalSliderThumb = value; Apply(); } }
+        /// <summary>The style of horizontal scrollbar backgrounds.</summary>
         public GUIStyle horizontalScrollbar { get { return m_horizontalScrollbar; } set { m_horizontalScrollbar = value; Apply(); } }
+        /// <summary>The style of horizontal scrollbar thumbs.</summary>
         public GUIStyle horizontalScrollbarThumb { get { return m_horizontalScrollbarThumb; } set { m_horizontalScrollbarThumb = value; Apply(); } }
+        /// <summary>The style of the left buttons of horizontal scrollbars.</summary>
         public GUIStyle horizontalScrollbarLeftButton { get { return m_horizontalScrollbarLeftButton; } set { m_horizontalScrollbarLeftButton = value; Apply(); } }
+        /// <summary>The style of the right buttons of horizontal scrollbars.</summary>
         public GUIStyle horizontalScrollbarRightButton { get { return m_horizontalScrollbarRightButton; } set { m_horizontalScrollbarRightButton = value; Apply(); } }
+        /// <summary>The style of vertical scrollbar backgrounds.</summary>
         public GUIStyle verticalScrollbar { get { return m_verticalScrollbar; } set { m_verticalScrollbar = value; Apply(); } }
+        /// <summary>The style of vertical scrollbar thumbs.</summary>
         public GUIStyle verticalScrollbarThumb { get { return m_verticalScrollbarThumb; } set { m_verticalScrollbarThumb = value; Apply(); } }
+        /// <summary>The style of the up buttons of vertical scrollbars.</summary>
         public GUIStyle verticalScrollbarUpButton { get { return m_verticalScrollbarUpButton; } set { m_verticalScrollbarUpButton = value; Apply(); } }
+        /// <summary>The style of the down buttons of vertical scrollbars.</summary>
         public GUIStyle verticalScrollbarDownButton { get { return m_verticalScrollbarDownButton; } set { m_verticalScrollbarDownButton = value; Apply(); } }
+        /// <summary>The style of scroll views' backgrounds.</summary>
         public GUIStyle scrollView { get { return m_ScrollView; } set { m_ScrollView = value; Apply(); } }
 
+        /// <summary>The skin's own styles, found by name.</summary>
         public GUIStyle[] customStyles
         {
             get { return m_CustomStyles; }
             set { m_CustomStyles = value; Apply(); }
         }
 
+        /// <summary>The cursor and selection settings.</summary>
         public GUISettings settings
         {
             get { return m_Settings; }
@@ -196,6 +222,8 @@ namespace VornaEngine
             error.normal.textColor = Color.red;
         }
 
+        /// <summary>The style of a name; logs a warning and returns a red error style when there is none.</summary>
+        /// <param name="styleName">the style's name, any case</param>
         public GUIStyle GetStyle(string styleName)
         {
             GUIStyle style = FindStyle(styleName);
@@ -206,6 +234,8 @@ namespace VornaEngine
             return error;
         }
 
+        /// <summary>The style of a name, or null.</summary>
+        /// <param name="styleName">the style's name, any case</param>
         public GUIStyle FindStyle(string styleName)
         {
             if (this == null)
@@ -229,6 +259,7 @@ namespace VornaEngine
                 m_SkinChanged();
         }
 
+        /// <summary>Enumerates the standard styles, then the custom ones.</summary>
         public IEnumerator GetEnumerator()
         {
             if (m_Styles == null)

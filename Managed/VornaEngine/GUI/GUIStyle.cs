@@ -4,7 +4,7 @@ using System.Runtime.InteropServices;
 
 namespace VornaEngine
 {
-    // What one kind of control looks like; every change is copied into the engine's record of it.
+    /// <summary>What one kind of control looks like; every change is copied into the engine's record of it.</summary>
     [Serializable]
     [StructLayout(LayoutKind.Sequential)]
     public sealed partial class GUIStyle
@@ -72,6 +72,7 @@ namespace VornaEngine
             showKeyboardFocus = true;
         }
 
+        /// <summary>A style of default values.</summary>
         public GUIStyle()
         {
             CreateParts();
@@ -80,6 +81,8 @@ namespace VornaEngine
             Apply();
         }
 
+        /// <summary>A copy of a style.</summary>
+        /// <param name="other">the style copied</param>
         public GUIStyle(GUIStyle other)
         {
             CreateParts();
@@ -115,6 +118,7 @@ namespace VornaEngine
             Apply();
         }
 
+        /// <summary>Frees the engine's record of the style.</summary>
         ~GUIStyle()
         {
             Cleanup();
@@ -160,6 +164,7 @@ namespace VornaEngine
             Internal_ApplyToCache();
         }
 
+        /// <summary>The style of nothing: draws nothing, with no padding.</summary>
         public static GUIStyle none
         {
             get
@@ -170,64 +175,118 @@ namespace VornaEngine
             }
         }
 
+        /// <summary>The style's name.</summary>
         public string name
         {
             get { return m_Name; }
             set { m_Name = value; }
         }
 
+        /// <summary>The look when nothing happens to the control.</summary>
         public GUIStyleState normal { get { return m_Normal; } set { m_Normal.CopyFrom(value); } }
+        /// <summary>The look when the mouse is over it.</summary>
         public GUIStyleState hover { get { return m_Hover; } set { m_Hover.CopyFrom(value); } }
+        /// <summary>The look when it is pressed.</summary>
         public GUIStyleState active { get { return m_Active; } set { m_Active.CopyFrom(value); } }
+        /// <summary>The look when it has the keyboard.</summary>
         public GUIStyleState focused { get { return m_Focused; } set { m_Focused.CopyFrom(value); } }
+        /// <summary>The look when it is on and nothing happens to it.</summary>
         public GUIStyleState onNormal { get { return m_OnNormal; } set { m_OnNormal.CopyFrom(value); } }
+        /// <summary>The look when it is on and the mouse is over it.</summary>
         public GUIStyleState onHover { get { return m_OnHover; } set { m_OnHover.CopyFrom(value); } }
+        /// <summary>The look when it is on and pressed.</summary>
         public GUIStyleState onActive { get { return m_OnActive; } set { m_OnActive.CopyFrom(value); } }
+        /// <summary>The look when it is on and has the keyboard.</summary>
         public GUIStyleState onFocused { get { return m_OnFocused; } set { m_OnFocused.CopyFrom(value); } }
+        /// <summary>The borders of the background image kept unscaled.</summary>
         public RectOffset border { get { return m_Border; } set { m_Border.CopyFrom(value); } }
+        /// <summary>The space between the edges and the content.</summary>
         public RectOffset padding { get { return m_Padding; } set { m_Padding.CopyFrom(value); } }
+        /// <summary>The space kept around the control by the layout.</summary>
         public RectOffset margin { get { return m_Margin; } set { m_Margin.CopyFrom(value); } }
+        /// <summary>How far the background reaches beyond the edges.</summary>
         public RectOffset overflow { get { return m_Overflow; } set { m_Overflow.CopyFrom(value); } }
 
+        /// <summary>The text's font; null for the skin's.</summary>
         public Font font { get { return m_Font; } set { m_Font = value; Apply(); } }
+        /// <summary>Where the image stands beside the text.</summary>
         public ImagePosition imagePosition { get { return m_ImagePosition; } set { m_ImagePosition = value; Apply(); } }
+        /// <summary>Where the content is anchored.</summary>
         public TextAnchor alignment { get { return m_Alignment; } set { m_Alignment = value; Apply(); } }
+        /// <summary>Whether text wraps at the edge.</summary>
         public bool wordWrap { get { return m_WordWrap; } set { m_WordWrap = value; Apply(); } }
+        /// <summary>What happens to text beyond the edges.</summary>
         public TextClipping clipping { get { return m_Clipping; } set { m_Clipping = value; Apply(); } }
+        /// <summary>The content's offset.</summary>
         public Vector2 contentOffset { get { return m_ContentOffset; } set { m_ContentOffset = value; Apply(); } }
         internal Vector2 clipOffset { get { return m_ClipOffset; } set { m_ClipOffset = value; Apply(); } }
+        /// <summary>A fixed width; 0 for none.</summary>
         public float fixedWidth { get { return m_FixedWidth; } set { m_FixedWidth = value; Apply(); } }
+        /// <summary>A fixed height; 0 for none.</summary>
         public float fixedHeight { get { return m_FixedHeight; } set { m_FixedHeight = value; Apply(); } }
+        /// <summary>The font size; 0 for the font's own.</summary>
         public int fontSize { get { return m_FontSize; } set { m_FontSize = value; Apply(); } }
+        /// <summary>Bold, italic or both.</summary>
         public FontStyle fontStyle { get { return m_FontStyle; } set { m_FontStyle = value; Apply(); } }
+        /// <summary>Whether layout stretches the control across.</summary>
         public bool stretchWidth { get { return m_StretchWidth; } set { m_StretchWidth = value; Apply(); } }
+        /// <summary>Whether layout stretches the control down.</summary>
         public bool stretchHeight { get { return m_StretchHeight; } set { m_StretchHeight = value; Apply(); } }
 
+        /// <summary>The height of a line of text in the style's font.</summary>
         public float lineHeight
         {
             get { return Mathf.Round(Internal_GetLineHeight(m_Ptr)); }
         }
 
+        /// <summary>Whether the height depends on the width: a wrapping text with content.</summary>
         public bool isHeightDependantOnWidth
         {
             get { return m_FixedHeight == 0f && m_WordWrap && m_ImagePosition != ImagePosition.ImageOnly; }
         }
 
+        /// <summary>Draws the style's background.</summary>
+        /// <param name="position">where</param>
+        /// <param name="isHover">whether the mouse is over it</param>
+        /// <param name="isActive">whether it is pressed</param>
+        /// <param name="on">whether it is on</param>
+        /// <param name="hasKeyboardFocus">whether it has the keyboard</param>
         public void Draw(Rect position, bool isHover, bool isActive, bool on, bool hasKeyboardFocus)
         {
             Draw(position, GUIContent.none, isHover, isActive, on, hasKeyboardFocus);
         }
 
+        /// <summary>Draws a text in the style.</summary>
+        /// <param name="position">where</param>
+        /// <param name="text">the text</param>
+        /// <param name="isHover">whether the mouse is over it</param>
+        /// <param name="isActive">whether it is pressed</param>
+        /// <param name="on">whether it is on</param>
+        /// <param name="hasKeyboardFocus">whether it has the keyboard</param>
         public void Draw(Rect position, string text, bool isHover, bool isActive, bool on, bool hasKeyboardFocus)
         {
             Draw(position, GUIContent.Temp(text), isHover, isActive, on, hasKeyboardFocus);
         }
 
+        /// <summary>Draws an image in the style.</summary>
+        /// <param name="position">where</param>
+        /// <param name="image">the image</param>
+        /// <param name="isHover">whether the mouse is over it</param>
+        /// <param name="isActive">whether it is pressed</param>
+        /// <param name="on">whether it is on</param>
+        /// <param name="hasKeyboardFocus">whether it has the keyboard</param>
         public void Draw(Rect position, Texture image, bool isHover, bool isActive, bool on, bool hasKeyboardFocus)
         {
             Draw(position, GUIContent.Temp(image), isHover, isActive, on, hasKeyboardFocus);
         }
 
+        /// <summary>Draws content in the style.</summary>
+        /// <param name="position">where</param>
+        /// <param name="content">the content</param>
+        /// <param name="isHover">whether the mouse is over it</param>
+        /// <param name="isActive">whether it is pressed</param>
+        /// <param name="on">whether it is on</param>
+        /// <param name="hasKeyboardFocus">whether it has the keyboard</param>
         public void Draw(Rect position, GUIContent content, bool isHover, bool isActive, bool on, bool hasKeyboardFocus)
         {
             Internal_DrawArguments arguments = new Internal_DrawArguments();
@@ -237,11 +296,20 @@ namespace VornaEngine
             Internal_Draw(ref arguments, content.text, isHover, isActive, on, hasKeyboardFocus);
         }
 
+        /// <summary>Draws content in the style, in the state a control's hot and keyboard control give it.</summary>
+        /// <param name="position">where</param>
+        /// <param name="content">the content</param>
+        /// <param name="controlID">the control</param>
         public void Draw(Rect position, GUIContent content, int controlID)
         {
             Draw(position, content, controlID, false);
         }
 
+        /// <summary>Draws content in the style, in the state a control gives it, on or off.</summary>
+        /// <param name="position">where</param>
+        /// <param name="content">the content</param>
+        /// <param name="controlID">the control</param>
+        /// <param name="on">whether it is on</param>
         public void Draw(Rect position, GUIContent content, int controlID, bool on)
         {
             Event current = Event.current;
@@ -256,6 +324,11 @@ namespace VornaEngine
             Draw(position, content, hover, active, on, keyboardFocus);
         }
 
+        /// <summary>Draws content with the text cursor before a character.</summary>
+        /// <param name="position">where</param>
+        /// <param name="content">the content</param>
+        /// <param name="controlID">the control</param>
+        /// <param name="character">the index the cursor stands before</param>
         public void DrawCursor(Rect position, GUIContent content, int controlID, int character)
         {
             Event current = Event.current;
@@ -265,6 +338,12 @@ namespace VornaEngine
             Internal_DrawCursor(m_Ptr, position, content.text, content.image, character, cursorColor);
         }
 
+        /// <summary>Draws content with a run of its text selected.</summary>
+        /// <param name="position">where</param>
+        /// <param name="content">the content</param>
+        /// <param name="controlID">the control</param>
+        /// <param name="firstSelectedCharacter">the first index selected</param>
+        /// <param name="lastSelectedCharacter">the index after the last</param>
         public void DrawWithTextSelection(Rect position, GUIContent content, int controlID, int firstSelectedCharacter, int lastSelectedCharacter)
         {
             DrawWithTextSelection(position, content, controlID, firstSelectedCharacter, lastSelectedCharacter, false);
@@ -306,6 +385,10 @@ namespace VornaEngine
             INTERNAL_CALL_Internal_DrawCursor(style, ref position, text, image, pos, ref cursorColor);
         }
 
+        /// <summary>Where the cursor before a character of the text stands, in pixels.</summary>
+        /// <param name="position">where the content is drawn</param>
+        /// <param name="content">the content</param>
+        /// <param name="cursorStringIndex">the character's index</param>
         public Vector2 GetCursorPixelPosition(Rect position, GUIContent content, int cursorStringIndex)
         {
             Vector2 result;
@@ -313,11 +396,17 @@ namespace VornaEngine
             return result;
         }
 
+        /// <summary>The index of the character nearest a point.</summary>
+        /// <param name="position">where the content is drawn</param>
+        /// <param name="content">the content</param>
+        /// <param name="cursorPixelPosition">the point</param>
         public int GetCursorStringIndex(Rect position, GUIContent content, Vector2 cursorPixelPosition)
         {
             return Internal_GetCursorStringIndex(m_Ptr, ref position, content.text, content.image, ref cursorPixelPosition);
         }
 
+        /// <summary>The size content takes in the style, padding included.</summary>
+        /// <param name="content">the content</param>
         public Vector2 CalcSize(GUIContent content)
         {
             Vector2 result;
@@ -325,22 +414,33 @@ namespace VornaEngine
             return result;
         }
 
+        /// <summary>The size a control of the given content size takes, the padding added, at least the fixed size.</summary>
+        /// <param name="contentSize">the content's size</param>
         public Vector2 CalcScreenSize(Vector2 contentSize)
         {
             return new Vector2(m_FixedWidth != 0f ? m_FixedWidth : Mathf.Ceil(contentSize.x + m_Padding.left + m_Padding.right),
                                m_FixedHeight != 0f ? m_FixedHeight : Mathf.Ceil(contentSize.y + m_Padding.top + m_Padding.bottom));
         }
 
+        /// <summary>The height content takes at a width.</summary>
+        /// <param name="content">the content</param>
+        /// <param name="width">the width</param>
         public float CalcHeight(GUIContent content, float width)
         {
             return Internal_CalcHeight(m_Ptr, content.text, content.image, width);
         }
 
+        /// <summary>The least and most width content takes.</summary>
+        /// <param name="content">the content</param>
+        /// <param name="minWidth">the least width</param>
+        /// <param name="maxWidth">the most width</param>
         public void CalcMinMaxWidth(GUIContent content, out float minWidth, out float maxWidth)
         {
             Internal_CalcMinMaxWidth(m_Ptr, content.text, content.image, out minWidth, out maxWidth);
         }
 
+        /// <summary>The current skin's style of a name.</summary>
+        /// <param name="str">the style's name</param>
         public static implicit operator GUIStyle(string str)
         {
             if (GUISkin.current == null)
@@ -351,6 +451,7 @@ namespace VornaEngine
             return GUISkin.current.GetStyle(str);
         }
 
+        /// <summary>The style's name.</summary>
         public override string ToString()
         {
             return string.Format("GUIStyle '{0}'", m_Name);

@@ -2,7 +2,7 @@ using System;
 
 namespace VornaEngine
 {
-    // The look of one state of a style: a background image and a text colour.
+    /// <summary>The look of one state of a style: a background image and a text colour.</summary>
     [Serializable]
     public sealed class GUIStyleState
     {
@@ -13,16 +13,19 @@ namespace VornaEngine
         [NonSerialized]
         internal GUIStyle owner;
 
+        /// <summary>A state without background, black text.</summary>
         public GUIStyleState()
         {
         }
 
+        /// <summary>The background image.</summary>
         public Texture2D background
         {
             get { return m_Background; }
             set { m_Background = value; ApplyOwner(); }
         }
 
+        /// <summary>The text colour.</summary>
         public Color textColor
         {
             get { return m_TextColor; }

@@ -2,9 +2,11 @@ using System.Runtime.CompilerServices;
 
 namespace VornaEngine
 {
+    /// <summary>A text drawn on the screen.</summary>
     public partial class GUIText : GUIElement
     {
 
+        /// <summary>The text's offset, in pixels.</summary>
         public Vector2 pixelOffset
         {
             get { Vector2 value; Internal_GetPixelOffset(out value); return value; }

@@ -4,8 +4,10 @@ using System.Runtime.CompilerServices;
 
 namespace VornaEngine
 {
-    // The bookkeeping behind the immediate-mode controls: hot and keyboard control, named controls,
-    // the tab order, per-control state objects, and the entry points that open and close one GUI call.
+    /// <summary>
+    /// The bookkeeping behind the immediate-mode controls: hot and keyboard control, named controls,
+    /// the tab order, per-control state objects, and the entry points that open and close one GUI call.
+    /// </summary>
     public partial class GUIUtility
     {
         private static int s_HotControl;
@@ -26,6 +28,7 @@ namespace VornaEngine
         internal static ScrollViewRecord focusedScrollView;
         internal static Vector2 screenPointOffset;
 
+        /// <summary>Starts looking for the controls before and after the keyboard control in the tab order.</summary>
         public static void BeginTabControlSearch()
         {
             firstFocusable = 0;
@@ -35,6 +38,8 @@ namespace VornaEngine
             tabSearchState = 1;
         }
 
+        /// <summary>Ends the tab search, moving the keyboard to the next (1) or previous (-1) focusable control; logs an error when no search was begun.</summary>
+        /// <param name="direction">1 for the next, -1 for the previous</param>
         public static void EndTabControlSearch(int direction)
         {
             if (tabSearchState == 0)
@@ -85,6 +90,8 @@ namespace VornaEngine
             }
         }
 
+        /// <summary>Gives the keyboard to the control of a name.</summary>
+        /// <param name="name">the name given with NameNextControl</param>
         public static void FocusNamedControl(string name)
         {
             NamedControlRecord record = IDList.namedControls[name] as NamedControlRecord;
@@ -103,11 +110,14 @@ namespace VornaEngine
             return s_KeyboardControl;
         }
 
+        /// <summary>Names the next control.</summary>
+        /// <param name="name">the name</param>
         public static void NameNextControl(string name)
         {
             IDList.pendingControlName = name;
         }
 
+        /// <summary>The name of the control that has the keyboard, or "".</summary>
         public static string GetFocusedControlName()
         {
             if (s_KeyboardControl < 0)
@@ -120,41 +130,66 @@ namespace VornaEngine
             return "";
         }
 
+        /// <summary>A new id for a control.</summary>
+        /// <param name="focus">how it takes the keyboard</param>
         public static int GetControlID(FocusType focus)
         {
             return GetControlID(0, focus);
         }
 
+        /// <summary>A new id for a control, kept across frames by a hint.</summary>
+        /// <param name="hint">a number the control chooses</param>
+        /// <param name="focus">how it takes the keyboard</param>
         public static int GetControlID(int hint, FocusType focus)
         {
             return currentIDList.GetControlID(hint, focus);
         }
 
+        /// <summary>A new id for a control, kept across frames by its content.</summary>
+        /// <param name="contents">the control's content</param>
+        /// <param name="focus">how it takes the keyboard</param>
         public static int GetControlID(GUIContent contents, FocusType focus)
         {
             return GetControlID(contents.hash, focus);
         }
 
+        /// <summary>A new id for a control at a place.</summary>
+        /// <param name="focus">how it takes the keyboard</param>
+        /// <param name="position">its rectangle</param>
         public static int GetControlID(FocusType focus, Rect position)
         {
             return GetControlID(0, focus, position);
         }
 
+        /// <summary>A new id for a control at a place, kept across frames by a hint.</summary>
+        /// <param name="hint">a number the control chooses</param>
+        /// <param name="focus">how it takes the keyboard</param>
+        /// <param name="position">its rectangle</param>
         public static int GetControlID(int hint, FocusType focus, Rect position)
         {
             return currentIDList.GetControlID(hint, focus, position);
         }
 
+        /// <summary>A new id for a control at a place, kept across frames by its content.</summary>
+        /// <param name="contents">the control's content</param>
+        /// <param name="focus">how it takes the keyboard</param>
+        /// <param name="position">its rectangle</param>
         public static int GetControlID(GUIContent contents, FocusType focus, Rect position)
         {
             return GetControlID(contents.hash, focus, position);
         }
 
+        /// <summary>The control's state object of a type, made when there is none.</summary>
+        /// <param name="t">the type</param>
+        /// <param name="controlID">the control</param>
         public static object GetStateObject(Type t, int controlID)
         {
             return IDList.GetStateObject(t, controlID);
         }
 
+        /// <summary>The control's state object of a type, or null.</summary>
+        /// <param name="t">the type</param>
+        /// <param name="controlID">the control</param>
         public static object QueryStateObject(Type t, int controlID)
         {
             return IDList.FindStateObject(t, controlID);
@@ -178,7 +213,7 @@ namespace VornaEngine
             currentIDList.SkipToControlID(id);
         }
 
-        // The control that owns the mouse; 0 for none.
+        /// <summary>The control that owns the mouse; 0 for none.</summary>
         public static int hotControl
         {
             get { return s_HotControl; }
@@ -190,8 +225,10 @@ namespace VornaEngine
             return s_HotControl != 0;
         }
 
-        // The control that owns the keyboard; 0 for none. Setting it tells the state objects of the
-        // old and the new control, even when the value does not change.
+        /// <summary>
+        /// The control that owns the keyboard; 0 for none. Setting it tells the state objects of the
+        /// old and the new control, even when the value does not change.
+        /// </summary>
         public static int keyboardControl
         {
             get { return s_KeyboardControl; }
@@ -208,6 +245,7 @@ namespace VornaEngine
             }
         }
 
+        /// <summary>Leaves the running OnGUI at once, without an error.</summary>
         public static void ExitGUI()
         {
             throw new GUIExitException();
@@ -369,18 +407,25 @@ namespace VornaEngine
             get { return s_CurrentScriptInstanceID; }
         }
 
+        /// <summary>A point of GUI space on the screen.</summary>
+        /// <param name="guiPoint">the point</param>
         public static Vector2 GUIToScreenPoint(Vector2 guiPoint)
         {
             Vector2 p = GUIClip.Unclip(guiPoint);
             return new Vector2(p.x + screenPointOffset.x, p.y + screenPointOffset.y);
         }
 
+        /// <summary>A point of the screen in GUI space.</summary>
+        /// <param name="screenPoint">the point</param>
         public static Vector2 ScreenToGUIPoint(Vector2 screenPoint)
         {
             Vector2 p = GUIClip.Clip(screenPoint);
             return new Vector2(p.x - screenPointOffset.x, p.y - screenPointOffset.y);
         }
 
+        /// <summary>Turns the GUI's matrix about a point.</summary>
+        /// <param name="angle">the angle, in degrees</param>
+        /// <param name="pivotPoint">the point</param>
         public static void RotateAroundPivot(float angle, Vector2 pivotPoint)
         {
             Matrix4x4 m = GUI.matrix;
@@ -391,6 +436,9 @@ namespace VornaEngine
                          * Matrix4x4.TRS(-pivot, Quaternion.identity, Vector3.one) * m;
         }
 
+        /// <summary>Scales the GUI's matrix about a point.</summary>
+        /// <param name="scale">the scale</param>
+        /// <param name="pivotPoint">the point</param>
         public static void ScaleAroundPivot(Vector2 scale, Vector2 pivotPoint)
         {
             Matrix4x4 m = GUI.matrix;

@@ -4,8 +4,10 @@ using System.Runtime.CompilerServices;
 
 namespace VornaEngine
 {
-    // The first field points at the record of one GUI owner, whose first member is its engine
-    // control-ID list.
+    /// <summary>
+    /// The first field points at the record of one GUI owner, whose first member is its engine
+    /// control-ID list.
+    /// </summary>
     public sealed partial class IDList
     {
         private IntPtr m_Ptr;
@@ -15,6 +17,7 @@ namespace VornaEngine
         internal static Hashtable namedControls = new Hashtable();
         internal static string pendingControlName;
 
+        /// <summary>A list not yet bound to an owner.</summary>
         public IDList()
         {
             focusOrder = new ArrayList();

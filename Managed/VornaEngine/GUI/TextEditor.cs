@@ -3,13 +3,18 @@ using System.Collections;
 
 namespace VornaEngine
 {
-    // The editing state behind one text control: cursor and selection, undo backup, scrolling,
-    // the editing operations, the default key map and the mouse operations.
+    /// <summary>
+    /// The editing state behind one text control: cursor and selection, undo backup, scrolling,
+    /// the editing operations, the default key map and the mouse operations.
+    /// </summary>
     public partial class TextEditor : IKeyboardFocusReceiver
     {
+        /// <summary>What a drag after a double click snaps to.</summary>
         public enum DblClickSnapping : byte
         {
+            /// <summary>Whole words.</summary>
             Words = 0,
+            /// <summary>Whole paragraphs.</summary>
             Paragraphs = 1,
         }
 
@@ -21,70 +26,132 @@ namespace VornaEngine
             WhiteSpace = 3,
         }
 
+        /// <summary>The editing operations the key map runs.</summary>
         public enum TextEditOp
         {
+            /// <summary>Moves the cursor one character left, or to the selection's start.</summary>
             MoveLeft = 0,
+            /// <summary>Moves the cursor one character right, or to the selection's end.</summary>
             MoveRight = 1,
+            /// <summary>Moves the cursor up a line.</summary>
             MoveUp = 2,
+            /// <summary>Moves the cursor down a line.</summary>
             MoveDown = 3,
+            /// <summary>Moves the cursor to the start of its line of text.</summary>
             MoveLineStart = 4,
+            /// <summary>Moves the cursor to the end of its line of text.</summary>
             MoveLineEnd = 5,
+            /// <summary>Moves the cursor to the start of the text.</summary>
             MoveTextStart = 6,
+            /// <summary>Moves the cursor to the end of the text.</summary>
             MoveTextEnd = 7,
+            /// <summary>Moves the cursor to the start of its wrapped line as drawn.</summary>
             MoveGraphicalLineStart = 10,
+            /// <summary>Moves the cursor to the end of its wrapped line as drawn.</summary>
             MoveGraphicalLineEnd = 11,
+            /// <summary>Moves the cursor to the start of the word on its left.</summary>
             MoveWordLeft = 12,
+            /// <summary>Moves the cursor to the end of the word on its right.</summary>
             MoveWordRight = 13,
+            /// <summary>Moves the cursor to the end of the paragraph, or of the next.</summary>
             MoveParagraphForward = 14,
+            /// <summary>Moves the cursor to the start of the paragraph, or of the one before.</summary>
             MoveParagraphBackward = 15,
+            /// <summary>Moves the cursor to the start of the next word.</summary>
             MoveToStartOfNextWord = 16,
+            /// <summary>Moves the cursor to the end of the previous word.</summary>
             MoveToEndOfPreviousWord = 17,
+            /// <summary>Extends the selection one character left.</summary>
             SelectLeft = 18,
+            /// <summary>Extends the selection one character right.</summary>
             SelectRight = 19,
+            /// <summary>Extends the selection up a line.</summary>
             SelectUp = 20,
+            /// <summary>Extends the selection down a line.</summary>
             SelectDown = 21,
+            /// <summary>Extends the selection to the start of the text.</summary>
             SelectTextStart = 22,
+            /// <summary>Extends the selection to the end of the text.</summary>
             SelectTextEnd = 23,
+            /// <summary>Grows the selection to the start of the wrapped line as drawn.</summary>
             ExpandSelectGraphicalLineStart = 26,
+            /// <summary>Grows the selection to the end of the wrapped line as drawn.</summary>
             ExpandSelectGraphicalLineEnd = 27,
+            /// <summary>Extends the selection to the start of the wrapped line as drawn.</summary>
             SelectGraphicalLineStart = 28,
+            /// <summary>Extends the selection to the end of the wrapped line as drawn.</summary>
             SelectGraphicalLineEnd = 29,
+            /// <summary>Extends the selection to the start of the word on the left.</summary>
             SelectWordLeft = 30,
+            /// <summary>Extends the selection to the end of the word on the right.</summary>
             SelectWordRight = 31,
+            /// <summary>Extends the selection to the end of the previous word.</summary>
             SelectToEndOfPreviousWord = 32,
+            /// <summary>Extends the selection to the start of the next word.</summary>
             SelectToStartOfNextWord = 33,
+            /// <summary>Extends the selection to the start of the paragraph, or of the one before.</summary>
             SelectParagraphBackward = 34,
+            /// <summary>Extends the selection to the end of the paragraph, or of the next.</summary>
             SelectParagraphForward = 35,
+            /// <summary>Deletes the selection, or the character after the cursor.</summary>
             Delete = 36,
+            /// <summary>Deletes the selection, or the character before the cursor.</summary>
             Backspace = 37,
+            /// <summary>Deletes the selection, or back to the start of the word before the cursor.</summary>
             DeleteWordBack = 38,
+            /// <summary>Deletes the selection, or to the start of the next word.</summary>
             DeleteWordForward = 39,
+            /// <summary>Copies the selection to the clipboard and deletes it.</summary>
             Cut = 40,
+            /// <summary>Copies the selection to the clipboard.</summary>
             Copy = 41,
+            /// <summary>Replaces the selection with the clipboard's text.</summary>
             Paste = 42,
+            /// <summary>Selects the whole text.</summary>
             SelectAll = 43,
+            /// <summary>Clears the selection, leaving the cursor where it is.</summary>
             SelectNone = 44,
         }
 
+        /// <summary>The on-screen keyboard that edits the text, while one is open.</summary>
         public TouchScreenKeyboard keyboard;
+        /// <summary>The text edited, with its image and tooltip.</summary>
         public GUIContent content = new GUIContent();
+        /// <summary>The style the text is drawn in.</summary>
         public GUIStyle style = GUIStyle.none;
+        /// <summary>The text saved by SaveBackup.</summary>
         public string oldText;
+        /// <summary>The cursor's index in the text.</summary>
         public int pos;
+        /// <summary>The index of the selection's other end; equal to pos when nothing is selected.</summary>
         public int selectPos;
+        /// <summary>The id of the control being edited.</summary>
         public int controlID;
+        /// <summary>The control's rectangle.</summary>
         public Rect position;
+        /// <summary>Whether the text takes several lines.</summary>
         public bool multiline;
+        /// <summary>Whether the text is a password, not to be copied.</summary>
         public bool isPasswordField;
+        /// <summary>How far the text is scrolled inside the control.</summary>
         public Vector2 scrollOffset = Vector2.zero;
+        /// <summary>Where the cursor is drawn, in pixels.</summary>
         public Vector2 graphicalCursorPos;
+        /// <summary>Where the selection's other end is drawn, in pixels.</summary>
         public Vector2 graphicalSelectCursorPos;
+        /// <summary>Whether dragging the mouse selects whole words or paragraphs.</summary>
         public bool mouseDragSelectsWholeWords;
+        /// <summary>The index where the double click that started a word drag fell.</summary>
         public int dblClickInitPos;
+        /// <summary>Whether a drag after a double click snaps to words or paragraphs.</summary>
         public DblClickSnapping dblClickSnap;
+        /// <summary>Whether the text was just selected by the keyboard gaining focus.</summary>
         public bool justSelected;
+        /// <summary>A second cursor, for dropping a dragged selection; -1 for none.</summary>
         public int altCursorPos = -1;
+        /// <summary>The cursor saved by SaveBackup.</summary>
         public int oldPos;
+        /// <summary>The selection's other end saved by SaveBackup.</summary>
         public int oldSelectPos;
 
         private static Hashtable keyActions;
@@ -144,6 +211,7 @@ namespace VornaEngine
             set { content.text = value; }
         }
 
+        /// <summary>Selects the whole text of a one-line field, or puts the cursor at the start of a multi-line one.</summary>
         public void KeyboardFocusGained()
         {
             if (multiline)
@@ -152,16 +220,19 @@ namespace VornaEngine
                 SelectAll();
         }
 
+        /// <summary>Scrolls the text back to its start.</summary>
         public void KeyboardFocusLost()
         {
             scrollOffset = Vector2.zero;
         }
 
+        /// <summary>Removes the second cursor.</summary>
         public void ClearCursorPos()
         {
             altCursorPos = -1;
         }
 
+        /// <summary>Holds the cursor, the selection's other end and the second cursor inside the text.</summary>
         public void ClampPos()
         {
             int length = text.Length;
@@ -177,11 +248,13 @@ namespace VornaEngine
                 altCursorPos = length;
         }
 
+        /// <summary>Whether some text is selected.</summary>
         public bool hasSelection
         {
             get { return pos != selectPos; }
         }
 
+        /// <summary>The selected text, or "".</summary>
         public string SelectedText
         {
             get
@@ -198,11 +271,13 @@ namespace VornaEngine
             }
         }
 
+        /// <summary>Whether the clipboard holds text.</summary>
         public bool CanPaste()
         {
             return GUIUtility.systemCopyBuffer.Length != 0;
         }
 
+        /// <summary>Saves the text, cursor and selection for Undo.</summary>
         public void SaveBackup()
         {
             oldText = text;
@@ -210,6 +285,7 @@ namespace VornaEngine
             oldSelectPos = selectPos;
         }
 
+        /// <summary>Brings back what SaveBackup saved.</summary>
         public void Undo()
         {
             text = oldText;
@@ -217,17 +293,22 @@ namespace VornaEngine
             selectPos = oldSelectPos;
         }
 
+        /// <summary>Makes a mouse drag select whole words, or not, from the cursor.</summary>
+        /// <param name="on">whether it does</param>
         public void MouseDragSelectsWholeWords(bool on)
         {
             mouseDragSelectsWholeWords = on;
             dblClickInitPos = pos;
         }
 
+        /// <summary>Sets what a drag after a double click snaps to.</summary>
+        /// <param name="snapping">words or paragraphs</param>
         public void DblClickSnap(DblClickSnapping snapping)
         {
             dblClickSnap = snapping;
         }
 
+        /// <summary>Records where the cursor is drawn, for moving up and down.</summary>
         public void GrabGraphicalCursorPos()
         {
             graphicalCursorPos = style.GetCursorPixelPosition(position, content, pos);
@@ -236,6 +317,7 @@ namespace VornaEngine
 
         // Text changes.
 
+        /// <summary>Deletes the selection; false when nothing was selected.</summary>
         public bool DeleteSelection()
         {
             int length = text.Length;
@@ -253,6 +335,8 @@ namespace VornaEngine
             return true;
         }
 
+        /// <summary>Replaces the selection with a text, the cursor after it.</summary>
+        /// <param name="replace">the text</param>
         public void ReplaceSelection(string replace)
         {
             DeleteSelection();
@@ -262,11 +346,14 @@ namespace VornaEngine
             ClearCursorPos();
         }
 
+        /// <summary>Replaces the selection with a character.</summary>
+        /// <param name="c">the character</param>
         public void Insert(char c)
         {
             ReplaceSelection(c.ToString());
         }
 
+        /// <summary>Deletes the selection, or the character after the cursor; false when nothing changed.</summary>
         public bool Delete()
         {
             if (hasSelection)
@@ -280,6 +367,7 @@ namespace VornaEngine
             return true;
         }
 
+        /// <summary>Deletes the selection, or the character before the cursor; false when nothing changed.</summary>
         public bool Backspace()
         {
             if (hasSelection)
@@ -295,6 +383,7 @@ namespace VornaEngine
             return true;
         }
 
+        /// <summary>Deletes the selection, or back to the start of the word before the cursor; false when nothing changed.</summary>
         public bool DeleteWordBack()
         {
             if (hasSelection)
@@ -310,6 +399,7 @@ namespace VornaEngine
             return true;
         }
 
+        /// <summary>Deletes the selection, or to the start of the next word; false when nothing changed.</summary>
         public bool DeleteWordForward()
         {
             if (hasSelection)
@@ -324,6 +414,7 @@ namespace VornaEngine
             return true;
         }
 
+        /// <summary>Copies the selection to the clipboard.</summary>
         public void Copy()
         {
             if (pos == selectPos || isPasswordField)
@@ -332,6 +423,7 @@ namespace VornaEngine
             GUIUtility.systemCopyBuffer = text.Substring(start, Math.Max(pos, selectPos) - start);
         }
 
+        /// <summary>Copies the selection to the clipboard and deletes it; false when nothing changed.</summary>
         public bool Cut()
         {
             if (isPasswordField)
@@ -340,6 +432,7 @@ namespace VornaEngine
             return DeleteSelection();
         }
 
+        /// <summary>Replaces the selection with the clipboard's text; false when nothing changed.</summary>
         public bool Paste()
         {
             string pasted = GUIUtility.systemCopyBuffer;
@@ -349,6 +442,7 @@ namespace VornaEngine
             return true;
         }
 
+        /// <summary>Moves the selected text to the second cursor.</summary>
         public void MoveSelectionToAltCursor()
         {
             if (altCursorPos == -1)
@@ -368,6 +462,7 @@ namespace VornaEngine
 
         // Selection.
 
+        /// <summary>Selects the whole text.</summary>
         public void SelectAll()
         {
             pos = 0;
@@ -375,12 +470,14 @@ namespace VornaEngine
             ClearCursorPos();
         }
 
+        /// <summary>Clears the selection, leaving the cursor where it is.</summary>
         public void SelectNone()
         {
             selectPos = pos;
             ClearCursorPos();
         }
 
+        /// <summary>Selects the word around the cursor.</summary>
         public void SelectCurrentWord()
         {
             ClearCursorPos();
@@ -398,6 +495,7 @@ namespace VornaEngine
             justSelected = true;
         }
 
+        /// <summary>Selects the paragraph around the cursor.</summary>
         public void SelectCurrentParagraph()
         {
             ClearCursorPos();
@@ -413,6 +511,7 @@ namespace VornaEngine
 
         // Keyboard operations.
 
+        /// <summary>Moves the cursor one character left, or to the selection's start.</summary>
         public void MoveLeft()
         {
             ClearCursorPos();
@@ -422,6 +521,7 @@ namespace VornaEngine
                 pos = selectPos = Math.Min(pos, selectPos);
         }
 
+        /// <summary>Moves the cursor one character right, or to the selection's end.</summary>
         public void MoveRight()
         {
             ClearCursorPos();
@@ -437,6 +537,7 @@ namespace VornaEngine
             }
         }
 
+        /// <summary>Moves the cursor up a line.</summary>
         public void MoveUp()
         {
             pos = selectPos = Math.Max(pos, selectPos);
@@ -447,6 +548,7 @@ namespace VornaEngine
                 ClearCursorPos();
         }
 
+        /// <summary>Moves the cursor down a line.</summary>
         public void MoveDown()
         {
             pos = selectPos = Math.Min(pos, selectPos);
@@ -457,6 +559,7 @@ namespace VornaEngine
                 ClearCursorPos();
         }
 
+        /// <summary>Moves the cursor to the start of its line of text.</summary>
         public void MoveLineStart()
         {
             string t = text;
@@ -466,43 +569,51 @@ namespace VornaEngine
             pos = selectPos = p;
         }
 
+        /// <summary>Moves the cursor to the end of its line of text.</summary>
         public void MoveLineEnd()
         {
             int lineFeed = FirstLineFeedFrom(Math.Max(pos, selectPos));
             pos = selectPos = lineFeed == -1 ? text.Length : lineFeed;
         }
 
+        /// <summary>Moves the cursor to the start of the text.</summary>
         public void MoveTextStart()
         {
             pos = selectPos = 0;
         }
 
+        /// <summary>Moves the cursor to the end of the text.</summary>
         public void MoveTextEnd()
         {
             pos = selectPos = text.Length;
         }
 
+        /// <summary>Moves the cursor to the start of its wrapped line as drawn.</summary>
         public void MoveGraphicalLineStart()
         {
             pos = selectPos = GetGraphicalLineStart(Math.Min(pos, selectPos));
         }
 
+        /// <summary>Moves the cursor to the end of its wrapped line as drawn.</summary>
         public void MoveGraphicalLineEnd()
         {
             pos = selectPos = GetGraphicalLineEnd(Math.Max(pos, selectPos));
         }
 
+        /// <summary>Moves the cursor to the start of the word on its left.</summary>
         public void MoveWordLeft()
         {
             pos = selectPos = FindPrevSeperator(Math.Min(pos, selectPos));
         }
 
+        /// <summary>Moves the cursor to the end of the word on its right.</summary>
         public void MoveWordRight()
         {
             pos = selectPos = FindNextSeperator(Math.Max(pos, selectPos));
             ClearCursorPos();
         }
 
+        /// <summary>Moves the cursor to the end of the paragraph, or of the next.</summary>
         public void MoveParagraphForward()
         {
             pos = Math.Max(pos, selectPos);
@@ -513,12 +624,14 @@ namespace VornaEngine
             }
         }
 
+        /// <summary>Moves the cursor to the start of the paragraph, or of the one before.</summary>
         public void MoveParagraphBackward()
         {
             int p = Math.Min(pos, selectPos);
             pos = selectPos = p >= 2 ? LastLineFeedUpTo(p - 2) + 1 : 0;
         }
 
+        /// <summary>Moves the cursor to the start of the next word.</summary>
         public void MoveToStartOfNextWord()
         {
             ClearCursorPos();
@@ -528,6 +641,7 @@ namespace VornaEngine
                 pos = selectPos = FindStartOfNextWord(pos);
         }
 
+        /// <summary>Moves the cursor to the end of the previous word.</summary>
         public void MoveToEndOfPreviousWord()
         {
             ClearCursorPos();
@@ -537,6 +651,7 @@ namespace VornaEngine
                 pos = selectPos = FindEndOfPreviousWord(pos);
         }
 
+        /// <summary>Extends the selection one character left.</summary>
         public void SelectLeft()
         {
             if (justSelected && pos > selectPos)
@@ -545,6 +660,7 @@ namespace VornaEngine
             pos = Math.Max(pos - 1, 0);
         }
 
+        /// <summary>Extends the selection one character right.</summary>
         public void SelectRight()
         {
             if (justSelected && pos < selectPos)
@@ -560,6 +676,7 @@ namespace VornaEngine
             selectPos = kept;
         }
 
+        /// <summary>Extends the selection up a line.</summary>
         public void SelectUp()
         {
             GrabGraphicalCursorPos();
@@ -567,6 +684,7 @@ namespace VornaEngine
             pos = style.GetCursorStringIndex(position, content, graphicalCursorPos);
         }
 
+        /// <summary>Extends the selection down a line.</summary>
         public void SelectDown()
         {
             GrabGraphicalCursorPos();
@@ -574,16 +692,19 @@ namespace VornaEngine
             pos = style.GetCursorStringIndex(position, content, graphicalCursorPos);
         }
 
+        /// <summary>Extends the selection to the start of the text.</summary>
         public void SelectTextStart()
         {
             pos = 0;
         }
 
+        /// <summary>Extends the selection to the end of the text.</summary>
         public void SelectTextEnd()
         {
             pos = text.Length;
         }
 
+        /// <summary>Grows the selection to the start of the wrapped line as drawn.</summary>
         public void ExpandSelectGraphicalLineStart()
         {
             ClearCursorPos();
@@ -599,6 +720,7 @@ namespace VornaEngine
             }
         }
 
+        /// <summary>Grows the selection to the end of the wrapped line as drawn.</summary>
         public void ExpandSelectGraphicalLineEnd()
         {
             ClearCursorPos();
@@ -614,18 +736,21 @@ namespace VornaEngine
             }
         }
 
+        /// <summary>Extends the selection to the start of the wrapped line as drawn.</summary>
         public void SelectGraphicalLineStart()
         {
             ClearCursorPos();
             pos = GetGraphicalLineStart(pos);
         }
 
+        /// <summary>Extends the selection to the end of the wrapped line as drawn.</summary>
         public void SelectGraphicalLineEnd()
         {
             ClearCursorPos();
             pos = GetGraphicalLineEnd(pos);
         }
 
+        /// <summary>Extends the selection to the start of the word on the left.</summary>
         public void SelectWordLeft()
         {
             ClearCursorPos();
@@ -638,6 +763,7 @@ namespace VornaEngine
                 pos = Math.Max(pos, anchor);
         }
 
+        /// <summary>Extends the selection to the end of the word on the right.</summary>
         public void SelectWordRight()
         {
             ClearCursorPos();
@@ -650,18 +776,21 @@ namespace VornaEngine
                 pos = Math.Min(pos, anchor);
         }
 
+        /// <summary>Extends the selection to the end of the previous word.</summary>
         public void SelectToEndOfPreviousWord()
         {
             ClearCursorPos();
             pos = FindEndOfPreviousWord(pos);
         }
 
+        /// <summary>Extends the selection to the start of the next word.</summary>
         public void SelectToStartOfNextWord()
         {
             ClearCursorPos();
             pos = FindStartOfNextWord(pos);
         }
 
+        /// <summary>Extends the selection to the end of the paragraph, or of the next.</summary>
         public void SelectParagraphForward()
         {
             ClearCursorPos();
@@ -675,6 +804,7 @@ namespace VornaEngine
             }
         }
 
+        /// <summary>Extends the selection to the start of the paragraph, or of the one before.</summary>
         public void SelectParagraphBackward()
         {
             ClearCursorPos();
@@ -696,6 +826,8 @@ namespace VornaEngine
             return style.GetCursorStringIndex(position, content, cursorPosition + scrollOffset);
         }
 
+        /// <summary>Moves the cursor to the character nearest a point, extending the selection when shift is held.</summary>
+        /// <param name="cursorPosition">the point</param>
         public void MoveCursorToPosition(Vector2 cursorPosition)
         {
             selectPos = IndexAt(cursorPosition);
@@ -705,18 +837,24 @@ namespace VornaEngine
             ClampPos();
         }
 
+        /// <summary>Moves the second cursor to the character nearest a point.</summary>
+        /// <param name="cursorPosition">the point</param>
         public void MoveAltCursorToPosition(Vector2 cursorPosition)
         {
             altCursorPos = IndexAt(cursorPosition);
             ClampPos();
         }
 
+        /// <summary>Whether a point lies on the selected text.</summary>
+        /// <param name="cursorPosition">the point</param>
         public bool IsOverSelection(Vector2 cursorPosition)
         {
             int index = IndexAt(cursorPosition);
             return index > Math.Min(pos, selectPos) && index < Math.Max(pos, selectPos);
         }
 
+        /// <summary>Extends the selection to the character nearest a point, by words or paragraphs when dragging does.</summary>
+        /// <param name="cursorPosition">the point</param>
         public void SelectToPosition(Vector2 cursorPosition)
         {
             if (!mouseDragSelectsWholeWords)
@@ -765,6 +903,8 @@ namespace VornaEngine
 
         // Keyboard events and the operation dispatch.
 
+        /// <summary>Runs the operation the key map gives a key event; true when there was one.</summary>
+        /// <param name="e">the event</param>
         public bool HandleKeyEvent(Event e)
         {
             InitKeyActions();
@@ -781,6 +921,8 @@ namespace VornaEngine
             return false;
         }
 
+        /// <summary>Runs an editing operation; true when it changed the text.</summary>
+        /// <param name="operation">the operation</param>
         public bool PerformOperation(TextEditOp operation)
         {
             switch (operation)
@@ -849,6 +991,8 @@ namespace VornaEngine
 
         // Drawing: the composition text in place of the selection, scrolling that follows the
         // cursor, the text with its selection and the drop cursor.
+        /// <summary>Draws the text with its cursor, selection and composition, scrolled to show the cursor.</summary>
+        /// <param name="newText">the text to draw</param>
         public void DrawCursor(string newText)
         {
             string kept = content.text;
@@ -958,6 +1102,8 @@ namespace VornaEngine
             return i + 1;
         }
 
+        /// <summary>The index of the start of the word after an index.</summary>
+        /// <param name="p">the index</param>
         public int FindStartOfNextWord(int p)
         {
             string t = text;
@@ -985,6 +1131,8 @@ namespace VornaEngine
             return p;
         }
 
+        /// <summary>The index of the end of the word before an index.</summary>
+        /// <param name="p">the index</param>
         public int FindEndOfPreviousWord(int p)
         {
             string t = text;

@@ -3,15 +3,18 @@ using System.Runtime.CompilerServices;
 
 namespace VornaEngine
 {
+    /// <summary>An advertising banner shown over the game.</summary>
     public sealed partial class ADBannerView
     {
         private IntPtr bannerWrapper;
 
+        /// <summary>A banner, hidden until shown.</summary>
         public ADBannerView()
         {
             InitWrapper();
         }
 
+        /// <summary>Frees the native banner.</summary>
         ~ADBannerView()
         {
             if (bannerWrapper != IntPtr.Zero)
@@ -20,6 +23,7 @@ namespace VornaEngine
 
         // Setting it lays the banner out again at once.
 
+        /// <summary>Where the banner's top left corner stands on the screen, in pixels; setting it lays the banner out again at once.</summary>
         public Vector2 position
         {
             get
@@ -31,6 +35,8 @@ namespace VornaEngine
             set { INTERNAL_set_position(ref value); }
         }
 
+        /// <summary>The size in pixels of a banner of the given kind.</summary>
+        /// <param name="identifier">portrait or landscape</param>
         public static Vector2 GetSizeFromSizeIdentifier(ADSizeIdentifier identifier)
         {
             Vector2 result;

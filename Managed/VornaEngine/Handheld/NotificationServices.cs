@@ -2,9 +2,11 @@ using System.Runtime.CompilerServices;
 
 namespace VornaEngine
 {
+    /// <summary>Schedules local notifications and receives remote ones.</summary>
     public sealed partial class NotificationServices
     {
 
+        /// <summary>The local notifications the game received.</summary>
         public static LocalNotification[] localNotifications
         {
             get
@@ -17,6 +19,7 @@ namespace VornaEngine
             }
         }
 
+        /// <summary>The remote notifications the game received.</summary>
         public static RemoteNotification[] remoteNotifications
         {
             get

@@ -2,7 +2,7 @@ using System.Runtime.CompilerServices;
 
 namespace VornaEngine
 {
-    // Device facts and the backup flag of files.
+    /// <summary>Device facts and the backup flag of files.</summary>
     public sealed partial class iPhone
     {
     }

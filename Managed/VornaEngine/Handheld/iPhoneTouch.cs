@@ -2,7 +2,7 @@ using System.Runtime.InteropServices;
 
 namespace VornaEngine
 {
-    // The touch record under the platform's older name; the layout of Touch.
+    /// <summary>The touch record under the platform's older name; the layout of Touch.</summary>
     [StructLayout(LayoutKind.Sequential)]
     public struct iPhoneTouch
     {
@@ -13,13 +13,21 @@ namespace VornaEngine
         private int m_TapCount;
         private int m_Phase;
 
+        /// <summary>The finger's id, kept while it touches.</summary>
         public int fingerId { get { return m_FingerId; } }
+        /// <summary>The position in pixels, from the bottom left.</summary>
         public Vector2 position { get { return m_Position; } }
+        /// <summary>How far it moved since the last frame, in pixels.</summary>
         public Vector2 deltaPosition { get { return m_PositionDelta; } }
+        /// <summary>The same as deltaPosition.</summary>
         public Vector2 positionDelta { get { return m_PositionDelta; } }
+        /// <summary>The time since the last change, in seconds.</summary>
         public float deltaTime { get { return m_TimeDelta; } }
+        /// <summary>The same as deltaTime.</summary>
         public float timeDelta { get { return m_TimeDelta; } }
+        /// <summary>How many taps in a row.</summary>
         public int tapCount { get { return m_TapCount; } }
+        /// <summary>The touch's phase.</summary>
         public iPhoneTouchPhase phase { get { return (iPhoneTouchPhase)m_Phase; } }
     }
 }

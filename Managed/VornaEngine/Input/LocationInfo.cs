@@ -2,7 +2,7 @@ using System.Runtime.InteropServices;
 
 namespace VornaEngine
 {
-    // The platform's location record, field for field.
+    /// <summary>The platform's location record, field for field.</summary>
     [StructLayout(LayoutKind.Sequential)]
     public struct LocationInfo
     {
@@ -13,11 +13,17 @@ namespace VornaEngine
         private float m_HorizontalAccuracy;
         private float m_VerticalAccuracy;
 
+        /// <summary>When the location was found, in seconds since 1970.</summary>
         public double timestamp { get { return m_Timestamp; } }
+        /// <summary>The latitude, in degrees.</summary>
         public float latitude { get { return m_Latitude; } }
+        /// <summary>The longitude, in degrees.</summary>
         public float longitude { get { return m_Longitude; } }
+        /// <summary>The altitude, in metres.</summary>
         public float altitude { get { return m_Altitude; } }
+        /// <summary>The horizontal accuracy, in metres.</summary>
         public float horizontalAccuracy { get { return m_HorizontalAccuracy; } }
+        /// <summary>The vertical accuracy, in metres.</summary>
         public float verticalAccuracy { get { return m_VerticalAccuracy; } }
     }
 }

@@ -4,31 +4,53 @@ using System.Runtime.CompilerServices;
 namespace VornaEngine
 {
     // Column-major: element (row, column) is at index row + 4 * column, eRC names row R, column C.
+    /// <summary>A 4x4 matrix, column-major: element (row, column) is at index row + 4 * column, and eRC names row R, column C.</summary>
     public partial struct Matrix4x4
     {
+        /// <summary>Row 0, column 0.</summary>
         public float e00;
+        /// <summary>Row 1, column 0.</summary>
         public float e10;
+        /// <summary>Row 2, column 0.</summary>
         public float e20;
+        /// <summary>Row 3, column 0.</summary>
         public float e30;
+        /// <summary>Row 0, column 1.</summary>
         public float e01;
+        /// <summary>Row 1, column 1.</summary>
         public float e11;
+        /// <summary>Row 2, column 1.</summary>
         public float e21;
+        /// <summary>Row 3, column 1.</summary>
         public float e31;
+        /// <summary>Row 0, column 2.</summary>
         public float e02;
+        /// <summary>Row 1, column 2.</summary>
         public float e12;
+        /// <summary>Row 2, column 2.</summary>
         public float e22;
+        /// <summary>Row 3, column 2.</summary>
         public float e32;
+        /// <summary>Row 0, column 3.</summary>
         public float e03;
+        /// <summary>Row 1, column 3.</summary>
         public float e13;
+        /// <summary>Row 2, column 3.</summary>
         public float e23;
+        /// <summary>Row 3, column 3.</summary>
         public float e33;
 
+        /// <summary>The element at a row and column.</summary>
+        /// <param name="row">from 0 to 3</param>
+        /// <param name="column">from 0 to 3</param>
         public float this[int row, int column]
         {
             get { return this[row + column * 4]; }
             set { this[row + column * 4] = value; }
         }
 
+        /// <summary>The element at an index, row + 4 * column; another index throws IndexOutOfRangeException.</summary>
+        /// <param name="index">from 0 to 15</param>
         public float this[int index]
         {
             get
@@ -129,16 +151,23 @@ namespace VornaEngine
             }
         }
 
+        /// <summary>A column.</summary>
+        /// <param name="i">from 0 to 3</param>
         public Vector4 GetColumn(int i)
         {
             return new Vector4(this[0, i], this[1, i], this[2, i], this[3, i]);
         }
 
+        /// <summary>A row.</summary>
+        /// <param name="i">from 0 to 3</param>
         public Vector4 GetRow(int i)
         {
             return new Vector4(this[i, 0], this[i, 1], this[i, 2], this[i, 3]);
         }
 
+        /// <summary>Sets a column.</summary>
+        /// <param name="i">from 0 to 3</param>
+        /// <param name="v">the column</param>
         public void SetColumn(int i, Vector4 v)
         {
             this[0, i] = v.x;
@@ -147,6 +176,9 @@ namespace VornaEngine
             this[3, i] = v.w;
         }
 
+        /// <summary>Sets a row.</summary>
+        /// <param name="i">from 0 to 3</param>
+        /// <param name="v">the row</param>
         public void SetRow(int i, Vector4 v)
         {
             this[i, 0] = v.x;
@@ -156,6 +188,8 @@ namespace VornaEngine
         }
 
         // No check of w: a w of 0 gives infinities or NaN.
+        /// <summary>A point transformed, divided by w; a w of 0 gives infinities or NaN.</summary>
+        /// <param name="v">the point</param>
         public Vector3 MultiplyPoint(Vector3 v)
         {
             float x = (float)((double)e00 * v.x + (double)e01 * v.y + (double)e02 * v.z + e03);
@@ -166,6 +200,8 @@ namespace VornaEngine
             return new Vector3(x * w, y * w, z * w);
         }
 
+        /// <summary>A point transformed by the matrix's first three rows.</summary>
+        /// <param name="v">the point</param>
         public Vector3 MultiplyPointAffine(Vector3 v)
         {
             return new Vector3(
@@ -174,6 +210,8 @@ namespace VornaEngine
                 (float)((double)e20 * v.x + (double)e21 * v.y + (double)e22 * v.z + e23));
         }
 
+        /// <summary>A direction transformed, without the translation.</summary>
+        /// <param name="v">the direction</param>
         public Vector3 MultiplyVector(Vector3 v)
         {
             return new Vector3(
@@ -182,6 +220,9 @@ namespace VornaEngine
                 (float)((double)e20 * v.x + (double)e21 * v.y + (double)e22 * v.z));
         }
 
+        /// <summary>The product of two matrices.</summary>
+        /// <param name="lhs">the left matrix</param>
+        /// <param name="rhs">the right matrix</param>
         public static Matrix4x4 operator *(Matrix4x4 lhs, Matrix4x4 rhs)
         {
             Matrix4x4 m;
@@ -204,6 +245,9 @@ namespace VornaEngine
             return m;
         }
 
+        /// <summary>A vector transformed.</summary>
+        /// <param name="lhs">the matrix</param>
+        /// <param name="v">the vector</param>
         public static Vector4 operator *(Matrix4x4 lhs, Vector4 v)
         {
             return new Vector4(
@@ -213,11 +257,13 @@ namespace VornaEngine
                 (float)((double)lhs.e30 * v.x + (double)lhs.e31 * v.y + (double)lhs.e32 * v.z + (double)lhs.e33 * v.w));
         }
 
+        /// <summary>The matrix of zeros.</summary>
         public static Matrix4x4 zero
         {
             get { return new Matrix4x4(); }
         }
 
+        /// <summary>The identity matrix.</summary>
         public static Matrix4x4 identity
         {
             get
@@ -231,6 +277,8 @@ namespace VornaEngine
             }
         }
 
+        /// <summary>A scale matrix.</summary>
+        /// <param name="v">the scale per axis</param>
         public static Matrix4x4 Scale(Vector3 v)
         {
             Matrix4x4 m = new Matrix4x4();
@@ -241,6 +289,10 @@ namespace VornaEngine
             return m;
         }
 
+        /// <summary>A matrix that scales, rotates and then translates.</summary>
+        /// <param name="pos">the translation</param>
+        /// <param name="q">the rotation</param>
+        /// <param name="s">the scale</param>
         public static Matrix4x4 TRS(Vector3 pos, Quaternion q, Vector3 s)
         {
             Matrix4x4 result;
@@ -248,11 +300,22 @@ namespace VornaEngine
             return result;
         }
 
+        /// <summary>Makes this a matrix that scales, rotates and then translates.</summary>
+        /// <param name="pos">the translation</param>
+        /// <param name="q">the rotation</param>
+        /// <param name="s">the scale</param>
         public void SetTRS(Vector3 pos, Quaternion q, Vector3 s)
         {
             this = TRS(pos, q, s);
         }
 
+        /// <summary>An orthographic projection.</summary>
+        /// <param name="left">the left edge</param>
+        /// <param name="right">the right edge</param>
+        /// <param name="bottom">the bottom edge</param>
+        /// <param name="top">the top edge</param>
+        /// <param name="zNear">the near plane</param>
+        /// <param name="zFar">the far plane</param>
         public static Matrix4x4 Ortho(float left, float right, float bottom, float top, float zNear, float zFar)
         {
             Matrix4x4 result;
@@ -260,6 +323,11 @@ namespace VornaEngine
             return result;
         }
 
+        /// <summary>A perspective projection.</summary>
+        /// <param name="fov">the vertical field of view, in degrees</param>
+        /// <param name="aspect">width over height</param>
+        /// <param name="zNear">the near plane</param>
+        /// <param name="zFar">the far plane</param>
         public static Matrix4x4 Perspective(float fov, float aspect, float zNear, float zFar)
         {
             Matrix4x4 result;
@@ -267,6 +335,8 @@ namespace VornaEngine
             return result;
         }
 
+        /// <summary>The inverse of a matrix.</summary>
+        /// <param name="m">the matrix</param>
         public static Matrix4x4 Inverse(Matrix4x4 m)
         {
             Matrix4x4 result;
@@ -274,6 +344,8 @@ namespace VornaEngine
             return result;
         }
 
+        /// <summary>The transpose of a matrix.</summary>
+        /// <param name="m">the matrix</param>
         public static Matrix4x4 Transpose(Matrix4x4 m)
         {
             Matrix4x4 result;
@@ -282,27 +354,36 @@ namespace VornaEngine
         }
 
         // dest is left as it was when the matrix has no inverse.
+        /// <summary>Inverts a matrix; false when it has no inverse, leaving dest as it was.</summary>
+        /// <param name="m">the matrix</param>
+        /// <param name="dest">the inverse</param>
+        /// <returns>whether it has one</returns>
         public static bool Invert(Matrix4x4 m, out Matrix4x4 dest)
         {
             return INTERNAL_CALL_Invert(ref m, out dest);
         }
 
+        /// <summary>The inverse.</summary>
         public Matrix4x4 inverse
         {
             get { return Inverse(this); }
         }
 
+        /// <summary>The transpose.</summary>
         public Matrix4x4 transpose
         {
             get { return Transpose(this); }
         }
 
+        /// <summary>The hash of the columns.</summary>
         public override int GetHashCode()
         {
             return GetColumn(0).GetHashCode() ^ (GetColumn(1).GetHashCode() << 2) ^
                    (GetColumn(2).GetHashCode() >> 2) ^ (GetColumn(3).GetHashCode() >> 1);
         }
 
+        /// <summary>Whether the object is a Matrix4x4 of the same elements.</summary>
+        /// <param name="other">the object compared</param>
         public override bool Equals(object other)
         {
             if (!(other is Matrix4x4))
@@ -312,18 +393,25 @@ namespace VornaEngine
                    GetColumn(2).Equals(m.GetColumn(2)) && GetColumn(3).Equals(m.GetColumn(3));
         }
 
+        /// <summary>Whether the matrices are equal, column by column.</summary>
+        /// <param name="lhs">a matrix</param>
+        /// <param name="rhs">another matrix</param>
         public static bool operator ==(Matrix4x4 lhs, Matrix4x4 rhs)
         {
             return lhs.GetColumn(0) == rhs.GetColumn(0) && lhs.GetColumn(1) == rhs.GetColumn(1) &&
                    lhs.GetColumn(2) == rhs.GetColumn(2) && lhs.GetColumn(3) == rhs.GetColumn(3);
         }
 
+        /// <summary>Whether the matrices differ.</summary>
+        /// <param name="lhs">a matrix</param>
+        /// <param name="rhs">another matrix</param>
         public static bool operator !=(Matrix4x4 lhs, Matrix4x4 rhs)
         {
             return !(lhs == rhs);
         }
 
         // Printed row by row, although stored column by column.
+        /// <summary>The elements as text, row by row, although stored column by column.</summary>
         public override string ToString()
         {
             return String.Format("{0:F5}\t{1:F5}\t{2:F5}\t{3:F5}\n{4:F5}\t{5:F5}\t{6:F5}\t{7:F5}\n" +
@@ -333,6 +421,8 @@ namespace VornaEngine
                     e20, e21, e22, e23, e30, e31, e32, e33 });
         }
 
+        /// <summary>The elements as text, row by row.</summary>
+        /// <param name="format">the numbers' format</param>
         public string ToString(string format)
         {
             return String.Format("{0}\t{1}\t{2}\t{3}\n{4}\t{5}\t{6}\t{7}\n{8}\t{9}\t{10}\t{11}\n{12}\t{13}\t{14}\t{15}\n",

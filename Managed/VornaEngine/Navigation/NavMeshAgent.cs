@@ -2,41 +2,50 @@ using System.Runtime.CompilerServices;
 
 namespace VornaEngine
 {
+    /// <summary>Moves a game object over the navigation mesh towards a destination, avoiding other agents.</summary>
     public sealed partial class NavMeshAgent : Behaviour
     {
+        /// <summary>Sets the agent's destination and starts the path towards it; false when no path could be requested.</summary>
+        /// <param name="target">the point to reach</param>
         public bool SetDestination(Vector3 target)
         {
             return INTERNAL_CALL_SetDestination(this, ref target);
         }
 
+        /// <summary>The point the agent heads for; setting it requests a new path.</summary>
         public Vector3 destination
         {
             get { Vector3 value; INTERNAL_get_destination(out value); return value; }
             set { INTERNAL_set_destination(ref value); }
         }
 
+        /// <summary>The agent's current velocity.</summary>
         public Vector3 velocity
         {
             get { Vector3 value; INTERNAL_get_velocity(out value); return value; }
             set { INTERNAL_set_velocity(ref value); }
         }
 
+        /// <summary>The position the agent's simulation has reached.</summary>
         public Vector3 nextPosition
         {
             get { Vector3 value; INTERNAL_get_nextPosition(out value); return value; }
             set { INTERNAL_set_nextPosition(ref value); }
         }
 
+        /// <summary>The next corner of the path the agent steers towards.</summary>
         public Vector3 steeringTarget
         {
             get { Vector3 value; INTERNAL_get_steeringTarget(out value); return value; }
         }
 
+        /// <summary>The velocity the agent would take without avoidance.</summary>
         public Vector3 desiredVelocity
         {
             get { Vector3 value; INTERNAL_get_desiredVelocity(out value); return value; }
         }
 
+        /// <summary>The off-mesh link the agent is on, if any.</summary>
         public OffMeshLinkData currentOffMeshLinkData { get { return GetCurrentOffMeshLinkDataInternal(); } }
 
         OffMeshLinkData GetCurrentOffMeshLinkDataInternal()
@@ -46,16 +55,19 @@ namespace VornaEngine
             return result;
         }
 
+        /// <summary>The end of the agent's current path.</summary>
         public Vector3 pathEndPosition
         {
             get { Vector3 value; INTERNAL_get_pathEndPosition(out value); return value; }
         }
 
+        /// <summary>Stops the agent on its path.</summary>
         public void Stop()
         {
             Stop(false);
         }
 
+        /// <summary>A copy of the agent's path; setting it makes the agent follow the given path.</summary>
         public NavMeshPath path
         {
             get
@@ -67,11 +79,19 @@ namespace VornaEngine
             set { SetPath(value); }
         }
 
+        /// <summary>Traces a straight walk from the agent to the target.</summary>
+        /// <param name="targetPosition">where it heads</param>
+        /// <param name="hit">where it stopped</param>
+        /// <returns>true when something blocks the walk</returns>
         public bool Raycast(Vector3 targetPosition, out NavMeshHit hit)
         {
             return INTERNAL_CALL_Raycast(this, ref targetPosition, out hit);
         }
 
+        /// <summary>Finds a path from the agent to a point without following it.</summary>
+        /// <param name="targetPosition">the end</param>
+        /// <param name="path">filled with the path found</param>
+        /// <returns>whether a path was found</returns>
         public bool CalculatePath(Vector3 targetPosition, NavMeshPath path)
         {
             path.ClearCorners();
@@ -83,6 +103,8 @@ namespace VornaEngine
             return INTERNAL_CALL_CalculatePathInternal(this, ref targetPosition, path);
         }
 
+        /// <summary>Moves the agent by the offset, kept on the mesh.</summary>
+        /// <param name="offset">the move in world space</param>
         public void Move(Vector3 offset)
         {
             INTERNAL_CALL_Move(this, ref offset);

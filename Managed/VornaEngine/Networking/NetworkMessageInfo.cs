@@ -3,6 +3,7 @@ using System.Runtime.InteropServices;
 
 namespace VornaEngine
 {
+    /// <summary>Where and when a network message came from.</summary>
     [StructLayout(LayoutKind.Sequential)]
     public partial struct NetworkMessageInfo
     {
@@ -10,16 +11,19 @@ namespace VornaEngine
         private NetworkPlayer m_Sender;
         private NetworkViewID m_ViewID;
 
+        /// <summary>When the message was sent, in network time.</summary>
         public double timestamp
         {
             get { return m_TimeStamp; }
         }
 
+        /// <summary>The player who sent it.</summary>
         public NetworkPlayer sender
         {
             get { return m_Sender; }
         }
 
+        /// <summary>The view it was sent through.</summary>
         public NetworkView networkView
         {
             get

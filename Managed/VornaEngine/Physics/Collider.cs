@@ -2,9 +2,12 @@ using System.Runtime.CompilerServices;
 
 namespace VornaEngine
 {
+    /// <summary>The base of the colliders: the shape an object has for physics.</summary>
     public partial class Collider : Component
     {
 
+        /// <summary>The point of the collider's bounds nearest to a position.</summary>
+        /// <param name="position">the position in world space</param>
         public Vector3 ClosestPointOnBounds(Vector3 position)
         {
             return INTERNAL_CALL_ClosestPointOnBounds(this, ref position);
@@ -17,6 +20,7 @@ namespace VornaEngine
             return result;
         }
 
+        /// <summary>The collider's world-space bounds.</summary>
         public Bounds bounds
         {
             get { Bounds value; INTERNAL_get_bounds(out value); return value; }
@@ -27,6 +31,11 @@ namespace VornaEngine
             return INTERNAL_CALL_Internal_Raycast(col, ref ray, out hitInfo, distance);
         }
 
+        /// <summary>Casts a ray against this collider only.</summary>
+        /// <param name="ray">the ray</param>
+        /// <param name="hitInfo">where it hit</param>
+        /// <param name="distance">the ray's length</param>
+        /// <returns>whether it hit</returns>
         public bool Raycast(Ray ray, out RaycastHit hitInfo, float distance)
         {
             return Internal_Raycast(this, ray, out hitInfo, distance);

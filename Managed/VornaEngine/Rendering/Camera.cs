@@ -2,69 +2,83 @@ using System.Runtime.CompilerServices;
 
 namespace VornaEngine
 {
+    /// <summary>Renders the scene from its object's place into the screen or a render texture.</summary>
     public sealed partial class Camera : Behaviour
     {
 
+        /// <summary>The colour the camera clears to.</summary>
         public Color backgroundColor
         {
             get { Color value; INTERNAL_get_backgroundColor(out value); return value; }
             set { INTERNAL_set_backgroundColor(ref value); }
         }
 
+        /// <summary>The part of the screen the camera draws into, from 0 to 1.</summary>
         public Rect rect
         {
             get { Rect value; INTERNAL_get_rect(out value); return value; }
             set { INTERNAL_set_rect(ref value); }
         }
 
+        /// <summary>The camera's velocity over the last frame.</summary>
         public Vector3 velocity
         {
             get { Vector3 value; INTERNAL_get_velocity(out value); return value; }
         }
 
+        /// <summary>The part of the screen the camera draws into, in pixels.</summary>
         public Rect pixelRect
         {
             get { Rect value; INTERNAL_get_pixelRect(out value); return value; }
             set { INTERNAL_set_pixelRect(ref value); }
         }
 
+        /// <summary>The projection; setting it holds it until ResetProjectionMatrix.</summary>
         public Matrix4x4 projectionMatrix
         {
             get { Matrix4x4 value; INTERNAL_get_projectionMatrix(out value); return value; }
             set { INTERNAL_set_projectionMatrix(ref value); }
         }
 
+        /// <summary>The matrix from world to camera space; setting it holds it until ResetWorldToCameraMatrix.</summary>
         public Matrix4x4 worldToCameraMatrix
         {
             get { Matrix4x4 value; INTERNAL_get_worldToCameraMatrix(out value); return value; }
             set { INTERNAL_set_worldToCameraMatrix(ref value); }
         }
 
+        /// <summary>The matrix from camera to world space.</summary>
         public Matrix4x4 cameraToWorldMatrix
         {
             get { Matrix4x4 value; INTERNAL_get_cameraToWorldMatrix(out value); return value; }
         }
 
+        /// <summary>Makes the projection follow the camera's settings again.</summary>
         public void ResetProjectionMatrix()
         {
             INTERNAL_CALL_ResetProjectionMatrix(this);
         }
 
+        /// <summary>Makes the world-to-camera matrix follow the object's transform again.</summary>
         public void ResetWorldToCameraMatrix()
         {
             INTERNAL_CALL_ResetWorldToCameraMatrix(this);
         }
 
+        /// <summary>Makes the aspect follow the screen's again.</summary>
         public void ResetAspect()
         {
             INTERNAL_CALL_ResetAspect(this);
         }
 
+        /// <summary>Renders with the objects' own shaders again.</summary>
         public void ResetReplacementShader()
         {
             INTERNAL_CALL_ResetReplacementShader(this);
         }
 
+        /// <summary>A world point on the screen: x and y in pixels, z the distance from the camera.</summary>
+        /// <param name="position">the point</param>
         public Vector3 WorldToScreenPoint(Vector3 position)
         {
             Vector3 value;
@@ -72,6 +86,8 @@ namespace VornaEngine
             return value;
         }
 
+        /// <summary>A world point in the viewport: x and y from 0 to 1, z the distance from the camera.</summary>
+        /// <param name="position">the point</param>
         public Vector3 WorldToViewportPoint(Vector3 position)
         {
             Vector3 value;
@@ -79,6 +95,8 @@ namespace VornaEngine
             return value;
         }
 
+        /// <summary>A viewport point in the world; z is the distance from the camera.</summary>
+        /// <param name="position">the point</param>
         public Vector3 ViewportToWorldPoint(Vector3 position)
         {
             Vector3 value;
@@ -86,6 +104,8 @@ namespace VornaEngine
             return value;
         }
 
+        /// <summary>A screen point in the world; z is the distance from the camera.</summary>
+        /// <param name="position">the point</param>
         public Vector3 ScreenToWorldPoint(Vector3 position)
         {
             Vector3 value;
@@ -93,6 +113,8 @@ namespace VornaEngine
             return value;
         }
 
+        /// <summary>A screen point in the viewport.</summary>
+        /// <param name="position">the point</param>
         public Vector3 ScreenToViewportPoint(Vector3 position)
         {
             Vector3 value;
@@ -100,6 +122,8 @@ namespace VornaEngine
             return value;
         }
 
+        /// <summary>A viewport point on the screen.</summary>
+        /// <param name="position">the point</param>
         public Vector3 ViewportToScreenPoint(Vector3 position)
         {
             Vector3 value;
@@ -107,6 +131,8 @@ namespace VornaEngine
             return value;
         }
 
+        /// <summary>The ray from the camera through a screen point.</summary>
+        /// <param name="position">the point, in pixels</param>
         public Ray ScreenPointToRay(Vector3 position)
         {
             Ray value;
@@ -114,6 +140,8 @@ namespace VornaEngine
             return value;
         }
 
+        /// <summary>The ray from the camera through a viewport point.</summary>
+        /// <param name="position">the point, from 0 to 1</param>
         public Ray ViewportPointToRay(Vector3 position)
         {
             Ray value;
@@ -123,50 +151,63 @@ namespace VornaEngine
 
         const int AllCubeFaces = 63;
 
+        /// <summary>The same as fieldOfView.</summary>
         public float fieldOfViewAlias
         {
             get { return fieldOfView; }
             set { fieldOfView = value; }
         }
 
+        /// <summary>The same as nearClipPlane.</summary>
         public float nearClipPlaneAlias
         {
             get { return nearClipPlane; }
             set { nearClipPlane = value; }
         }
 
+        /// <summary>The same as farClipPlane.</summary>
         public float farClipPlaneAlias
         {
             get { return farClipPlane; }
             set { farClipPlane = value; }
         }
 
+        /// <summary>The same as orthographic.</summary>
         public bool orthographicAlias
         {
             get { return orthographic; }
             set { orthographic = value; }
         }
 
+        /// <summary>The same as main.</summary>
         public static Camera mainCameraAlias
         {
             get { return main; }
         }
 
+        /// <summary>Renders the scene into faces of a cubemap from the camera's position; false when it cannot.</summary>
+        /// <param name="cubemap">the target</param>
+        /// <param name="faceMask">one bit per face, from bit 0 for +X</param>
         public bool RenderToCubemap(Cubemap cubemap, int faceMask)
         {
             return Internal_RenderToCubemapTexture(cubemap, faceMask);
         }
 
+        /// <summary>Renders the scene into every face of a cubemap from the camera's position; false when it cannot.</summary>
         public bool RenderToCubemap(Cubemap cubemap)
         {
             return Internal_RenderToCubemapTexture(cubemap, AllCubeFaces);
         }
 
+        /// <summary>Renders the scene into faces of a cube render texture from the camera's position; false when it cannot.</summary>
+        /// <param name="cubemap">the target</param>
+        /// <param name="faceMask">one bit per face, from bit 0 for +X</param>
         public bool RenderToCubemap(RenderTexture cubemap, int faceMask)
         {
             return Internal_RenderToCubemapRT(cubemap, faceMask);
         }
 
+        /// <summary>Renders the scene into every face of a cube render texture from the camera's position; false when it cannot.</summary>
         public bool RenderToCubemap(RenderTexture cubemap)
         {
             return Internal_RenderToCubemapRT(cubemap, AllCubeFaces);

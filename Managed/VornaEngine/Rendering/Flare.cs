@@ -1,5 +1,6 @@
 namespace VornaEngine
 {
+    /// <summary>A lens flare asset.</summary>
     public sealed partial class Flare : Object
     {
     }

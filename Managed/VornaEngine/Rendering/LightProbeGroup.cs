@@ -2,7 +2,7 @@ using System.Runtime.CompilerServices;
 
 namespace VornaEngine
 {
-    // The probe positions of the group; this platform keeps none.
+    /// <summary>The probe positions of the group; this platform keeps none.</summary>
     public sealed partial class LightProbeGroup : Component
     {
     }

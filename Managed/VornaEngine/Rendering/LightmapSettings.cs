@@ -2,7 +2,7 @@ using System.Runtime.CompilerServices;
 
 namespace VornaEngine
 {
-    // The scene's baked lighting.
+    /// <summary>The scene's baked lighting.</summary>
     public sealed partial class LightmapSettings : Object
     {
     }

@@ -1,5 +1,6 @@
 namespace VornaEngine
 {
+    /// <summary>Draws its object's mesh filter's mesh.</summary>
     public partial class MeshRenderer : Renderer
     {
     }

@@ -3,7 +3,7 @@ using System.Runtime.InteropServices;
 
 namespace VornaEngine
 {
-    // A colour or depth buffer of a render texture, or of the screen when the texture is null.
+    /// <summary>A colour or depth buffer of a render texture, or of the screen when the texture is null.</summary>
     [StructLayout(LayoutKind.Sequential)]
     public struct RenderBufferRef
     {

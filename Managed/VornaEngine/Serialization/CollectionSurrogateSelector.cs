@@ -4,9 +4,14 @@ using System.Runtime.Serialization;
 
 namespace VornaEngine.Serialization
 {
-    // Hands a formatter explicit surrogates for generic lists and dictionaries.
+    /// <summary>Hands a formatter explicit surrogates for generic lists and dictionaries.</summary>
     public class CollectionSurrogateSelector : ISurrogateSelector
     {
+        /// <summary>The surrogate for a generic list or dictionary type, or null for any other type.</summary>
+        /// <param name="type">the type to serialize</param>
+        /// <param name="context">the stream's context</param>
+        /// <param name="selector">this selector when a surrogate is returned, else null</param>
+        /// <returns>the surrogate, or null</returns>
         public ISerializationSurrogate GetSurrogate(Type type, StreamingContext context, out ISurrogateSelector selector)
         {
             Type definition = type.IsGenericType ? type.GetGenericTypeDefinition() : type;
@@ -25,11 +30,14 @@ namespace VornaEngine.Serialization
             return null;
         }
 
+        /// <summary>Not supported: throws NotImplementedException.</summary>
+        /// <param name="selector">unused</param>
         public void ChainSelector(ISurrogateSelector selector)
         {
             throw new NotImplementedException();
         }
 
+        /// <summary>Not supported: throws NotImplementedException.</summary>
         public ISurrogateSelector GetNextSelector()
         {
             throw new NotImplementedException();

@@ -5,7 +5,7 @@ using System.Runtime.Serialization;
 
 namespace VornaEngine.Serialization
 {
-    // A generic list as its count, its items and a version.
+    /// <summary>A generic list as its count, its items and a version.</summary>
     public class GenericListSurrogate : ISerializationSurrogate
     {
         internal static readonly GenericListSurrogate Default = new GenericListSurrogate();
@@ -14,6 +14,10 @@ namespace VornaEngine.Serialization
         const string kItems = "_items";
         const string kVersion = "_version";
 
+        /// <summary>Writes the list's count, items and version into the serialization record.</summary>
+        /// <param name="obj">the list</param>
+        /// <param name="info">the record written</param>
+        /// <param name="context">the stream's context</param>
         public void GetObjectData(object obj, SerializationInfo info, StreamingContext context)
         {
             IList list = (IList)obj;
@@ -22,6 +26,12 @@ namespace VornaEngine.Serialization
             info.AddValue(kVersion, 0);
         }
 
+        /// <summary>Reads a list back from the serialization record; a count of 0 or less gives null.</summary>
+        /// <param name="obj">a list of the type to make</param>
+        /// <param name="info">the record read</param>
+        /// <param name="context">the stream's context</param>
+        /// <param name="selector">unused</param>
+        /// <returns>the new list, or null when it holds nothing</returns>
         public object SetObjectData(object obj, SerializationInfo info, StreamingContext context, ISurrogateSelector selector)
         {
             IList list = (IList)Activator.CreateInstance(obj.GetType());

@@ -2,11 +2,12 @@ using VornaEngine.SocialPlatforms;
 
 namespace VornaEngine.SocialPlatforms
 {
-    // The platform scripts talk to: Game Center unless a script chose another.
+    /// <summary>The platform scripts talk to: Game Center unless a script chose another.</summary>
     public static class ActivePlatform
     {
         static ISocialPlatform s_Active;
 
+        /// <summary>The active platform; Game Center until a script sets Social.Active.</summary>
         public static ISocialPlatform Instance
         {
             get

@@ -5,8 +5,10 @@ using VornaEngine.SocialPlatforms.Impl;
 
 namespace VornaEngine.SocialPlatforms.GameCenter
 {
-    // The social platform over the engine's Game Center service. Each request keeps the latest
-    // callback of its kind; the service answers through the static entry points below, by name.
+    /// <summary>
+    /// The social platform over the engine's Game Center service. Each request keeps the latest
+    /// callback of its kind; the service answers through the static entry points below, by name.
+    /// </summary>
     public partial class GameCenterPlatform : ISocialPlatform
     {
         const string kNotAuthenticated = "Not authenticated: the local user must sign in first";
@@ -27,6 +29,7 @@ namespace VornaEngine.SocialPlatforms.GameCenter
         static LocalUser m_LocalUser;
         static List<GcLeaderboard> m_GcBoards = new List<GcLeaderboard>();
 
+        /// <summary>The local player.</summary>
         public ILocalUser localUser
         {
             get
@@ -39,6 +42,9 @@ namespace VornaEngine.SocialPlatforms.GameCenter
             }
         }
 
+        /// <summary>Loads the profiles of users by id.</summary>
+        /// <param name="userIDs">the ids</param>
+        /// <param name="callback">given the profiles</param>
         public void LoadUsers(string[] userIDs, Action<IUserProfile[]> callback)
         {
             if (!RequireAuthenticated())
@@ -50,6 +56,10 @@ namespace VornaEngine.SocialPlatforms.GameCenter
             Internal_LoadUsers(userIDs);
         }
 
+        /// <summary>Reports progress of an achievement.</summary>
+        /// <param name="id">the achievement's id</param>
+        /// <param name="progress">from 0 to 100</param>
+        /// <param name="callback">told whether the report succeeded</param>
         public void ReportProgress(string id, double progress, Action<bool> callback)
         {
             if (!RequireAuthenticated())
@@ -61,6 +71,8 @@ namespace VornaEngine.SocialPlatforms.GameCenter
             Internal_ReportProgress(id, progress);
         }
 
+        /// <summary>Loads the descriptions of every achievement.</summary>
+        /// <param name="callback">given the descriptions</param>
         public void LoadAchievementDescriptions(Action<IAchievementDescription[]> callback)
         {
             if (!RequireAuthenticated())
@@ -72,6 +84,8 @@ namespace VornaEngine.SocialPlatforms.GameCenter
             Internal_LoadAchievementDescriptions();
         }
 
+        /// <summary>Loads the local player's achievements.</summary>
+        /// <param name="callback">given the achievements</param>
         public void LoadAchievements(Action<IAchievement[]> callback)
         {
             if (!RequireAuthenticated())
@@ -83,11 +97,16 @@ namespace VornaEngine.SocialPlatforms.GameCenter
             Internal_LoadAchievements();
         }
 
+        /// <summary>A new achievement to report.</summary>
         public IAchievement CreateAchievement()
         {
             return new Achievement();
         }
 
+        /// <summary>Reports a score to a leaderboard.</summary>
+        /// <param name="score">the score</param>
+        /// <param name="board">the leaderboard's id</param>
+        /// <param name="callback">told whether the report succeeded</param>
         public void ReportScore(long score, string board, Action<bool> callback)
         {
             if (!RequireAuthenticated())
@@ -99,6 +118,9 @@ namespace VornaEngine.SocialPlatforms.GameCenter
             Internal_ReportScore(score, board);
         }
 
+        /// <summary>Loads the scores of a leaderboard.</summary>
+        /// <param name="category">the leaderboard's id</param>
+        /// <param name="callback">given the scores</param>
         public void LoadScores(string category, Action<IScore[]> callback)
         {
             if (!RequireAuthenticated())
@@ -110,33 +132,45 @@ namespace VornaEngine.SocialPlatforms.GameCenter
             Internal_LoadScores(category);
         }
 
+        /// <summary>A new leaderboard to load.</summary>
         public ILeaderboard CreateLeaderboard()
         {
             return new Leaderboard();
         }
 
+        /// <summary>Shows the platform's achievements screen.</summary>
         public void ShowAchievementsUI()
         {
             Internal_ShowAchievementsUI();
         }
 
+        /// <summary>Shows the platform's leaderboard screen.</summary>
         public void ShowLeaderboardUI()
         {
             Internal_ShowLeaderboardUI();
         }
 
+        /// <summary>Signs the local player in.</summary>
+        /// <param name="user">the local user</param>
+        /// <param name="callback">told whether it succeeded</param>
         public void Authenticate(ILocalUser user, Action<bool> callback)
         {
             s_AuthenticateCallback = callback;
             Internal_Authenticate();
         }
 
+        /// <summary>Loads the local player's friends.</summary>
+        /// <param name="user">the local user</param>
+        /// <param name="callback">told whether it succeeded</param>
         public void LoadFriends(ILocalUser user, Action<bool> callback)
         {
             s_FriendsCallback = callback;
             Internal_LoadFriends();
         }
 
+        /// <summary>Loads a leaderboard's scores into it; fails at once when the player is not signed in.</summary>
+        /// <param name="board">the leaderboard</param>
+        /// <param name="callback">told whether it succeeded</param>
         public void LoadScores(ILeaderboard board, Action<bool> callback)
         {
             if (!RequireAuthenticated())
@@ -154,6 +188,8 @@ namespace VornaEngine.SocialPlatforms.GameCenter
                 gcBoard.Internal_LoadScores(board.id, board.range.from, board.range.count, (int)board.userScope, (int)board.timeScope);
         }
 
+        /// <summary>Whether a leaderboard is loading; false when the player is not signed in.</summary>
+        /// <param name="board">the leaderboard</param>
         public bool GetLoading(ILeaderboard board)
         {
             if (!RequireAuthenticated())
@@ -164,12 +200,16 @@ namespace VornaEngine.SocialPlatforms.GameCenter
             return false;
         }
 
+        /// <summary>Resets every achievement of the local player.</summary>
+        /// <param name="callback">told whether it succeeded</param>
         public static void ResetAllAchievements(Action<bool> callback)
         {
             s_ResetAchievements = callback;
             Internal_ResetAllAchievements();
         }
 
+        /// <summary>Whether the platform shows its banner when an achievement is done.</summary>
+        /// <param name="value">whether it shows</param>
         public static void ShowDefaultAchievementBanner(bool value)
         {
             Internal_ShowDefaultAchievementBanner(value);

@@ -5,8 +5,10 @@ using VornaEngine.SocialPlatforms.Impl;
 
 namespace VornaEngine.SocialPlatforms.GameCenter
 {
-    // A leaderboard load for one board: the service fills the board through the methods below, by
-    // name. The first field holds the service's request (0 without one).
+    /// <summary>
+    /// A leaderboard load for one board: the service fills the board through the methods below, by
+    /// name. The first field holds the service's request (0 without one).
+    /// </summary>
     [StructLayout(LayoutKind.Sequential)]
     public partial class GcLeaderboard
     {
@@ -18,11 +20,14 @@ namespace VornaEngine.SocialPlatforms.GameCenter
             m_GenericLeaderboard = board;
         }
 
+        /// <summary>Frees the service's request.</summary>
         ~GcLeaderboard()
         {
             Dispose();
         }
 
+        /// <summary>Whether this load is for the given board.</summary>
+        /// <param name="board">the board</param>
         public bool Contains(Leaderboard board)
         {
             return m_GenericLeaderboard == board;

@@ -4,7 +4,7 @@ using VornaEngine.SocialPlatforms.Impl;
 
 namespace VornaEngine.SocialPlatforms
 {
-    // An offline platform with built-in sample data; it answers at once.
+    /// <summary>An offline platform with built-in sample data; it answers at once.</summary>
     public class Local : ISocialPlatform
     {
         const string kNotAuthenticated = "Not authenticated: the local user must sign in first";
@@ -20,6 +20,7 @@ namespace VornaEngine.SocialPlatforms
         List<Leaderboard> m_Leaderboards = new List<Leaderboard>();
         Texture2D m_DefaultTexture;
 
+        /// <summary>The local player, made on first use.</summary>
         public ILocalUser localUser
         {
             get
@@ -30,6 +31,9 @@ namespace VornaEngine.SocialPlatforms
             }
         }
 
+        /// <summary>Signs the player in at once, with the sample friends.</summary>
+        /// <param name="user">the local user</param>
+        /// <param name="callback">told true</param>
         public void Authenticate(ILocalUser user, Action<bool> callback)
         {
             LocalUser thisUser = (LocalUser)user;
@@ -44,6 +48,9 @@ namespace VornaEngine.SocialPlatforms
                 callback(true);
         }
 
+        /// <summary>Gives the player the sample friends.</summary>
+        /// <param name="user">the local user</param>
+        /// <param name="callback">told true</param>
         public void LoadFriends(ILocalUser user, Action<bool> callback)
         {
             if (!VerifyUser())
@@ -53,6 +60,9 @@ namespace VornaEngine.SocialPlatforms
                 callback(true);
         }
 
+        /// <summary>The sample profiles of the given ids.</summary>
+        /// <param name="userIDs">the ids</param>
+        /// <param name="callback">given the profiles found</param>
         public void LoadUsers(string[] userIDs, Action<IUserProfile[]> callback)
         {
             if (!VerifyUser())
@@ -70,6 +80,10 @@ namespace VornaEngine.SocialPlatforms
             callback(found.ToArray());
         }
 
+        /// <summary>Records progress of an achievement, adding it when it is new.</summary>
+        /// <param name="id">the achievement's id</param>
+        /// <param name="progress">from 0 to 100</param>
+        /// <param name="callback">told whether it was recorded</param>
         public void ReportProgress(string id, double progress, Action<bool> callback)
         {
             if (!VerifyUser())
@@ -101,6 +115,8 @@ namespace VornaEngine.SocialPlatforms
                 callback(false);
         }
 
+        /// <summary>Gives the sample achievement descriptions.</summary>
+        /// <param name="callback">given the descriptions</param>
         public void LoadAchievementDescriptions(Action<IAchievementDescription[]> callback)
         {
             if (!VerifyUser())
@@ -109,6 +125,8 @@ namespace VornaEngine.SocialPlatforms
                 callback(m_AchievementDescriptions.ToArray());
         }
 
+        /// <summary>Gives the recorded achievements.</summary>
+        /// <param name="callback">given the achievements</param>
         public void LoadAchievements(Action<IAchievement[]> callback)
         {
             if (!VerifyUser())
@@ -117,11 +135,16 @@ namespace VornaEngine.SocialPlatforms
                 callback(m_Achievements.ToArray());
         }
 
+        /// <summary>A new achievement to report.</summary>
         public IAchievement CreateAchievement()
         {
             return new Achievement();
         }
 
+        /// <summary>Records a score on a leaderboard.</summary>
+        /// <param name="score">the score</param>
+        /// <param name="board">the leaderboard's id</param>
+        /// <param name="callback">told whether it was recorded</param>
         public void ReportScore(long score, string board, Action<bool> callback)
         {
             if (!VerifyUser())
@@ -144,6 +167,9 @@ namespace VornaEngine.SocialPlatforms
                 callback(false);
         }
 
+        /// <summary>Gives the recorded scores of a leaderboard.</summary>
+        /// <param name="leaderboardID">the leaderboard's id</param>
+        /// <param name="callback">given the scores</param>
         public void LoadScores(string leaderboardID, Action<IScore[]> callback)
         {
             if (!VerifyUser())
@@ -162,21 +188,27 @@ namespace VornaEngine.SocialPlatforms
                 callback(new Score[0]);
         }
 
+        /// <summary>A new leaderboard to load.</summary>
         public ILeaderboard CreateLeaderboard()
         {
             return new Leaderboard();
         }
 
+        /// <summary>Does nothing: the offline platform has no screens.</summary>
         public void ShowAchievementsUI()
         {
             Debug.Log("The offline platform has no achievements screen");
         }
 
+        /// <summary>Does nothing: the offline platform has no screens.</summary>
         public void ShowLeaderboardUI()
         {
             Debug.Log("The offline platform has no leaderboard screen");
         }
 
+        /// <summary>Fills a leaderboard with its recorded scores.</summary>
+        /// <param name="board">the leaderboard</param>
+        /// <param name="callback">told whether it succeeded</param>
         public void LoadScores(ILeaderboard board, Action<bool> callback)
         {
             if (!VerifyUser())
@@ -196,6 +228,8 @@ namespace VornaEngine.SocialPlatforms
                 callback(true);
         }
 
+        /// <summary>Always false: the offline platform answers at once.</summary>
+        /// <param name="board">the leaderboard</param>
         public bool GetLoading(ILeaderboard board)
         {
             if (!VerifyUser())

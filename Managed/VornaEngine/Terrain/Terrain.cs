@@ -2,6 +2,7 @@ using System.Collections.Generic;
 
 namespace VornaEngine
 {
+    /// <summary>Draws a height-mapped ground with its textures, trees and details from its terrain data.</summary>
     public sealed class Terrain : MonoBehaviour
     {
         class CameraRenderers
@@ -66,6 +67,7 @@ namespace VornaEngine
             culledTerrains = new List<Terrain>();
         }
 
+        /// <summary>A terrain with the default view distances and detail settings.</summary>
         public Terrain()
         {
             renderers = new List<CameraRenderers>();
@@ -87,20 +89,34 @@ namespace VornaEngine
             pendingChanges = 0;
         }
 
+        /// <summary>The heights, textures, trees and details drawn.</summary>
         public TerrainData terrainData { get { return m_TerrainData; } set { m_TerrainData = value; } }
+        /// <summary>The distance beyond which trees are not drawn.</summary>
         public float treeViewDistance { get { return m_TreeViewDistance; } set { m_TreeViewDistance = value; } }
+        /// <summary>The distance from which trees are drawn as billboards.</summary>
         public float treeBillboardStart { get { return m_TreeBillboardStart; } set { m_TreeBillboardStart = value; } }
+        /// <summary>The distance over which trees fade from mesh to billboard.</summary>
         public float treeFadeLength { get { return m_TreeFadeLength; } set { m_TreeFadeLength = value; } }
+        /// <summary>The most trees drawn as full meshes.</summary>
         public int maxFullDetailTrees { get { return m_MaxFullDetailTrees; } set { m_MaxFullDetailTrees = value; } }
+        /// <summary>The distance beyond which details are not drawn.</summary>
         public float detailViewDistance { get { return m_DetailViewDistance; } set { m_DetailViewDistance = value; } }
+        /// <summary>The screen error, in pixels, the ground's level of detail allows.</summary>
         public float pixelErrorTolerance { get { return m_PixelErrorTolerance; } set { m_PixelErrorTolerance = value; } }
+        /// <summary>The finest level of detail the ground goes to.</summary>
         public int lodLevelLimit { get { return m_LodLevelLimit; } set { m_LodLevelLimit = value; } }
+        /// <summary>The distance beyond which the ground is drawn with its base map.</summary>
         public float basemapDistance { get { return m_BasemapDistance; } set { m_BasemapDistance = value; } }
+        /// <summary>The same as basemapDistance.</summary>
         public float splatDistance { get { return m_BasemapDistance; } set { m_BasemapDistance = value; } }
+        /// <summary>Whether the ground casts shadows.</summary>
         public bool castShadows { get { return m_CastShadows; } set { m_CastShadows = value; } }
+        /// <summary>Whether trees and details are drawn.</summary>
         public bool drawTreesAndDetails { get { return m_DrawTreesAndDetails; } set { m_DrawTreesAndDetails = value; } }
+        /// <summary>Which parts of the terrain are drawn.</summary>
         public TerrainDrawFlags drawFlags { get { return m_DrawFlags; } set { m_DrawFlags = value; } }
 
+        /// <summary>The share of details drawn, clamped to 0 to 1.</summary>
         public float detailDensity
         {
             get { return m_DetailDensity; }
@@ -116,8 +132,10 @@ namespace VornaEngine
             }
         }
 
+        /// <summary>The lightmap the terrain uses; -1 for none.</summary>
         public int lightmapIndex { get { return m_LightmapIndex; } set { SetLightmapIndex(value); } }
 
+        /// <summary>The size of the terrain's lightmap; values under 1 become 1.</summary>
         public int lightmapSize
         {
             get { return m_LightmapSize; }
@@ -129,8 +147,11 @@ namespace VornaEngine
             }
         }
 
+        /// <summary>The last enabled terrain, or null.</summary>
         public static Terrain activeTerrain { get { return s_ActiveTerrain; } }
 
+        /// <summary>Sets the lightmap used by the ground, trees and details.</summary>
+        /// <param name="index">the lightmap's index, -1 for none</param>
         public void SetLightmapIndex(int index)
         {
             m_LightmapIndex = index;
@@ -142,6 +163,8 @@ namespace VornaEngine
             }
         }
 
+        /// <summary>Adds an offset to the lightmap index, as a scene loaded on top of another does.</summary>
+        /// <param name="offset">the amount added</param>
         public void OffsetLightmapIndex(int offset)
         {
             m_LightmapIndex += offset;
@@ -153,12 +176,16 @@ namespace VornaEngine
             OffsetLightmapIndex(offset);
         }
 
+        /// <summary>Sets the lightmap index of every active terrain.</summary>
+        /// <param name="index">the lightmap's index, -1 for none</param>
         public static void SetLightmapIndexOfAll(int index)
         {
             foreach (Terrain terrain in activeTerrains)
                 terrain.SetLightmapIndex(index);
         }
 
+        /// <summary>The ground's height under a world position, relative to the terrain's position.</summary>
+        /// <param name="worldPosition">the point; its height is ignored</param>
         public float GetHeightAtPosition(Vector3 worldPosition)
         {
             Vector3 q = worldPosition - GetPosition();
@@ -168,6 +195,9 @@ namespace VornaEngine
             return m_TerrainData.GetInterpolatedHeight(q.x, q.z);
         }
 
+        /// <summary>Makes a static game object with a terrain and a terrain collider on the given data.</summary>
+        /// <param name="data">the terrain data both use</param>
+        /// <returns>the new object</returns>
         public static GameObject CreateTerrainObject(TerrainData data)
         {
             GameObject go = new GameObject(kTerrainObjectName, typeof(Terrain), typeof(TerrainCollider));
@@ -180,6 +210,7 @@ namespace VornaEngine
             return go;
         }
 
+        /// <summary>Rebuilds every active terrain whose data changed or went away.</summary>
         public static void RevalidateAllTerrains()
         {
             foreach (Terrain terrain in new List<Terrain>(activeTerrains))
@@ -194,6 +225,7 @@ namespace VornaEngine
             }
         }
 
+        /// <summary>Applies height changes made with SetHeightsDelayLOD to the level of detail, trees and details.</summary>
         public void FinishDelayedHeightChanges()
         {
             int[] patches = m_TerrainData.ComputeDelayedLod();
@@ -208,6 +240,8 @@ namespace VornaEngine
             }
         }
 
+        /// <summary>Adds a tree to the terrain's data and to what is drawn.</summary>
+        /// <param name="instance">the tree</param>
         public void AddTreeInstance(TreeInstance instance)
         {
             bool hadTrees = m_TerrainData.HasTreeInstances();
@@ -224,6 +258,10 @@ namespace VornaEngine
             }
         }
 
+        /// <summary>Removes trees of a prototype within a circle.</summary>
+        /// <param name="position">the circle's centre, in normalized terrain coordinates</param>
+        /// <param name="radius">the circle's radius</param>
+        /// <param name="prototypeIndex">the prototype to remove, -1 for all</param>
         public void RemoveTrees(Vector2 position, float radius, int prototypeIndex)
         {
             int removed = m_TerrainData.RemoveTrees(position, radius, prototypeIndex);
@@ -234,6 +272,11 @@ namespace VornaEngine
                 set.treeRenderer.RemoveTrees(at, radius, prototypeIndex);
         }
 
+        /// <summary>Names the terrains beside this one, so that their edges match.</summary>
+        /// <param name="left">the terrain to the left, or null</param>
+        /// <param name="top">the terrain above, or null</param>
+        /// <param name="right">the terrain to the right, or null</param>
+        /// <param name="bottom">the terrain below, or null</param>
         public void SetNeighbors(Terrain left, Terrain top, Terrain right, Terrain bottom)
         {
             m_LeftNeighbor = left;
@@ -242,11 +285,13 @@ namespace VornaEngine
             m_BottomNeighbor = bottom;
         }
 
+        /// <summary>The terrain's position in the world.</summary>
         public Vector3 GetPosition()
         {
             return transform.position;
         }
 
+        /// <summary>Frees the renderers of every camera; they are made again when drawn.</summary>
         public void FlushRenderers()
         {
             foreach (CameraRenderers set in renderers)
@@ -344,6 +389,8 @@ namespace VornaEngine
             pendingChanges = 0;
         }
 
+        /// <summary>Called by the engine when the terrain data changes; reloads the parts the flags name.</summary>
+        /// <param name="flags">which parts changed</param>
         public void OnTerrainChanged(int flags)
         {
             TerrainChangedFlags changes = (TerrainChangedFlags)flags;
@@ -356,6 +403,7 @@ namespace VornaEngine
                 pendingChanges |= flags;
         }
 
+        /// <summary>Called when the terrain is enabled: makes it an active terrain.</summary>
         public void OnEnable()
         {
             if (m_TerrainData != null)
@@ -365,6 +413,7 @@ namespace VornaEngine
                 activeTerrains.Add(this);
         }
 
+        /// <summary>Called when the terrain is disabled: frees its renderers and leaves the active terrains.</summary>
         public void OnDisable()
         {
             activeTerrains.Remove(this);
@@ -380,6 +429,8 @@ namespace VornaEngine
             return neighbor != null ? neighbor.FindTerrainRenderer() : null;
         }
 
+        /// <summary>Culls and queues every active terrain for the current camera.</summary>
+        /// <param name="cullingMask">the camera's layer mask</param>
         public static void CullAllTerrains(int cullingMask)
         {
             culledTerrains.Clear();
@@ -440,6 +491,8 @@ namespace VornaEngine
             }
         }
 
+        /// <summary>Queues the shadow casters of every active terrain for a light.</summary>
+        /// <param name="light">the light casting shadows</param>
         public static void CullAllTerrainsShadowCaster(Light light)
         {
             foreach (Terrain terrain in activeTerrains)

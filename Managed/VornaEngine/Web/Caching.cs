@@ -2,7 +2,7 @@ using System.Runtime.CompilerServices;
 
 namespace VornaEngine
 {
-    // The download cache of asset bundles.
+    /// <summary>The download cache of asset bundles.</summary>
     public sealed partial class Caching
     {
     }

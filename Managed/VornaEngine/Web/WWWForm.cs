@@ -6,7 +6,7 @@ using System.Text;
 
 namespace VornaEngine
 {
-    // Named fields for an HTTP POST: url-encoded, or multipart once a binary field is added.
+    /// <summary>Named fields for an HTTP POST: url-encoded, or multipart once a binary field is added.</summary>
     public sealed class WWWForm
     {
         private List<byte[]> formData;
@@ -16,6 +16,7 @@ namespace VornaEngine
         private byte[] boundary;
         private bool containsFiles;
 
+        /// <summary>An empty form.</summary>
         public WWWForm()
         {
             formData = new List<byte[]>();
@@ -35,11 +36,18 @@ namespace VornaEngine
             }
         }
 
+        /// <summary>Adds a text field, encoded as UTF-8.</summary>
+        /// <param name="fieldName">the field's name</param>
+        /// <param name="value">its text</param>
         public void AddField(string fieldName, string value)
         {
             AddField(fieldName, value, Encoding.UTF8);
         }
 
+        /// <summary>Adds a text field in the given encoding.</summary>
+        /// <param name="fieldName">the field's name</param>
+        /// <param name="value">its text</param>
+        /// <param name="e">the encoding of the text</param>
         public void AddField(string fieldName, string value, Encoding e)
         {
             fieldNames.Add(fieldName);
@@ -48,21 +56,36 @@ namespace VornaEngine
             types.Add("text/plain; charset=\"" + e.WebName + "\"");
         }
 
+        /// <summary>Adds a number field as decimal text.</summary>
+        /// <param name="fieldName">the field's name</param>
+        /// <param name="i">its value</param>
         public void AddField(string fieldName, int i)
         {
             AddField(fieldName, i.ToString(CultureInfo.InvariantCulture));
         }
 
+        /// <summary>Adds a file; a PNG body is sent as image/png, anything else as application/octet-stream.</summary>
+        /// <param name="fieldName">the field's name</param>
+        /// <param name="contents">the file's bytes</param>
+        /// <param name="fileName">the file name sent</param>
         public void AddBinaryData(string fieldName, byte[] contents, string fileName)
         {
             AddBinaryData(fieldName, contents, fileName, null);
         }
 
+        /// <summary>Adds a file named after the field (.png or .dat).</summary>
+        /// <param name="fieldName">the field's name</param>
+        /// <param name="contents">the file's bytes</param>
         public void AddBinaryData(string fieldName, byte[] contents)
         {
             AddBinaryData(fieldName, contents, null, null);
         }
 
+        /// <summary>Adds a file; a null name or type is chosen from the contents (PNG or not).</summary>
+        /// <param name="fieldName">the field's name</param>
+        /// <param name="contents">the file's bytes</param>
+        /// <param name="fileName">the file name sent, or null</param>
+        /// <param name="mimeType">the content type sent, or null</param>
         public void AddBinaryData(string fieldName, byte[] contents, string fileName, string mimeType)
         {
             containsFiles = true;
@@ -78,6 +101,7 @@ namespace VornaEngine
             types.Add(mimeType);
         }
 
+        /// <summary>The Content-Type header the form's data needs: multipart with its boundary when it holds files, else URL-encoded.</summary>
         public Hashtable headers
         {
             get
@@ -91,6 +115,7 @@ namespace VornaEngine
             }
         }
 
+        /// <summary>The request body: multipart data when the form holds files, else the URL-encoded fields.</summary>
         public byte[] data
         {
             get { return containsFiles ? MultipartData() : UrlEncodedData(); }

@@ -1,4 +1,4 @@
-#include "Runtime/Audio/Utilities/Conversion.h"
+#include "Runtime/Audio/Private/Utilities/Conversion.h"
 
 #include <math.h>
 #include <stdint.h>

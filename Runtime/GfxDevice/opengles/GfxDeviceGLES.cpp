@@ -8,9 +8,9 @@
 #include "Runtime/GfxDevice/GLESCore/GLESDeviceShared.h"
 #include "Runtime/GfxDevice/GLFunctions/GLFunctions.h"
 #include "Runtime/GfxDevice/GraphicsCaps.h"
-#include "Runtime/GfxDevice/opengles/RenderTextureGLES.h"
-#include "Runtime/GfxDevice/opengles/TexturesGLES.h"
-#include "Runtime/GfxDevice/opengles/VBOGLES.h"
+#include "Runtime/GfxDevice/opengles/Private/RenderTextureGLES.h"
+#include "Runtime/GfxDevice/opengles/Private/TexturesGLES.h"
+#include "Runtime/GfxDevice/opengles/Private/VBOGLES.h"
 #include "Runtime/Utilities/LogAssert.h"
 
 namespace

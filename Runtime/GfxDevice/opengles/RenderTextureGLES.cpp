@@ -1,4 +1,4 @@
-#include "Runtime/GfxDevice/opengles/RenderTextureGLES.h"
+#include "Runtime/GfxDevice/opengles/Private/RenderTextureGLES.h"
 
 #include "Runtime/GfxDevice/GLESCore/GLESDeviceShared.h"
 #include "Runtime/GfxDevice/GLESCore/ScreenSurface.h"

@@ -1,4 +1,4 @@
-#include "Runtime/GfxDevice/opengles20/FixedFunctionGLES20.h"
+#include "Runtime/GfxDevice/opengles20/Private/FixedFunctionGLES20.h"
 
 #include <math.h>
 #include <string.h>
@@ -12,9 +12,9 @@
 #include "Runtime/GfxDevice/GLESCore/GLESDeviceShared.h"
 #include "Runtime/GfxDevice/GLFunctions/GLFunctions.h"
 #include "Runtime/GfxDevice/opengles20/GfxDeviceGLES20.h"
-#include "Runtime/GfxDevice/opengles20/GlslGpuProgramGLES20.h"
-#include "Runtime/GfxDevice/opengles20/ShaderGeneratorGLES20.h"
-#include "Runtime/GfxDevice/opengles20/VBOGLES20.h"
+#include "Runtime/GfxDevice/opengles20/Private/GlslGpuProgramGLES20.h"
+#include "Runtime/GfxDevice/opengles20/Private/ShaderGeneratorGLES20.h"
+#include "Runtime/GfxDevice/opengles20/Private/VBOGLES20.h"
 #include "Runtime/Shaders/Base/BuiltinShaderParamNames.h"
 #include "Runtime/Shaders/PropertyLookups.h"
 #include "Runtime/Shaders/PropertySheet.h"

@@ -1,4 +1,4 @@
-#include "Runtime/GfxDevice/opengles20/RenderTextureGLES20.h"
+#include "Runtime/GfxDevice/opengles20/Private/RenderTextureGLES20.h"
 
 #include <algorithm>
 #include <map>

@@ -1,4 +1,4 @@
-#include "Runtime/GfxDevice/opengles20/ShaderGeneratorGLES20.h"
+#include "Runtime/GfxDevice/opengles20/Private/ShaderGeneratorGLES20.h"
 
 #include <stdio.h>
 

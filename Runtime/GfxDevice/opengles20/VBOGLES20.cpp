@@ -1,4 +1,4 @@
-#include "Runtime/GfxDevice/opengles20/VBOGLES20.h"
+#include "Runtime/GfxDevice/opengles20/Private/VBOGLES20.h"
 
 #include <string.h>
 

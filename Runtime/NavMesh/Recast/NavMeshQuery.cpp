@@ -2,7 +2,7 @@
 
 #include "Runtime/NavMesh/Recast/NavMath.h"
 #include "Runtime/NavMesh/Recast/NavMemory.h"
-#include "Runtime/NavMesh/Recast/NavMeshNode.h"
+#include "Runtime/NavMesh/Recast/Private/NavMeshNode.h"
 #include "Runtime/NavMesh/Recast/TiledNavMesh.h"
 
 #include <cstring>

@@ -1,7 +1,7 @@
 #include "Runtime/NavMesh/Recast/NavMeshQuery.h"
 
 #include "Runtime/NavMesh/Recast/NavMath.h"
-#include "Runtime/NavMesh/Recast/NavMeshNode.h"
+#include "Runtime/NavMesh/Recast/Private/NavMeshNode.h"
 #include "Runtime/NavMesh/Recast/TiledNavMesh.h"
 
 #include <cfloat>

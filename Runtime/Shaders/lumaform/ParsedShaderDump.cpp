@@ -1,4 +1,4 @@
-#include "Runtime/Shaders/lumaform/ParsedShaderDump.h"
+#include "Runtime/Shaders/lumaform/Private/ParsedShaderDump.h"
 
 #include "Runtime/Shaders/lumaform/ParsedShader.h"
 #include "Runtime/Shaders/lumaform/ShaderTags.h"

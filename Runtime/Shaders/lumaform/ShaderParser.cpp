@@ -4,8 +4,8 @@
 #include <limits.h>
 
 #include "Runtime/Shaders/lumaform/ParsedShader.h"
-#include "Runtime/Shaders/lumaform/ShaderParserState.h"
-#include "Runtime/Shaders/lumaform/ShaderScanner.h"
+#include "Runtime/Shaders/lumaform/Private/ShaderParserState.h"
+#include "Runtime/Shaders/lumaform/Private/ShaderScanner.h"
 #include "Runtime/Shaders/lumaform/ShaderTags.h"
 #include "Runtime/GfxDevice/Types/ChannelAssigns.h"
 #include "Runtime/Shaders/Base/FastPropertyName.h"

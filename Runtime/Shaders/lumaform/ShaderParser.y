@@ -13,8 +13,8 @@ struct LumaformVector4
 
 %code {
 #include "Runtime/Shaders/lumaform/ShaderParser.h"
-#include "Runtime/Shaders/lumaform/ShaderParserState.h"
-#include "Runtime/Shaders/lumaform/ShaderScanner.h"
+#include "Runtime/Shaders/lumaform/Private/ShaderParserState.h"
+#include "Runtime/Shaders/lumaform/Private/ShaderScanner.h"
 #include "Runtime/GfxDevice/Types/ChannelAssigns.h"
 
 using namespace Lumaform;

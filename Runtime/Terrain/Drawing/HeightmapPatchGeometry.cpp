@@ -8,7 +8,7 @@
 #include "Runtime/Math/Vector3.h"
 #include "Runtime/GfxDevice/Types/ChannelAssigns.h"
 #include "Runtime/Terrain/Heightmap.h"
-#include "Runtime/Terrain/Drawing/PatchIndexStrips.h"
+#include "Runtime/Terrain/Drawing/Private/PatchIndexStrips.h"
 
 namespace
 {

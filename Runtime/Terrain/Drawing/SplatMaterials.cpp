@@ -1,4 +1,4 @@
-#include "Runtime/Terrain/Drawing/SplatMaterials.h"
+#include "Runtime/Terrain/Drawing/Private/SplatMaterials.h"
 
 #include <algorithm>
 

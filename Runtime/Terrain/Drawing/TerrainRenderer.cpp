@@ -13,7 +13,7 @@
 #include "Runtime/Math/Matrix4x4.h"
 #include "Runtime/Math/Rect.h"
 #include "Runtime/Shaders/Assets/Material.h"
-#include "Runtime/Terrain/Drawing/SplatMaterials.h"
+#include "Runtime/Terrain/Drawing/Private/SplatMaterials.h"
 #include "Runtime/Terrain/TerrainData.h"
 
 namespace TerrainRendererDetail

@@ -1,4 +1,4 @@
-#include "Runtime/Allocator/PointerTable.h"
+#include "Runtime/Allocator/Private/PointerTable.h"
 
 #include <gtest/gtest.h>
 #include <stdint.h>

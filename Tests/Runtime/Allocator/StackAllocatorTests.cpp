@@ -1,4 +1,4 @@
-#include "Runtime/Allocator/StackAllocator.h"
+#include "Runtime/Allocator/Private/StackAllocator.h"
 
 #include <gtest/gtest.h>
 #include <stdint.h>

@@ -1,4 +1,4 @@
-#include "Runtime/Allocator/VornaDefaultAllocator.h"
+#include "Runtime/Allocator/Private/VornaDefaultAllocator.h"
 
 #include <gtest/gtest.h>
 #include <stdint.h>
@@ -7,7 +7,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "Runtime/Allocator/LowLevelAllocator.h"
+#include "Runtime/Allocator/Private/LowLevelAllocator.h"
 #include "Tests/Runtime/Allocator/AllocatorTestUtility.h"
 
 namespace

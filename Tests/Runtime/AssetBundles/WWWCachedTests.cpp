@@ -12,7 +12,7 @@
 #include "Runtime/BaseClasses/ObjectDefines.h"
 #include "Runtime/AssetBundles/AssetBundle.h"
 #include "Runtime/AssetBundles/AssetBundleUtility.h"
-#include "Runtime/AssetBundles/AsyncCachedVornaWebStream.h"
+#include "Runtime/AssetBundles/Private/AsyncCachedVornaWebStream.h"
 #include "Runtime/Misc/BuildSettings.h"
 #include "Runtime/Caching/CachingManager.h"
 #include "Runtime/Misc/PreloadManager.h"

@@ -14,7 +14,7 @@
 #include "Runtime/Audio/AudioManager.h"
 #include "Runtime/Audio/AudioReverbZone.h"
 #include "Runtime/Audio/AudioSource.h"
-#include "Runtime/Audio/AudioScriptBuffers.h"
+#include "Runtime/Audio/Private/AudioScriptBuffers.h"
 #include "Runtime/Mono/MonoIncludes.h"
 #include "Tests/Runtime/Audio/AudioTestSupport.h"
 #include "Tests/Runtime/Mono/ScriptFrameTestSupport.h"

@@ -5,7 +5,7 @@
 #include "Platform/AudioKit/AudioKitTestControl.h"
 #include "Platform/AudioKit/System.h"
 #include "Runtime/Audio/AudioManager.h"
-#include "Runtime/Audio/AudioScriptBuffers.h"
+#include "Runtime/Audio/Private/AudioScriptBuffers.h"
 #include "Tests/Runtime/Audio/AudioTestSupport.h"
 #include "Tests/Runtime/BaseClasses/GameObjectTestSupport.h"
 #include "Tests/Runtime/Utilities/LogRecorder.h"

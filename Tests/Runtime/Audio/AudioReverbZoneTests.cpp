@@ -3,7 +3,7 @@
 #include "Platform/AudioKit/AudioKitTestControl.h"
 #include "Platform/AudioKit/System.h"
 #include "Runtime/Audio/AudioManager.h"
-#include "Runtime/Audio/AudioReverbPresets.h"
+#include "Runtime/Audio/Private/AudioReverbPresets.h"
 #include "Runtime/Audio/AudioReverbZone.h"
 #include "Runtime/Audio/AudioSource.h"
 #include "Tests/Runtime/Audio/AudioTestSupport.h"

@@ -7,7 +7,7 @@
 #include "Platform/PhysicsKit/PhysicsKitMesh.h"
 #include "Runtime/Allocator/MemoryMacros.h"
 #include "Runtime/Allocator/MemoryManager.h"
-#include "Runtime/Dynamics/MemoryStream.h"
+#include "Runtime/Dynamics/Private/MemoryStream.h"
 #include "Tests/Runtime/Dynamics/PhysicsTestSupport.h"
 
 TEST(MemoryStreamTest, StoresGrowByAPageOrTwiceTheStore)

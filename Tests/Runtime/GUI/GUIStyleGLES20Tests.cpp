@@ -8,7 +8,7 @@
 #include "Runtime/Filters/Misc/Font.h"
 #include "Runtime/GUI/GUIClip.h"
 #include "Runtime/GUI/GUIStyle.h"
-#include "Runtime/GUI/TextMeshGenerator2.h"
+#include "Runtime/GUI/Private/TextMeshGenerator2.h"
 #include "Runtime/GUI/TextUtil.h"
 #include "Runtime/GfxDevice/GLFunctions/GLFunctions.h"
 #include "Runtime/Graphics/BuiltinTextures.h"

@@ -5,7 +5,7 @@
 
 #include "Runtime/Filters/Misc/Font.h"
 #include "Runtime/GUI/GUIStyle.h"
-#include "Runtime/GUI/TextMeshGenerator2.h"
+#include "Runtime/GUI/Private/TextMeshGenerator2.h"
 #include "Runtime/GUI/TextUtil.h"
 #include "Runtime/Graphics/Texture2D.h"
 #include "Runtime/GfxDevice/Types/TextureFormat.h"

@@ -5,7 +5,7 @@
 
 #include "Runtime/BaseClasses/ManagerTable.h"
 #include "Runtime/Filters/Mesh/Mesh.h"
-#include "Runtime/GUI/TextMeshGenerator2.h"
+#include "Runtime/GUI/Private/TextMeshGenerator2.h"
 #include "Runtime/Input/TimeManager.h"
 #include "Tests/Runtime/BaseClasses/ObjectTestSupport.h"
 #include "Tests/Runtime/Filters/Misc/FontTestSupport.h"

@@ -2,7 +2,7 @@
 
 #include "Runtime/GfxDevice/GraphicsCaps.h"
 #include "Runtime/Graphics/BuiltinTextures.h"
-#include "Runtime/Graphics/LightAttenuation.h"
+#include "Runtime/Graphics/Private/LightAttenuation.h"
 #include "Runtime/GfxDevice/Types/TextureFormat.h"
 #include "Runtime/Shaders/Base/BuiltinShaderParamNames.h"
 #include "Runtime/Shaders/PropertyLookups.h"

@@ -9,7 +9,7 @@
 #include "Runtime/BaseClasses/ManagerTable.h"
 #include "Runtime/Network/NetworkManager.h"
 #include "Runtime/Network/NetworkUtility.h"
-#include "Runtime/Network/SystemAddressCodec.h"
+#include "Runtime/Network/Private/SystemAddressCodec.h"
 #include "Tests/Runtime/BaseClasses/GameObjectTestSupport.h"
 #include "Tests/Runtime/Network/KitServiceProcess.h"
 #include "Tests/Runtime/Network/NetworkServiceTestSupport.h"

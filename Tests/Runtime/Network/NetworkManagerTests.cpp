@@ -12,7 +12,7 @@
 #include "Runtime/Network/NetworkUtility.h"
 #include "Runtime/Network/NetworkView.h"
 #include "Runtime/Network/PingTime.h"
-#include "Runtime/Network/SystemAddressCodec.h"
+#include "Runtime/Network/Private/SystemAddressCodec.h"
 #include "Tests/Runtime/BaseClasses/GameObjectTestSupport.h"
 #include "Tests/Runtime/Network/KitServiceProcess.h"
 #include "Tests/Runtime/Utilities/LogRecorder.h"

@@ -1,4 +1,4 @@
-#include "Runtime/Graphics/ParticleSystem/Modules/ClampVelocityModule.h"
+#include "Runtime/Graphics/ParticleSystem/Private/Modules/ClampVelocityModule.h"
 
 #include <math.h>
 

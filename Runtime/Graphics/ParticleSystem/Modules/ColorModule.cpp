@@ -1,4 +1,4 @@
-#include "Runtime/Graphics/ParticleSystem/Modules/ColorModule.h"
+#include "Runtime/Graphics/ParticleSystem/Private/Modules/ColorModule.h"
 
 #include "Runtime/Serialize/TransferFunctions/SerializeTransfer.h"
 

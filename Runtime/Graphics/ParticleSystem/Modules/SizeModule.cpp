@@ -1,4 +1,4 @@
-#include "Runtime/Graphics/ParticleSystem/Modules/SizeModule.h"
+#include "Runtime/Graphics/ParticleSystem/Private/Modules/SizeModule.h"
 
 #include "Runtime/Serialize/TransferFunctions/SerializeTransfer.h"
 

@@ -1,7 +1,7 @@
 #include "Runtime/NavMesh/Recast/Crowd/CrowdManager.h"
 
 #include "Runtime/NavMesh/Recast/Crowd/NavContext.h"
-#include "Runtime/NavMesh/Recast/Crowd/ProximityGrid.h"
+#include "Runtime/NavMesh/Recast/Crowd/Private/ProximityGrid.h"
 #include "Runtime/NavMesh/Recast/NavMath.h"
 #include "Runtime/NavMesh/Recast/NavMemory.h"
 #include "Runtime/NavMesh/Recast/NavMeshQuery.h"

@@ -1,4 +1,4 @@
-#include "Runtime/NavMesh/Recast/Crowd/ProximityGrid.h"
+#include "Runtime/NavMesh/Recast/Crowd/Private/ProximityGrid.h"
 
 #include "Runtime/NavMesh/Recast/NavMath.h"
 #include "Runtime/NavMesh/Recast/NavMemory.h"

@@ -6,7 +6,7 @@
 
 #include "Runtime/GfxDevice/GraphicsCaps.h"
 #include "Runtime/GfxDevice/GLFunctions/GLFunctions.h"
-#include "Runtime/GfxDevice/opengles/VBOGLES.h"
+#include "Runtime/GfxDevice/opengles/Private/VBOGLES.h"
 #include "Tests/Runtime/GfxDevice/opengles/GLESDeviceTest.h"
 
 namespace

@@ -5,7 +5,7 @@
 
 #include "Runtime/GfxDevice/GraphicsCaps.h"
 #include "Runtime/GfxDevice/GLFunctions/GLFunctions.h"
-#include "Runtime/GfxDevice/opengles/RenderTextureGLES.h"
+#include "Runtime/GfxDevice/opengles/Private/RenderTextureGLES.h"
 #include "Runtime/Utilities/LogAssert.h"
 
 namespace

@@ -4,8 +4,8 @@
 
 #include "Runtime/GfxDevice/GraphicsCaps.h"
 #include "Runtime/GfxDevice/GLFunctions/GLFunctions.h"
-#include "Runtime/GfxDevice/opengles/RenderTextureGLES.h"
-#include "Runtime/GfxDevice/opengles/VBOGLES.h"
+#include "Runtime/GfxDevice/opengles/Private/RenderTextureGLES.h"
+#include "Runtime/GfxDevice/opengles/Private/VBOGLES.h"
 #include "Tests/Runtime/GfxDevice/opengles/GLESDeviceTest.h"
 
 namespace

@@ -1,4 +1,4 @@
-#include "Runtime/GfxDevice/opengles/RenderTextureGLES.h"
+#include "Runtime/GfxDevice/opengles/Private/RenderTextureGLES.h"
 
 #include <gtest/gtest.h>
 

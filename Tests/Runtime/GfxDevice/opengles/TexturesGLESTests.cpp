@@ -1,4 +1,4 @@
-#include "Runtime/GfxDevice/opengles/TexturesGLES.h"
+#include "Runtime/GfxDevice/opengles/Private/TexturesGLES.h"
 
 #include <string.h>
 

@@ -1,4 +1,4 @@
-#include "Runtime/GfxDevice/opengles/VBOGLES.h"
+#include "Runtime/GfxDevice/opengles/Private/VBOGLES.h"
 
 #include <string.h>
 

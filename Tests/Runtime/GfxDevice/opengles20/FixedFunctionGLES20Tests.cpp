@@ -1,4 +1,4 @@
-#include "Runtime/GfxDevice/opengles20/FixedFunctionGLES20.h"
+#include "Runtime/GfxDevice/opengles20/Private/FixedFunctionGLES20.h"
 
 #include <gtest/gtest.h>
 
@@ -7,8 +7,8 @@
 #include <string>
 
 #include "Runtime/GfxDevice/GLFunctions/GLFunctions.h"
-#include "Runtime/GfxDevice/opengles20/GlslGpuProgramGLES20.h"
-#include "Runtime/GfxDevice/opengles20/ShaderGeneratorGLES20.h"
+#include "Runtime/GfxDevice/opengles20/Private/GlslGpuProgramGLES20.h"
+#include "Runtime/GfxDevice/opengles20/Private/ShaderGeneratorGLES20.h"
 #include "Runtime/Shaders/Base/BuiltinShaderParamNames.h"
 #include "Runtime/Shaders/Base/ShaderErrors.h"
 #include "Runtime/Shaders/SubProgram.h"

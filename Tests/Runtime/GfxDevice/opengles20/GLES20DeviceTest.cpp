@@ -1,12 +1,12 @@
 #include "Tests/Runtime/GfxDevice/opengles20/GLES20DeviceTest.h"
 
-#include "Runtime/GfxDevice/opengles20/FixedFunctionGLES20.h"
+#include "Runtime/GfxDevice/opengles20/Private/FixedFunctionGLES20.h"
 
 #include <stdlib.h>
 
 #include "Runtime/GfxDevice/GraphicsCaps.h"
 #include "Runtime/GfxDevice/GLFunctions/GLFunctions.h"
-#include "Runtime/GfxDevice/opengles20/RenderTextureGLES20.h"
+#include "Runtime/GfxDevice/opengles20/Private/RenderTextureGLES20.h"
 
 void StartGLES20TestDevice(int width, int height, std::unique_ptr<GLESTestContext>& context,
                            std::unique_ptr<GfxDeviceGLES20>& device)

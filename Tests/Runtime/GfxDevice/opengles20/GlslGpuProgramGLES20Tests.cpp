@@ -1,4 +1,4 @@
-#include "Runtime/GfxDevice/opengles20/GlslGpuProgramGLES20.h"
+#include "Runtime/GfxDevice/opengles20/Private/GlslGpuProgramGLES20.h"
 
 #include <gtest/gtest.h>
 

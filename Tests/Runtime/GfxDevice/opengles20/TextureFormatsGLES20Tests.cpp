@@ -1,4 +1,4 @@
-#include "Runtime/GfxDevice/opengles20/TextureFormatsGLES20.h"
+#include "Runtime/GfxDevice/opengles20/Private/TextureFormatsGLES20.h"
 
 #include <gtest/gtest.h>
 

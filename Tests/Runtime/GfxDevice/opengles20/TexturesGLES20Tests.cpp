@@ -1,4 +1,4 @@
-#include "Runtime/GfxDevice/opengles20/TexturesGLES20.h"
+#include "Runtime/GfxDevice/opengles20/Private/TexturesGLES20.h"
 
 #include <string.h>
 

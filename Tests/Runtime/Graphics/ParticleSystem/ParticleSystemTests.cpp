@@ -4,8 +4,8 @@
 
 #include <gtest/gtest.h>
 
-#include "Runtime/Graphics/ParticleSystem/Modules/ClampVelocityModule.h"
-#include "Runtime/Graphics/ParticleSystem/Modules/ColorModule.h"
+#include "Runtime/Graphics/ParticleSystem/Private/Modules/ClampVelocityModule.h"
+#include "Runtime/Graphics/ParticleSystem/Private/Modules/ColorModule.h"
 #include "Runtime/Graphics/ParticleSystem/Modules/SubModule.h"
 #include "Runtime/Graphics/ParticleSystem/ParticleSystemHooks.h"
 #include "Runtime/Graphics/ParticleSystem/ParticleSystemRendererInterface.h"

@@ -1,4 +1,4 @@
-#include "Runtime/NavMesh/Recast/NavMeshNode.h"
+#include "Runtime/NavMesh/Recast/Private/NavMeshNode.h"
 
 #include "Runtime/NavMesh/Recast/NavMemory.h"
 

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "Runtime/Shaders/lumaform/ParsedShader.h"
-#include "Runtime/Shaders/lumaform/ParsedShaderDump.h"
+#include "Runtime/Shaders/lumaform/Private/ParsedShaderDump.h"
 #include "Runtime/Shaders/lumaform/ShaderParser.h"
 #include "Runtime/Shaders/Base/ShaderErrors.h"
 

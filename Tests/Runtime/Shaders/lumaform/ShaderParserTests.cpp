@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "Runtime/Shaders/lumaform/ParsedShader.h"
-#include "Runtime/Shaders/lumaform/ParsedShaderDump.h"
+#include "Runtime/Shaders/lumaform/Private/ParsedShaderDump.h"
 #include "Runtime/Shaders/lumaform/ShaderParser.h"
 #include "Runtime/Shaders/lumaform/ShaderTags.h"
 #include "Runtime/Shaders/Base/FastPropertyName.h"

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "Runtime/Shaders/lumaform/ShaderScanner.h"
+#include "Runtime/Shaders/lumaform/Private/ShaderScanner.h"
 #include "Runtime/Shaders/lumaform/ShaderTokens.h"
 #include "Runtime/Shaders/Base/ShaderErrors.h"
 

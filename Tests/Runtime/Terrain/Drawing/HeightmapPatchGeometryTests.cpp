@@ -13,7 +13,7 @@
 #include "Runtime/Math/Vector2.h"
 #include "Runtime/GfxDevice/Types/ChannelAssigns.h"
 #include "Runtime/Terrain/Heightmap.h"
-#include "Runtime/Terrain/Drawing/PatchIndexStrips.h"
+#include "Runtime/Terrain/Drawing/Private/PatchIndexStrips.h"
 #include "Tests/Runtime/Terrain/Drawing/TerrainDrawingTestSupport.h"
 
 namespace

@@ -1,4 +1,4 @@
-#include "Runtime/Terrain/Drawing/PatchIndexStrips.h"
+#include "Runtime/Terrain/Drawing/Private/PatchIndexStrips.h"
 
 #include <algorithm>
 #include <array>

@@ -11,7 +11,7 @@
 #include "Runtime/Shaders/Base/FastPropertyName.h"
 #include "Runtime/Shaders/Assets/Material.h"
 #include "Runtime/Shaders/Assets/ScriptMapper.h"
-#include "Runtime/Terrain/Drawing/SplatMaterials.h"
+#include "Runtime/Terrain/Drawing/Private/SplatMaterials.h"
 #include "Runtime/Terrain/TerrainClasses.h"
 #include "Runtime/Terrain/TerrainData.h"
 #include "Runtime/Utilities/FileUtilities.h"

@@ -12,7 +12,7 @@
 #include "Runtime/Camera/Camera.h"
 #include "Runtime/GfxDevice/GLFunctions/GLFunctions.h"
 #include "Runtime/Terrain/Heightmap.h"
-#include "Runtime/Terrain/Drawing/PatchIndexStrips.h"
+#include "Runtime/Terrain/Drawing/Private/PatchIndexStrips.h"
 #include "Runtime/Terrain/TerrainData.h"
 #include "Tests/Runtime/Camera/CameraGLES20Test.h"
 #include "Tests/Runtime/Terrain/Drawing/TerrainPicturesTest.h"

@@ -17,7 +17,7 @@
 #include "Runtime/Shaders/Assets/ScriptMapper.h"
 #include "Runtime/Shaders/Base/FastPropertyName.h"
 #include "Runtime/Shaders/Assets/Material.h"
-#include "Runtime/Terrain/Drawing/PatchIndexStrips.h"
+#include "Runtime/Terrain/Drawing/Private/PatchIndexStrips.h"
 #include "Runtime/Terrain/TerrainClasses.h"
 #include "Runtime/Terrain/TerrainData.h"
 #include "Tests/Runtime/Camera/CameraTestSupport.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Runtime/Allocator/BaseAllocator.h"
-#include "Runtime/Allocator/PointerTable.h"
+#include "Runtime/Allocator/Private/PointerTable.h"
 #include "Runtime/Threads/Base/Mutex.h"
 
 // Serves the NewDelete label straight from the system allocator; ownership is kept in a

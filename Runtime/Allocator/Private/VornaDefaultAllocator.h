@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Runtime/Allocator/BaseAllocator.h"
-#include "Runtime/Allocator/PointerTable.h"
+#include "Runtime/Allocator/Private/PointerTable.h"
 #include "Runtime/Threads/Base/Mutex.h"
 
 // The general allocator: an 8-byte header before every block and a pointer table for ownership.
