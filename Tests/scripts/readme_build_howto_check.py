@@ -6,6 +6,9 @@ below FOLDER whose build folder has BUILD_FOLDER's options, and checks what it p
   internal-call  with what scripts/run builds, "Make a scene of your own", then "Add an internal
                  call": the rebuilt player and engine assembly give a script the new call, which
                  reads the native value.
+Both run in one copy below FOLDER, so the engine is compiled once for the two: the component
+how-to leaves its checkout and build for the internal-call one, which removes them when it passes
+(it makes a copy of its own when there is none).
 Usage: readme_build_howto_check.py component|internal-call BUILD_FOLDER FOLDER"""
 
 import json
@@ -72,8 +75,14 @@ def main():
             return 1
         steps.append(commands)
     checkout = os.path.join(folder, "checkout")
-    copy_checkout(checkout)
-    seed_build_options(build, os.path.join(checkout, "build"))
+    # The component how-to's checkout, when it passed, serves the next how-to with its build.
+    handed_over = os.path.join(folder, "handed-over")
+    if sys.argv[1] == "component" or not os.path.isfile(handed_over):
+        shutil.rmtree(folder, ignore_errors=True)
+        copy_checkout(checkout)
+        seed_build_options(build, os.path.join(checkout, "build"))
+    else:
+        os.remove(handed_over)
     # The player's data goes below FOLDER; the compiler cache stays the user's.
     env = dict(os.environ, XDG_DATA_HOME=folder, VORNA_JOBS=os.environ.get("VORNA_JOBS", "4"))
     for name in ("VORNA_BUILD_DIR", "VORNA_TARGETS", "VORNA_SOURCE_DIR"):
@@ -86,7 +95,10 @@ def main():
     if problem:
         print(problem, file=sys.stderr)
         return 1
-    shutil.rmtree(folder, ignore_errors=True)
+    if sys.argv[1] == "component":
+        open(handed_over, "w").close()
+    else:
+        shutil.rmtree(folder, ignore_errors=True)
     print("the README's how-to %s does what it says" % " and ".join(repr(h) for h in headings))
     return 0
 
