@@ -28,6 +28,13 @@ struct MPMoviePreloadInfo
     std::optional<NSError> error;
 };
 
+// The playback-finished notification's user info.
+struct MPMoviePlaybackFinishInfo
+{
+    // Set when the movie stopped before its end or was damaged: naming it, why and where.
+    std::optional<NSError> error;
+};
+
 // A movie player. The file or URL is opened on a thread of its own; the preload notification
 // follows on the run loop, with an error naming the movie and why when it cannot be played. A
 // playing movie is the current one: the shell steps it each frame, draws its picture and mixes its
@@ -87,7 +94,7 @@ private:
     std::thread m_Opening;
     struct Sound;
     std::unique_ptr<Sound> m_Sound;
-    void PostFinished();
+    void PostFinished(const std::string& reason = std::string());
     void StartSound();
     void StopSound();
     bool HasControls() const;
@@ -112,6 +119,9 @@ private:
 void SetMovieAudioSystemSource(AudioKit::System* (*source)());
 // How long a URL may send nothing before its movie fails (seconds; 10 by default).
 void SetMovieNetworkTimeout(double seconds);
+// The certificates an https movie's server is checked against (a PEM file); empty, as by
+// default: $SSL_CERT_FILE when set, else the system's store.
+void SetMovieCertificateFile(const std::string& path);
 
 struct MPTestControl
 {
