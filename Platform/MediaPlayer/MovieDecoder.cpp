@@ -594,7 +594,7 @@ void MovieDecoder::Compose(int width, int height, int scalingMode, const uint8_t
     {
         s.scaledSerial = -1;
         s.scaler = sws_getCachedContext(s.scaler, s.showing->width, s.showing->height, AVPixelFormat(s.showing->format), sw, sh, AV_PIX_FMT_RGBA,
-                                        SWS_BILINEAR | SWS_ACCURATE_RND | SWS_FULL_CHR_H_INT, nullptr, nullptr, nullptr);
+                                        SWS_BICUBIC, nullptr, nullptr, nullptr);
         if (s.scaler == nullptr || ((s.scaledWidth != sw || s.scaledHeight != sh) && !s.scaled.Make(sw, sh)))
         {
             s.scaledWidth = s.scaledHeight = 0;
