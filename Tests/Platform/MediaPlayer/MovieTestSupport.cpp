@@ -106,7 +106,7 @@ double ToneFrequency(const std::vector<float>& stereo, int rate)
     return crossings > 1 ? (crossings - 1) * rate / (last - first) : 0;
 }
 
-DripServer::DripServer(std::vector<char> body) : m_Body(std::move(body))
+DripServer::DripServer(std::vector<char> body, size_t atOnce) : m_Body(std::move(body)), m_AtOnce(std::min(atOnce, m_Body.size()))
 {
     m_Port = Listen(&m_Socket);
     if (m_Port != 0)
@@ -136,7 +136,8 @@ void DripServer::Serve()
         (void)!recv(client, request, sizeof(request), 0);
         const std::string head = "HTTP/1.1 200 OK\r\nContent-Type: video/mp4\r\nContent-Length: " + std::to_string(m_Body.size()) + "\r\n\r\n";
         (void)!send(client, head.data(), head.size(), MSG_NOSIGNAL);
-        for (size_t sent = 0; sent < m_Body.size() && !m_Stop; sent += 5)
+        (void)!send(client, m_Body.data(), m_AtOnce, MSG_NOSIGNAL);
+        for (size_t sent = m_AtOnce; sent < m_Body.size() && !m_Stop; sent += 5)
         {
             if (send(client, m_Body.data() + sent, std::min<size_t>(5, m_Body.size() - sent), MSG_NOSIGNAL) <= 0)
                 break;
@@ -188,6 +189,12 @@ TLSServer::~TLSServer()
         kill(m_Process, SIGTERM);
         waitpid(m_Process, nullptr, 0);
     }
+}
+
+std::string StreamableMovie(const std::string& movie, const std::string& name)
+{
+    const std::string path = MovieTestFolder() + "/" + name;
+    return RunMovieCommand("ffmpeg -nostdin -v error -i " + movie + " -c copy -movflags +faststart -y " + path) ? path : "";
 }
 
 bool RunMovieCommand(const std::string& command)

@@ -29,12 +29,12 @@ std::string WriteMovieTestFile(const std::string& name, const std::vector<char>&
 // The tone's frequency in a stretch of interleaved stereo samples, by its rising zero crossings.
 double ToneFrequency(const std::vector<float>& stereo, int rate);
 
-// An HTTP server on 127.0.0.1 that answers with the file's length and then sends its bytes a few
-// at a time, a fifth of a second apart: a movie dripping in.
+// An HTTP server on 127.0.0.1 that answers with the file's length, sends its first bytes at once
+// and then the rest a few at a time, a fifth of a second apart: a movie dripping in.
 class DripServer
 {
 public:
-    explicit DripServer(std::vector<char> body);
+    explicit DripServer(std::vector<char> body, size_t atOnce = 0);
     ~DripServer();
     DripServer(const DripServer&) = delete;
     DripServer& operator=(const DripServer&) = delete;
@@ -43,6 +43,7 @@ public:
 private:
     void Serve();
     std::vector<char> m_Body;
+    size_t m_AtOnce;
     int m_Socket = -1;
     int m_Port = 0;
     std::atomic<bool> m_Stop{ false };
@@ -70,6 +71,8 @@ private:
 
 // The test's scratch folder (made on first use, removed when the program ends).
 const std::string& MovieTestFolder();
+// The movie rewritten with its index first, as a server streams it (a path in the scratch folder).
+std::string StreamableMovie(const std::string& movie, const std::string& name);
 // Runs a shell command; true when it exits with 0.
 bool RunMovieCommand(const std::string& command);
 // A shell command's standard output.
