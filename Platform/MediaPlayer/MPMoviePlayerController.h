@@ -117,7 +117,8 @@ private:
 
 // Where movie sound goes: the audio system the game mixes with (null: movies play silent).
 void SetMovieAudioSystemSource(AudioKit::System* (*source)());
-// How long a URL may send nothing before its movie fails (seconds; 10 by default).
+// How long a URL may take to give its first picture, or the next while it plays, before its
+// movie fails (seconds; 10 by default).
 void SetMovieNetworkTimeout(double seconds);
 // The certificates an https movie's server is checked against (a PEM file); empty, as by
 // default: $SSL_CERT_FILE when set, else the system's store.

@@ -192,6 +192,7 @@ struct MovieDecoder::State
 
     std::atomic<bool> aborted{ false };
     std::atomic<bool> timedOut{ false };
+    bool opening = false;
     std::atomic<int64_t> deadline{ 0 };
     double timeout = 10;
 
@@ -425,7 +426,6 @@ bool MovieDecoder::Open(const std::string& url, double timeoutSeconds, std::stri
             *error = ErrorText(result);
         return false;
     }
-    s.ArmDeadline();
     result = avformat_find_stream_info(s.format, nullptr);
     if (result < 0)
     {
@@ -491,7 +491,10 @@ bool MovieDecoder::Open(const std::string& url, double timeoutSeconds, std::stri
         *error = "out of memory";
         return false;
     }
+    // The open, the probing and the first picture share one bound.
+    s.opening = true;
     AdvanceTo(0);
+    s.opening = false;
     if (s.showing == nullptr)
     {
         *error = s.aborted ? "cancelled" : !s.failure.empty() ? s.failure : "no picture could be decoded";
@@ -539,7 +542,8 @@ bool MovieDecoder::AdvanceTo(double seconds)
     if (s.video == nullptr)
         return false;
     // One bound for all the reads this call makes.
-    s.ArmDeadline();
+    if (!s.opening)
+        s.ArmDeadline();
     while (true)
     {
         while (!s.pictures.empty() && (s.showing == nullptr || s.pictures.front().first <= seconds + kTimeEpsilon))

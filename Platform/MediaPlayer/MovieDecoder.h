@@ -16,9 +16,9 @@ public:
     MovieDecoder(const MovieDecoder&) = delete;
     MovieDecoder& operator=(const MovieDecoder&) = delete;
 
-    // Blocking; a URL that sends nothing for timeoutSeconds fails. False with the reason. A file
-    // that is not a regular one (a FIFO, a device, a folder) is refused before it is opened;
-    // only local files and http(s) are read. An https server's certificate and host name are
+    // Blocking; a URL that has not given its first picture within timeoutSeconds fails. False with
+    // the reason. A file that is not a regular one (a FIFO, a device, a folder) is refused before
+    // it is opened; only local files and http(s) are read. An https server's certificate and host name are
     // checked against the certificate file (empty: $SSL_CERT_FILE, else the system's store).
     bool Open(const std::string& url, double timeoutSeconds, std::string* error, const std::string& certificateFile = std::string());
     // From any thread: a blocking open or read gives up at once.
