@@ -396,7 +396,9 @@ bool MovieDecoder::Open(const std::string& url, double timeoutSeconds, std::stri
     s.format->io_open = &OpenChecked;
     s.format->opaque = &s.openRefusal;
     AVDictionary* options = nullptr;
-    av_dict_set(&options, "protocol_whitelist", "file,http,https,tcp,tls", 0);
+    // What a movie names (a playlist's parts, a reference) is read the same way as the movie: a
+    // server's movie never reads a local file.
+    av_dict_set(&options, "protocol_whitelist", IsNetworkURL(url) ? "http,https,tcp,tls" : "file", 0);
     if (IsNetworkURL(url))
     {
         // As the game's downloads do: the server's certificate and name are checked.

@@ -225,3 +225,19 @@ TEST(MovieDecoderTests, AnHttpsServerIsTrustedOnlyByItsCertificateForItsOwnName)
     else
         setenv("SSL_CERT_FILE", saved.c_str(), 1);
 }
+
+TEST(MovieDecoderTests, AServersPlaylistNeverReadsALocalFile)
+{
+    const std::string local = StreamableMovie(VORNA_TEST_MOVIE, "local.mp4");
+    ASSERT_FALSE(local.empty());
+    const std::string playlist = "#EXTM3U\n#EXT-X-TARGETDURATION:2\n#EXTINF:2.0,\nfile://" + local + "\n#EXT-X-ENDLIST\n";
+    DripServer server(std::vector<char>(playlist.begin(), playlist.end()), playlist.size());
+    MovieDecoder movie;
+    std::string error;
+    EXPECT_FALSE(movie.Open("http://127.0.0.1:" + std::to_string(server.Port()) + "/movie.m3u8", 2, &error));
+    EXPECT_EQ("Invalid data found when processing input", error) << "the playlist names no part it may read";
+    // The same playlist as a local file plays the local movie.
+    const std::string localPlaylist = WriteMovieTestFile("movie.m3u8", std::vector<char>(playlist.begin(), playlist.end()), playlist.size());
+    MovieDecoder played;
+    EXPECT_TRUE(played.Open(localPlaylist, 2, &error)) << error;
+}
