@@ -346,10 +346,9 @@ struct MovieDecoder::State
             return;
         const std::string where = "stopped at " + Seconds(lastEnd) + (videoDuration > 0 ? " of " + Seconds(videoDuration) : "");
         const bool early = videoDuration > 0 && lastEnd + std::max(2.0 / frameRate, 0.1) < videoDuration;
-        if (!failure.empty())
-            stopReason = where + ": " + failure;
-        else if (early)
-            stopReason = where + ": " + (damage.empty() ? std::string("the data ends there") : damage);
+        // An error once every picture is in (a server closing without a word) stops nothing.
+        if (early || (!failure.empty() && videoDuration <= 0))
+            stopReason = where + ": " + (!failure.empty() ? failure : !damage.empty() ? damage : std::string("the data ends there"));
         else if (!damage.empty())
             stopReason = "is damaged at " + Seconds(damageAt) + ": " + damage;
     }

@@ -218,7 +218,10 @@ TEST(MovieDecoderTests, AnHttpsServerIsTrustedOnlyByItsCertificateForItsOwnName)
         EXPECT_EQ(c.error, error) << c.url << " trusting " << c.setting << " / " << c.variable;
         EXPECT_EQ(c.error.empty(), opened);
         if (opened)
+        {
             EXPECT_NEAR(2.0, PlayToTheEnd(movie), 0.05);
+            EXPECT_EQ("", movie.StopReason()) << "the server closes without telling after the last byte";
+        }
     }
     if (saved.empty())
         unsetenv("SSL_CERT_FILE");

@@ -6,7 +6,7 @@ length in frames, the game's clock across it and its tone; movies made here by f
 unscaled on a wide screen, an odd-sized one turned by its rotation, a 30 fps WebM, a 25 fps one)
 showing ffmpeg's own picture for the time within 40 dB, for their length; a missing, a damaged, a
 pictureless, a stalled, a cut movie, a FIFO, a device and a folder each ending with one line, the
-game going on; an Ogg download from a local server played by its tone, a cut one refused.
+game going on; an https movie refused with one line until SSL_CERT_FILE trusts its server; an Ogg download from a local server played by its tone, a cut one refused.
 
 usage: CheckMovies.py PLAYER BUNDLE WORK_FOLDER
 """
@@ -77,6 +77,8 @@ def run(player, bundle, frames, env, capture=None, wav=None, extra=()):
         args += ["--audio-wav", wav]
     full = dict(os.environ)
     full.update(env)
+    # A variable given as None is left out.
+    full = {k: v for k, v in full.items() if v is not None}
     started = time.monotonic()
     result = subprocess.run(args, stdout=subprocess.PIPE, stderr=subprocess.STDOUT, env=full, timeout=300)
     text = result.stdout.decode("utf-8", "replace")
@@ -318,6 +320,37 @@ def main():
             clocks = next_frame_clocks(text)
             if clocks is None or abs(clocks[1] - STEP) > 0.001:
                 fail("%s movie: it did not end at once (clocks %s) after %.1f s" % (name, clocks, time.monotonic() - started))
+        # Over https the server's certificate is checked: a self-signed one is refused with one line
+        # until SSL_CERT_FILE trusts it.
+        key, certificate = os.path.join(work, "server.key"), os.path.join(work, "server.crt")
+        subprocess.run(["openssl", "req", "-x509", "-newkey", "rsa:2048", "-nodes", "-days", "2", "-subj", "/CN=127.0.0.1",
+                        "-addext", "subjectAltName=IP:127.0.0.1", "-keyout", key, "-out", certificate],
+                       stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, check=True)
+        shutil.copy(streamable, os.path.join(served, "secure.mp4"))
+        tls = subprocess.Popen(["openssl", "s_server", "-WWW", "-accept", "0", "-cert", certificate, "-key", key], cwd=served,
+                               stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True)
+        try:
+            port = None
+            while port is None:
+                line = tls.stdout.readline()
+                if not line:
+                    break
+                if line.startswith("ACCEPT "):
+                    port = int(line.rsplit(":", 1)[1])
+            threading.Thread(target=tls.stdout.read, daemon=True).start()
+            url = "https://127.0.0.1:%s/secure.mp4" % port
+            text = run(player, bundle, 8, {"VORNA_MOVIE": url, "SSL_CERT_FILE": None})
+            lines = one_line(text, "could not be played")
+            if len(lines) != 1 or url + " could not be played: the server's certificate was refused" not in lines[0]:
+                fail("https movie of a self-signed server: the lines %s, not one refusing it" % lines)
+            text = run(player, bundle, FIRST_MOVIE_FRAME + MOVIE_FRAMES + 2, {"VORNA_MOVIE": url, "SSL_CERT_FILE": certificate})
+            clocks = next_frame_clocks(text)
+            if one_line(text, "The movie") or clocks is None or abs(clocks[1] - (MOVIE_FRAMES + 1) * STEP) > 0.001:
+                fail("https movie with its certificate trusted: lines %s, clocks %s" % (one_line(text, "The movie"), clocks))
+        finally:
+            tls.terminate()
+            tls.wait()
+
         text = run(player, bundle, 50, {"VORNA_MOVIE": cut})
         lines = one_line(text, "The movie")
         if len(lines) != 1 or "file://" + cut + " stopped at 0." not in lines[0] or "of 2.00 s" not in lines[0]:
