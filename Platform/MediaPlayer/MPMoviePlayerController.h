@@ -38,7 +38,8 @@ struct MPMoviePlaybackFinishInfo
 // A movie player. The file or URL is opened on a thread of its own; the preload notification
 // follows on the run loop, with an error naming the movie and why when it cannot be played. A
 // playing movie is the current one: the shell steps it each frame, draws its picture and mixes its
-// sound, and its end posts the playback-finished notification.
+// sound, and its end posts the playback-finished notification (with an error when it stopped short
+// or was damaged).
 class MPMoviePlayerController
 {
 public:
