@@ -244,3 +244,27 @@ TEST(MovieDecoderTests, AServersPlaylistNeverReadsALocalFile)
     MovieDecoder played;
     EXPECT_TRUE(played.Open(localPlaylist, 2, &error)) << error;
 }
+
+TEST(MovieDecoderTests, EveryScreenSizeAndModeComposesWithinThePictures)
+{
+    MovieDecoder movie;
+    OpenSample(movie);
+    ASSERT_TRUE(movie.AdvanceTo(0.5));
+    // Around the row lengths libswscale's vector stores work in, odd and even.
+    const int widths[] = { 1, 2, 3, 7, 15, 16, 17, 31, 33, 63, 64, 65, 127, 159, 161, 200, 202, 257, 480, 481 };
+    const int heights[] = { 1, 3, 100, 101, 119, 121, 320, 321 };
+    for (int width : widths)
+        for (int height : heights)
+            for (int mode = 0; mode < 4; ++mode)
+            {
+                // Guarded on both sides, as the decoder's own scaled picture is.
+                GuardedBytes screen(size_t(width) * size_t(height) * 4);
+                movie.Compose(width, height, mode, kBackground, screen.Data());
+                if (mode == 3)
+                {
+                    const uint8_t* last = screen.Data() + (size_t(width) * size_t(height) - 1) * 4;
+                    EXPECT_FALSE(last[0] == kBackground[0] && last[1] == kBackground[1] && last[2] == kBackground[2])
+                        << width << "x" << height << ": the fill leaves its last pixel";
+                }
+            }
+}
