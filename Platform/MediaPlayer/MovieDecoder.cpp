@@ -456,7 +456,10 @@ bool MovieDecoder::Open(const std::string& url, double timeoutSeconds, std::stri
         s.frameRate = av_q2d(rate);
         s.steadyRate = true;
     }
-    if (stream->duration > 0)
+    // A length guessed from the bit rate is not the movie's: an end before it says nothing.
+    if (s.format->duration_estimation_method == AVFMT_DURATION_FROM_BITRATE)
+        s.videoDuration = 0;
+    else if (stream->duration > 0)
         s.videoDuration = double(stream->duration) * s.videoTimeBase;
     else if (s.format->duration > 0)
         s.videoDuration = double(s.format->duration) / AV_TIME_BASE;

@@ -32,6 +32,7 @@ const MovieCase kMovies[] = {
     { "h264-200x100-25", "-f lavfi -i sine=frequency=440:sample_rate=44100 -c:v libx264 -preset ultrafast -pix_fmt yuv420p -c:a aac -shortest .mp4", 200, 100, 25, 2, 200, 100, false, false },
     { "h264-160x120-30-rotated", "-c:v libx264 -preset ultrafast -pix_fmt yuv420p .mp4", 160, 120, 30, 1, 120, 160, true, false },
     { "h264-160x120-variable", "-vf 'select=not(eq(mod(n\\,3)\\,2))' -fps_mode vfr -c:v libx264 -preset ultrafast -pix_fmt yuv420p .mp4", 160, 120, 30, 1, 160, 120, false, true },
+    { "h264-160x120-25-ts", "-c:v libx264 -preset ultrafast -pix_fmt yuv420p .ts", 160, 120, 25, 1, 160, 120, false, false },
     { "h264-160x120-1-frame", "-frames:v 1 -c:v libx264 -preset ultrafast -pix_fmt yuv420p .mp4", 160, 120, 25, 1.0 / 25, 160, 120, false, false },
     { "mpeg4-641x359-30", "-c:v mpeg4 -q:v 4 .mp4", 641, 359, 30, 1, 641, 359, false, false },
     { "mpeg4-641x359-25-rotated", "-c:v mpeg4 -q:v 4 .mp4", 641, 359, 25, 1, 359, 641, true, false },
