@@ -19,6 +19,7 @@
 
 namespace
 {
+const double kHeadlessStep = 1.0 / 30.0;
 MPMoviePlayerController* s_Stepped = nullptr;
 double s_LastClock = 0;
 
@@ -171,9 +172,13 @@ bool PlayMovieFrame()
         return false;
     }
     const double now = EngineRealClock();
+    // The movie's clock is the player's real clock (stepped by the test hooks when they step it);
+    // headless without a stepped clock it moves a thirtieth of a second a frame, so that counted
+    // runs show the same pictures each time.
+    const bool steppedClock = GetTimeManagerHooks().realClock != nullptr;
     double step = 0;
     if (movie == s_Stepped)
-        step = GetUIKitSettings().showWindow ? std::clamp(now - s_LastClock, 0.0, 0.25) : movie->frameDuration();
+        step = GetUIKitSettings().showWindow || steppedClock ? std::clamp(now - s_LastClock, 0.0, 0.25) : kHeadlessStep;
     s_Stepped = movie;
     s_LastClock = now;
     if (!movie->advance(step))

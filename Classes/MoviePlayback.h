@@ -7,6 +7,7 @@ double EngineRealClock();
 void InstallMoviePlayback();
 
 // The frame of a full-screen movie in place of the game's while the movie plays: moves the movie
-// on (in a window by the real clock, headless by one picture), draws its picture over the whole
-// screen, mixes its sound and presents. False when no movie plays or it has just ended.
+// on by the real clock (headless with no stepped clock by 1/30 s), draws the picture its own
+// timestamps put at that time over the whole screen, mixes its sound and presents. False when no
+// movie plays or it has just ended.
 bool PlayMovieFrame();

@@ -34,6 +34,7 @@ MediaPlayerState& State()
 
 AudioKit::System* (*s_AudioSystemSource)() = nullptr;
 double s_NetworkTimeout = 10;
+std::string s_CertificateFile;
 MPMoviePlayerController* s_Current = nullptr;
 
 // The decoder whose sound the mixer reads; cleared before the decoder goes.
@@ -88,9 +89,10 @@ MPMoviePlayerController::MPMoviePlayerController(const std::string& contentURL)
     MPMoviePlayerController* self = this;
     MovieDecoder* decoder = m_Decoder.get();
     const double timeout = s_NetworkTimeout;
-    m_Opening = std::thread([alive, self, decoder, contentURL, timeout] {
+    const std::string certificates = s_CertificateFile;
+    m_Opening = std::thread([alive, self, decoder, contentURL, timeout, certificates] {
         std::string reason;
-        const bool opened = decoder->Open(contentURL, timeout, &reason);
+        const bool opened = decoder->Open(contentURL, timeout, &reason, certificates);
         NSRunLoop::mainRunLoop().performSelectorOnMainThread(
             [alive, self, opened, contentURL, reason] {
                 if (alive.expired())
@@ -151,7 +153,7 @@ bool MPMoviePlayerController::HasControls() const
     return m_BackgroundView ? m_ControlStyle != 0 : m_ControlMode != 2;
 }
 
-void MPMoviePlayerController::PostFinished()
+void MPMoviePlayerController::PostFinished(const std::string& reason)
 {
     m_Playing = false;
     if (s_Current == this)
@@ -164,12 +166,15 @@ void MPMoviePlayerController::PostFinished()
     }
     std::weak_ptr<bool> alive = m_Alive;
     MPMoviePlayerController* self = this;
+    MPMoviePlaybackFinishInfo info;
+    if (!reason.empty())
+        info.error = NSError{ "The movie " + m_URL + " " + reason, "", 0 };
     NSRunLoop::mainRunLoop().performSelectorOnMainThread(
-        [alive, self] {
+        [alive, self, info] {
             if (alive.expired() || self->m_Finished)
                 return;
             self->m_Finished = true;
-            NSNotificationCenter::defaultCenter().postNotificationName(MPMoviePlayerPlaybackDidFinishNotification, self);
+            NSNotificationCenter::defaultCenter().postNotificationName(MPMoviePlayerPlaybackDidFinishNotification, self, &info);
         },
         false);
 }
@@ -269,7 +274,7 @@ bool MPMoviePlayerController::advance(double seconds)
     m_Time += std::max(seconds, 0.0);
     if (m_Decoder->AdvanceTo(m_Time))
         return true;
-    PostFinished();
+    PostFinished(m_Decoder->StopReason());
     return false;
 }
 
@@ -308,6 +313,11 @@ void SetMovieAudioSystemSource(AudioKit::System* (*source)())
 void SetMovieNetworkTimeout(double seconds)
 {
     s_NetworkTimeout = seconds;
+}
+
+void SetMovieCertificateFile(const std::string& path)
+{
+    s_CertificateFile = path;
 }
 
 void MPTestControl::SetModernPlayerAvailable(bool available)

@@ -28,10 +28,18 @@ struct MPMoviePreloadInfo
     std::optional<NSError> error;
 };
 
+// The playback-finished notification's user info.
+struct MPMoviePlaybackFinishInfo
+{
+    // Set when the movie stopped before its end or was damaged: naming it, why and where.
+    std::optional<NSError> error;
+};
+
 // A movie player. The file or URL is opened on a thread of its own; the preload notification
 // follows on the run loop, with an error naming the movie and why when it cannot be played. A
 // playing movie is the current one: the shell steps it each frame, draws its picture and mixes its
-// sound, and its end posts the playback-finished notification.
+// sound, and its end posts the playback-finished notification (with an error when it stopped short
+// or was damaged).
 class MPMoviePlayerController
 {
 public:
@@ -87,7 +95,7 @@ private:
     std::thread m_Opening;
     struct Sound;
     std::unique_ptr<Sound> m_Sound;
-    void PostFinished();
+    void PostFinished(const std::string& reason = std::string());
     void StartSound();
     void StopSound();
     bool HasControls() const;
@@ -110,8 +118,12 @@ private:
 
 // Where movie sound goes: the audio system the game mixes with (null: movies play silent).
 void SetMovieAudioSystemSource(AudioKit::System* (*source)());
-// How long a URL may send nothing before its movie fails (seconds; 10 by default).
+// How long a URL may take to give its first picture, or the next while it plays, before its
+// movie fails (seconds; 10 by default).
 void SetMovieNetworkTimeout(double seconds);
+// The certificates an https movie's server is checked against (a PEM file); empty, as by
+// default: $SSL_CERT_FILE when set, else the system's store.
+void SetMovieCertificateFile(const std::string& path);
 
 struct MPTestControl
 {

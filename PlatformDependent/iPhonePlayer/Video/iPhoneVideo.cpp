@@ -157,7 +157,13 @@ private:
         m_Observers.push_back(center.addObserverForName(MPMoviePlayerPlaybackDidFinishNotification, [weak](const NSNotification& n) {
             if (std::shared_ptr<MoviePlayerContext> context = weak.lock())
                 if (n.object == context->m_Player)
+                {
+                    // A movie that stopped short or was damaged says so once; the game goes on.
+                    const MPMoviePlaybackFinishInfo* ended = static_cast<const MPMoviePlaybackFinishInfo*>(n.userInfo);
+                    if (ended != nullptr && ended->error)
+                        LogStringMode(ended->error->localizedDescription.value_or(""), kError);
                     context->Finish();
+                }
         }));
     }
 

@@ -2,9 +2,11 @@
 """Plays the movie probe bundle headless, one run per case, and checks what the player showed,
 logged and sounded: the sample movie in each scaling mode (its colour bars where the mode puts
 them, on GL ES 2.0 and once on 1.1, against the movie's own first picture decoded by ffmpeg), its
-length in frames, the game's clock across it and its tone; a missing, a damaged, a pictureless and
-a stalled movie each ending at once with one line; an Ogg download from a local server played by
-its tone, a cut one refused.
+length in frames, the game's clock across it and its tone; movies made here by ffmpeg (a small one
+unscaled on a wide screen, an odd-sized one turned by its rotation, a 30 fps WebM, a 25 fps one)
+showing ffmpeg's own picture for the time within 40 dB, for their length; a missing, a damaged, a
+pictureless, a stalled, a cut movie, a FIFO, a device and a folder each ending with one line, the
+game going on; an https movie refused with one line until SSL_CERT_FILE trusts its server; an Ogg download from a local server played by its tone, a cut one refused.
 
 usage: CheckMovies.py PLAYER BUNDLE WORK_FOLDER
 """
@@ -75,6 +77,8 @@ def run(player, bundle, frames, env, capture=None, wav=None, extra=()):
         args += ["--audio-wav", wav]
     full = dict(os.environ)
     full.update(env)
+    # A variable given as None is left out.
+    full = {k: v for k, v in full.items() if v is not None}
     started = time.monotonic()
     result = subprocess.run(args, stdout=subprocess.PIPE, stderr=subprocess.STDOUT, env=full, timeout=300)
     text = result.stdout.decode("utf-8", "replace")
@@ -163,6 +167,31 @@ def tone_frequency(path, start_seconds, seconds):
     return (len(crossings) - 1) * rate / (crossings[-1] - crossings[0]), max(abs(s) for s in part)
 
 
+def psnr(a, b):
+    """Of two pictures' bytes, in dB (1000 when equal)."""
+    total = sum((p - q) * (p - q) for p, q in zip(a, b))
+    return 1000.0 if total == 0 else 10 * math.log10(255.0 * 255 * len(a) / total)
+
+
+def crop(data, width, left, top, w, h):
+    return b"".join(data[((top + y) * width + left) * 3:((top + y) * width + left + w) * 3] for y in range(h))
+
+
+def ffmpeg_picture(movie, index):
+    """The movie's picture of that index as ffmpeg decodes it (turned as it turns it), RGB."""
+    return subprocess.run(["ffmpeg", "-nostdin", "-v", "error", "-i", movie, "-vf", "select=eq(n\\,%d)" % index, "-frames:v", "1",
+                           "-f", "rawvideo", "-pix_fmt", "rgb24", "-"], stdout=subprocess.PIPE, check=True).stdout
+
+
+def make_movie(path, size, rate, seconds, codec, rotate=False):
+    plain = path + ".plain" + os.path.splitext(path)[1] if rotate else path
+    subprocess.run(["ffmpeg", "-nostdin", "-v", "error", "-threads", "1", "-f", "lavfi", "-i",
+                    "testsrc=size=%s:rate=%d,hue=h=t*720" % (size, rate), "-t", str(seconds)] + codec + ["-y", plain], check=True)
+    if rotate:
+        subprocess.run(["ffmpeg", "-nostdin", "-v", "error", "-i", plain, "-c", "copy", "-metadata:s:v:0", "rotate=90", "-y", path],
+                       check=True)
+
+
 def one_line(text, needle):
     return [line for line in text.splitlines() if needle in line]
 
@@ -236,11 +265,52 @@ def main():
         if abs(frequency - 440) > 3 or peak < 3000:
             fail("the movie's sound: %.1f Hz at peak %d, not its 440 Hz tone" % (frequency, peak))
 
-        # Failures end the movie at once with one line naming it; the game goes on.
+        # Movies as encoders make them: on a screen of their shown size (or the small one centred on
+        # a wide screen, unscaled), the picture at the stepped clock's time is ffmpeg's own.
+        made = [("small", "200x100", 25, 2, ["-c:v", "libx264", "-preset", "ultrafast", "-pix_fmt", "yuv420p"], ".mp4", False,
+                 480, 320, 140, 110, 200, 100, 31),
+                ("turned", "641x359", 30, 1, ["-c:v", "mpeg4", "-q:v", "4"], ".mp4", True, 359, 641, 0, 0, 359, 641, 23),
+                ("webm", "641x359", 30, 1, ["-c:v", "libvpx", "-deadline", "realtime", "-cpu-used", "8"], ".webm", False,
+                 641, 359, 0, 0, 641, 359, 20)]
+        for name, size, rate, seconds, codec, extension, rotate, width, height, left, top, w, h, step in made:
+            path = os.path.join(work, name + extension)
+            make_movie(path, size, rate, seconds, codec, rotate)
+            capture = os.path.join(work, name + ".png")
+            run(player, bundle, FIRST_MOVIE_FRAME + step, {"VORNA_MOVIE": path, "VORNA_MOVIE_SCALING": "0"}, capture,
+                extra=("--size", "%dx%d" % (width, height)))
+            index = int(step * STEP * rate + 1e-6)
+            quality = psnr(crop(rgb(capture, width, height), width, left, top, w, h), ffmpeg_picture(path, index))
+            if quality < 40:
+                fail("%s movie: %.1f dB against ffmpeg's picture %d at %.3f s" % (name, quality, index, step * STEP))
+            if name == "small":
+                shown = rgb(capture, width, height)
+                if not near(pixel(shown, width, left - 2, top + 10), BACKGROUND, 2):
+                    fail("small movie: the background beside it is %s" % (pixel(shown, width, left - 2, top + 10),))
+                # Two seconds at 25 pictures a second last 60 frames of the stepped clock.
+                text = run(player, bundle, FIRST_MOVIE_FRAME + seconds * FPS + 2, {"VORNA_MOVIE": path, "VORNA_MOVIE_SCALING": "0"},
+                           extra=("--size", "%dx%d" % (width, height)))
+                clocks = next_frame_clocks(text)
+                if clocks is None or abs(clocks[1] - (seconds * FPS + 1) * STEP) > 0.001:
+                    fail("small movie: the clocks from its request to the next frame: %s, not %.4f s" % (clocks, (seconds * FPS + 1) * STEP))
+
+        # Failures end the movie at once with one line naming it; the game goes on. A cut movie
+        # plays what it has first.
+        streamable = os.path.join(work, "streamable.mp4")
+        subprocess.run(["ffmpeg", "-nostdin", "-v", "error", "-i", movie, "-c", "copy", "-movflags", "+faststart", "-y", streamable], check=True)
+        with open(streamable, "rb") as f:
+            whole = f.read()
+        cut = os.path.join(work, "cut.mp4")
+        with open(cut, "wb") as f:
+            f.write(whole[:len(whole) // 2])
+        fifo = os.path.join(work, "fifo.mp4")
+        os.mkfifo(fifo)
         cases = [("missing", "missing.mp4", "Data/Raw/missing.mp4", "No such file or directory"),
                  ("damaged", damaged, damaged, ""),
                  ("pictureless", pictureless, pictureless, "no video stream"),
-                 ("stalled", base + "/stall/movie.mp4", base + "/stall/movie.mp4", "no answer")]
+                 ("stalled", base + "/stall/movie.mp4", base + "/stall/movie.mp4", "no answer"),
+                 ("FIFO", fifo, fifo, "it is not a regular file"),
+                 ("device", "/dev/zero", "/dev/zero", "it is not a regular file"),
+                 ("folder", served, served, "it is a folder, not a file")]
         for name, path, named, why in cases:
             started = time.monotonic()
             text = run(player, bundle, 8, {"VORNA_MOVIE": path})
@@ -250,6 +320,44 @@ def main():
             clocks = next_frame_clocks(text)
             if clocks is None or abs(clocks[1] - STEP) > 0.001:
                 fail("%s movie: it did not end at once (clocks %s) after %.1f s" % (name, clocks, time.monotonic() - started))
+        # Over https the server's certificate is checked: a self-signed one is refused with one line
+        # until SSL_CERT_FILE trusts it.
+        key, certificate = os.path.join(work, "server.key"), os.path.join(work, "server.crt")
+        subprocess.run(["openssl", "req", "-x509", "-newkey", "rsa:2048", "-nodes", "-days", "2", "-subj", "/CN=127.0.0.1",
+                        "-addext", "subjectAltName=IP:127.0.0.1", "-keyout", key, "-out", certificate],
+                       stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, check=True)
+        shutil.copy(streamable, os.path.join(served, "secure.mp4"))
+        tls = subprocess.Popen(["openssl", "s_server", "-WWW", "-accept", "0", "-cert", certificate, "-key", key], cwd=served,
+                               stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True)
+        try:
+            port = None
+            while port is None:
+                line = tls.stdout.readline()
+                if not line:
+                    break
+                if line.startswith("ACCEPT "):
+                    port = int(line.rsplit(":", 1)[1])
+            threading.Thread(target=tls.stdout.read, daemon=True).start()
+            url = "https://127.0.0.1:%s/secure.mp4" % port
+            text = run(player, bundle, 8, {"VORNA_MOVIE": url, "SSL_CERT_FILE": None})
+            lines = one_line(text, "could not be played")
+            if len(lines) != 1 or url + " could not be played: the server's certificate was refused" not in lines[0]:
+                fail("https movie of a self-signed server: the lines %s, not one refusing it" % lines)
+            text = run(player, bundle, FIRST_MOVIE_FRAME + MOVIE_FRAMES + 2, {"VORNA_MOVIE": url, "SSL_CERT_FILE": certificate})
+            clocks = next_frame_clocks(text)
+            if one_line(text, "The movie") or clocks is None or abs(clocks[1] - (MOVIE_FRAMES + 1) * STEP) > 0.001:
+                fail("https movie with its certificate trusted: lines %s, clocks %s" % (one_line(text, "The movie"), clocks))
+        finally:
+            tls.terminate()
+            tls.wait()
+
+        text = run(player, bundle, 50, {"VORNA_MOVIE": cut})
+        lines = one_line(text, "The movie")
+        if len(lines) != 1 or "file://" + cut + " stopped at 0." not in lines[0] or "of 2.00 s" not in lines[0]:
+            fail("cut movie: the lines %s, not one saying where it stopped" % lines)
+        clocks = next_frame_clocks(text)
+        if clocks is None or not 20 * STEP < clocks[1] < 40 * STEP:
+            fail("cut movie: it did not play its first half and end (clocks %s)" % (clocks,))
 
         # The Ogg download plays its 660 Hz tone; a cut one gives no clip and says why.
         sound = os.path.join(work, "ogg.wav")

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <cstdlib>
 #include <string>
@@ -104,12 +105,20 @@ TEST_F(iPhoneVideoTests, AMovieThatCannotPlayEndsWithOneLineNamingItAndTheGameRe
     const std::vector<char> sample = ReadMovieTestFile(std::string(VORNA_TEST_VIDEO_BUNDLE) + "/Data/Raw/SampleMovie.mp4");
     const std::string damaged = WriteMovieTestFile("damaged.mp4", sample, sample.size() / 3);
     SilentServer silent;
+    DripServer drip(sample);
     SetMovieNetworkTimeout(0.5);
     const std::string stalled = "http://127.0.0.1:" + std::to_string(silent.Port()) + "/intro.mp4";
+    const std::string dripping = "http://127.0.0.1:" + std::to_string(drip.Port()) + "/intro.mp4";
+    const std::string fifo = MovieTestFolder() + "/intro.mp4";
+    ASSERT_EQ(0, mkfifo(fifo.c_str(), 0600));
     const std::string cases[][2] = {
         { "intro.mp4", "file://" VORNA_TEST_VIDEO_BUNDLE "/Data/Raw/intro.mp4 could not be played: No such file or directory" },
         { damaged, "file://" + damaged + " could not be played: Invalid data found when processing input" },
         { stalled, stalled + " could not be played: no answer within the time allowed" },
+        { dripping, dripping + " could not be played: no answer within the time allowed" },
+        { fifo, "file://" + fifo + " could not be played: it is not a regular file" },
+        { "/dev/zero", "file:///dev/zero could not be played: it is not a regular file" },
+        { MovieTestFolder(), "file://" + MovieTestFolder() + " could not be played: it is a folder, not a file" },
     };
     // The position of the call that logs.
     const std::string source = "PlatformDependent/iPhonePlayer/Video/iPhoneVideo.cpp";
@@ -128,7 +137,7 @@ TEST_F(iPhoneVideoTests, AMovieThatCannotPlayEndsWithOneLineNamingItAndTheGameRe
         EXPECT_EQ(2, s_Pauses[0].state);
         EXPECT_EQ(0, s_Pauses[1].state);
     }
-    EXPECT_EQ(3, s_KeyboardCloses);
+    EXPECT_EQ(int(sizeof(cases) / sizeof(cases[0])), s_KeyboardCloses);
 }
 
 TEST_F(iPhoneVideoTests, ARequestWhileOnePlaysIsIgnoredAndTheNextWaitsOutTheGap)
@@ -215,4 +224,22 @@ TEST_F(iPhoneVideoTests, TheModernPlayerPresentsAndFinishesWithItsPlayer)
     ASSERT_TRUE(MovieOver());
     ASSERT_EQ(2u, s_Pauses.size());
     EXPECT_TRUE(s_Log.empty());
+}
+
+TEST_F(iPhoneVideoTests, AMovieCutShortPlaysWhatItHasThenEndsWithOneLineSayingWhereAndTheGameResumes)
+{
+    const std::vector<char> sample = ReadMovieTestFile(StreamableMovie(std::string(VORNA_TEST_VIDEO_BUNDLE) + "/Data/Raw/SampleMovie.mp4", "whole.mp4"));
+    const std::string cut = WriteMovieTestFile("cut.mp4", sample, sample.size() / 2);
+    Play(cut, 3);
+    ASSERT_TRUE(MovieShowing());
+    const int shown = StepToTheEnd();
+    EXPECT_GT(shown, 20);
+    EXPECT_LT(shown, kMoviePictures - 20);
+    ASSERT_TRUE(MovieOver());
+    ASSERT_EQ(1u, s_Log.size());
+    EXPECT_NE(std::string::npos, s_Log[0].find(": The movie file://" + cut + " stopped at 0.")) << s_Log[0];
+    EXPECT_NE(std::string::npos, s_Log[0].find(" of 2.00 s: the data ends there")) << s_Log[0];
+    ASSERT_EQ(2u, s_Pauses.size());
+    EXPECT_EQ(2, s_Pauses[0].state);
+    EXPECT_EQ(0, s_Pauses[1].state);
 }
