@@ -173,7 +173,7 @@ class GameStateTests(unittest.TestCase):
         self.assertEqual("90", enter["M111"]["M63"], "the cost paid")
         run = enter["M17"]
         # What the client claims as its rewards is not what it gets.
-        finish = tester.send("FinishStage", runId=run, stageId=401, r0=99999, r1=99999, r2=0, r3=0, r4=0, r5=0, r6=0, r7=0,
+        finish = tester.send("FinishStage", runId=run, stageId=401, r0=99999, r1=99999, r2=0, r3=1, r4=1, r5=30, r6=5, r7=0,
                              **{"extras[0]": 0, "extras[1]": 0, "extras[2]": 0})
         self.assertEqual("OK", finish["status"])
         self.assertEqual("140", finish["M111"]["M63"], "first clear: 50 gold")
@@ -209,7 +209,7 @@ class GameStateTests(unittest.TestCase):
         other = self.player("other22", "Other")
         tester.send("Login", clientTag="tag", clientNumber=1, a=0)
         run = tester.send("EnterStage", stageId=401, a="")["M17"]
-        finish = dict(runId=run, stageId=401, r0=0, r1=0, r2=0, r3=0, r4=0, r5=0, r6=0, r7=0,
+        finish = dict(runId=run, stageId=401, r0=0, r1=0, r2=0, r3=1, r4=1, r5=30, r6=5, r7=0,
                       **{"extras[0]": 0, "extras[1]": 0, "extras[2]": 0})
         stale = tester.fields(self.protocol.by_name["FinishStage"], finish)
         tester.send("FinishStage", **finish)
@@ -249,7 +249,7 @@ class GameStateTests(unittest.TestCase):
         tester = self.player()
         other = self.player("other22", "Other")
         run = tester.send("EnterStage", stageId=401, a="")["M17"]
-        tester.send("FinishStage", runId=run, stageId=401, r0=0, r1=0, r2=0, r3=0, r4=0, r5=0, r6=0, r7=0,
+        tester.send("FinishStage", runId=run, stageId=401, r0=0, r1=0, r2=0, r3=1, r4=1, r5=30, r6=5, r7=0,
                     **{"extras[0]": 0, "extras[1]": 0, "extras[2]": 0})
         mine = tester.send("Login", clientTag="tag", clientNumber=1, a=0)
         theirs = other.send("Login", clientTag="tag", clientNumber=1, a=0)
