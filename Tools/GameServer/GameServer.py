@@ -23,7 +23,8 @@ database and changes it (GameState.py, GameRules.json); the account flow's forms
 /account/NAME (register, check, login, refresh, ping). Requests of other accounts get the scripted
 or default replies, unless --online is given (online play): then they are refused.
 
-  POST /__script   {"slot": N or "request": NAME, "replies": [SPEC, ...]} queues replies
+  POST /__script   {"slot": N or "request": NAME, "replies": [SPEC, ...]} queues replies;
+                   {"unanswered": "forget"} answers again the requests scripted "unanswered"
   GET  /__log      the last 10000 requests received, oldest first, as a JSON array (compact);
                    each entry holds its path, request, fields (the session token as "sha256:"
                    and the first 16 hex digits of its SHA-256), problems (also joined as
@@ -75,7 +76,7 @@ LOG_LIMIT = 10000
 # to LOGGED_VALUE characters.
 LOG_BYTES = 8 << 20
 LOGGED_VALUE = 1024
-# The largest reply body sent: the client reads at most 16 MB.
+# The largest reply an account's state makes: the client reads at most 16 MB.
 REPLY_LIMIT = 16 << 20
 # A request must have come whole this long after its first byte; a kept-alive connection may
 # wait this long for its next request; a reply must have been taken within WRITE_SECONDS.
@@ -479,9 +480,12 @@ class Handler(http.server.BaseHTTPRequestHandler):
             return
         if path == "/__script":
             order = json.loads(body.decode("utf-8"))
-            slot = order.get("slot") or protocol.by_name[order["request"]]["slot"]
             with state.lock:
-                state.scripts.setdefault(slot, []).extend(order["replies"])
+                if order.get("unanswered") == "forget":
+                    state.unanswered.clear()
+                if "replies" in order:
+                    slot = order.get("slot") or protocol.by_name[order["request"]]["slot"]
+                    state.scripts.setdefault(slot, []).extend(order["replies"])
             self.send(200, "ok")
             return
         if path == "/__reset":
@@ -536,17 +540,14 @@ class Handler(http.server.BaseHTTPRequestHandler):
                 close = fault in CLOSING_FAULTS or fault == "lost"
                 # A request closed unanswered was never handled: the client may send it again.
                 if fault not in CLOSING_FAULTS:
+                    # A scripted reply is sent as the test made it, over the client's limit too.
                     reply = protocol.reply_body(dict(spec, _request=request["name"], fault=None if fault == "lost" else fault))
-                    if len(reply.encode("utf-8")) > REPLY_LIMIT:
-                        problems.append("a reply of %d bytes, over the %d a client reads" % (len(reply.encode("utf-8")), REPLY_LIMIT))
-                        reply = protocol.reply_body(protocol.refusal())
-                    else:
-                        store.take_sequence(account, token, sequence, body, reply)
+                    store.take_sequence(account, token, sequence, body, reply)
             entry = {"path": path, "request": request["name"], "slot": request["slot"],
                      "fields": protocol.logged_fields(fields), "problems": problems,
                      "problemText": "; ".join(problems),
                      "decrypted": decrypted, "digestInput": cut(protocol.digest_input(request, fields, logged=True)),
-                     "reply": cut(reply) if reply is not None and not close else None, "status": 200}
+                     "replyBytes": len(reply.encode("utf-8")) if reply is not None and not close else None, "status": 200}
             if note:
                 entry["note"] = note
             state.log.append(entry)

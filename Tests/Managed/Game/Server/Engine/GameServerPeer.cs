@@ -113,6 +113,12 @@ public static class GameServerPeer
         Exchange("POST", "/__reset", "");
     }
 
+    // The requests scripted "unanswered" are answered again: the game's own resend of one comes through.
+    public static void ForgetUnanswered()
+    {
+        Exchange("POST", "/__script", "{\"unanswered\":\"forget\"}");
+    }
+
     // Queues one reply of the request's slot, a spec as the server reads it (JSON text).
     public static void Script(string request, string spec)
     {
