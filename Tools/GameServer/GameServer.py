@@ -525,9 +525,11 @@ class Handler(http.server.BaseHTTPRequestHandler):
                 reply, note = stored, "a resend of the last request taken: answered with its first reply"
             elif sent in state.unanswered:
                 close = True
-            elif store.accounts.registered(account) and (not queue or queue[0].get("fault") == "lost"):
-                # "lost": applied and kept, then the connection closes before the reply.
-                close = bool(queue) and queue.pop(0) is not None
+            elif store.accounts.registered(account) and (not queue or queue[0].get("fault") in ("lost", "hold")):
+                # Applied and kept, then "lost": the connection closes before the reply; "hold": the reply waits.
+                spec = queue.pop(0) if queue else {}
+                close = spec.get("fault") == "lost"
+                hold = float(spec.get("seconds", 1)) if spec.get("fault") == "hold" else 0.0
                 reply = self.played(request, fields, body, account, token, sequence, problems)
             else:
                 spec = queue.pop(0) if queue else {}

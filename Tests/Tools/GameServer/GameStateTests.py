@@ -5,10 +5,13 @@ import hashlib
 import http.client
 import json
 import os
+import random
+import subprocess
 import sqlite3
 import sys
 import tempfile
 import threading
+import time
 import unittest
 import urllib.parse
 import urllib.request
@@ -561,6 +564,129 @@ class GameStateTests(unittest.TestCase):
         rows = self.document(body)["M8"][1:]
         self.assertEqual(50, len(rows))
         self.assertTrue(all(len(row[1]) <= GameState.NICKNAME_BYTES for row in rows), "each name cut as lists show it")
+
+
+    @staticmethod
+    def log_at(port):
+        with urllib.request.urlopen("http://127.0.0.1:%d/__log" % port, timeout=30) as reply:
+            return json.loads(reply.read())
+
+    def server_process(self, port=0):
+        process = subprocess.Popen([sys.executable, os.path.join(SOURCE, "Tools", "GameServer", "GameServer.py"), "--key-dir", self.keys,
+                                    "--database", self.database, "--port", str(port)],
+                                   stdin=subprocess.PIPE, stdout=subprocess.PIPE, stderr=subprocess.PIPE)
+        line = process.stdout.readline().decode()
+        self.assertTrue(line.startswith("port "), line)
+        process.stdout.readline()
+        return process, int(line.split()[1])
+
+    def test_a_server_killed_again_and_again_under_a_playing_client_loses_nothing_and_applies_nothing_twice(self):
+        self.stop(self.server)
+        process, port = self.server_process()
+        tester = Client(self, port, "tester1", "Tester")
+        self.assertEqual("registered", tester.register())
+        self.assertEqual("1", tester.login()["status"])
+        save = {"items": {}, "stages": {}}
+        seen = {"resends": 0}
+
+        def keep(reply):
+            # As the game keeps the replies in its save: the status, items by id and stages by id.
+            status = reply.get("M111") or reply.get("M1")
+            if status:
+                save["gold, gems"] = (int(status["M63"]), int(status["M22"]))
+            for row in reply.get("M4", [])[1:]:
+                save["items"][int(row[0])] = (int(row[1]), int(row[2]))
+            for row in reply.get("M5", [])[1:]:
+                save["stages"][int(row[1])] = (int(row[2]), int(row[3]))
+
+        def play(name, **values):
+            """The game's request: on a failed transfer sent again as the same bytes until answered."""
+            request = self.protocol.by_name[name]
+            form = tester.fields(request, values)
+            deadline = time.monotonic() + 30
+            while True:
+                try:
+                    reply = self.document(tester.call(request["path"], form))
+                    break
+                except (OSError, http.client.HTTPException):
+                    seen["resends"] += 1
+                    self.assertLess(time.monotonic(), deadline, "%s never answered" % name)
+                    time.sleep(0.02)
+            if reply["status"] == "OK":
+                keep(reply)
+            return reply
+
+        kills = []
+        stop = threading.Event()
+
+        def killer():
+            nonlocal process
+            rng = random.Random(7)
+            while len(kills) < 20 and not stop.is_set():
+                if len(kills) % 2:
+                    # Half the kills between a request's commit and its reply: its reply held back.
+                    name = rng.choice(["EnterStage", "FinishStage", "BuyItemMallItem"])
+                    order = {"request": name, "replies": [{"fault": "hold", "seconds": 5}]}
+                    urllib.request.urlopen(urllib.request.Request("http://127.0.0.1:%d/__script" % port, json.dumps(order).encode()),
+                                           timeout=30).close()
+                    deadline = time.monotonic() + 5
+                    while not stop.is_set() and time.monotonic() < deadline and not any(
+                            e["request"] == name for e in self.log_at(port)):
+                        time.sleep(0.01)
+                else:
+                    time.sleep(rng.uniform(0.02, 0.15))
+                process.kill()
+                process.wait()
+                kills.append(process.stderr.read())
+                for pipe in (process.stdin, process.stdout, process.stderr):
+                    pipe.close()
+                process, _ = self.server_process(port)
+
+        keep(play("Login", clientTag="tag", clientNumber=1, a=0))
+        thread = threading.Thread(target=killer)
+        thread.start()
+        bought, packs, n = 0, 0, 0
+        try:
+            give_up = time.monotonic() + 120
+            while len(kills) < 20 and time.monotonic() < give_up:
+                n += 1
+                run = play("EnterStage", stageId=401, a="")
+                if run["status"] == "OK":
+                    play("FinishStage", **self.result(run["M17"], 401, 1, int(n % 4 != 0), 3))
+                if n % 5 == 0 and save["gold, gems"][0] >= 500:
+                    bought += play("BuyItemMallItem", a="103", b=1)["status"] == "OK"
+                elif save["gold, gems"][0] < 20 and save["gold, gems"][1] >= 5:
+                    packs += play("BuyItemMallItem", a="110", b=1)["status"] == "OK"
+        finally:
+            stop.set()
+            thread.join()
+        self.assertEqual(20, len(kills), "the server killed 20 times")
+        process.stdin.close()
+        process.wait(30)
+        process.stdout.close()
+        self.assertNotIn(b"Traceback", process.stderr.read())
+        process.stderr.close()
+        self.assertGreater(seen["resends"], 0, "requests were cut by the kills and sent again")
+        db = sqlite3.connect(self.database)
+        try:
+            kept = {
+                "gold, gems": db.execute("SELECT gold, gems FROM players WHERE account = 'tester1'").fetchone(),
+                "items": {i: (t, c) for i, t, c in db.execute("SELECT id, template, count FROM items WHERE account = 'tester1'")},
+                "stages": {s: (f, w) for s, f, w in db.execute("SELECT stage, finished, won FROM stages WHERE account = 'tester1'")},
+            }
+            purchases = db.execute("SELECT COUNT(*) FROM purchases").fetchone()[0]
+        finally:
+            db.close()
+        self.assertEqual(kept, save, "the save and the database agree")
+        self.assertEqual(bought + packs, purchases, "each purchase applied once")
+        finished, won = kept["stages"][401]
+        potions = sum(c for t, c in kept["items"].values() if t == 4002)
+        # Every gold piece accounted for: the start, 10 per entry, 50 for the first win and 10 for the
+        # others, 500 per potions bought, 1000 per gold pack (5 gems each).
+        self.assertEqual(100 - 10 * finished + 50 + 10 * (won - 1) - 500 * bought + 1000 * packs, kept["gold, gems"][0])
+        self.assertEqual(50 - 5 * packs, kept["gold, gems"][1])
+        self.assertEqual(10 * bought, potions)
+        self.assertNotIn(b"Traceback", b"".join(kills))
 
 
 if __name__ == "__main__":
