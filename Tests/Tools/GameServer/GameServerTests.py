@@ -333,6 +333,68 @@ class GameServerTests(unittest.TestCase):
         self.assertLess(peak, 300, "MB at most the server held during the flood (%d)" % peak)
         return good_sent
 
+    def test_half_sent_requests_hold_no_thread_and_are_dropped_within_the_read_limit(self):
+        with tempfile.TemporaryDirectory() as folder:
+            server = subprocess.Popen([sys.executable, os.path.join(SOURCE, "Tools", "GameServer", "GameServer.py"),
+                                       "--key-dir", self.keys, "--database", os.path.join(folder, "game.sqlite")],
+                                      stdin=subprocess.PIPE, stdout=subprocess.PIPE, stderr=subprocess.PIPE)
+            try:
+                port = int(server.stdout.readline().decode().split()[1])
+                server.stdout.readline()
+                threads = lambda: len(os.listdir("/proc/%d/task" % server.pid))
+                idle = threads()
+                # Half a head, a whole head and half its body, a head sent a byte at a time.
+                parts = [b"POST /p1 HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Le",
+                         b"POST /p1 HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Length: 400\r\n\r\na=1&b=2"]
+                slow = []
+                for n in range(200):
+                    s = socket.create_connection(("127.0.0.1", port), timeout=30)
+                    s.sendall(parts[n % 2])
+                    slow.append(s)
+                trickle = socket.create_connection(("127.0.0.1", port), timeout=30)
+                sent_at = time.monotonic()
+                self.assertLessEqual(threads(), idle, "no thread more for 200 requests half sent (%d before)" % idle)
+                self.assertLessEqual(idle, GameServer.WORKERS + 2, "the workers, the reader and the main thread")
+                for n in range(5):
+                    started = time.monotonic()
+                    self.assertEqual("OK", self.status_at(port, self.login_fields(sequence=str(n + 1), account="good")))
+                    self.assertLess(time.monotonic() - started, 1.0, "a good request answered beside them")
+                head = b"POST /p1 HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Length: 10\r\n\r\n"
+                trickled = 0
+                try:
+                    while trickled < len(head):
+                        trickle.sendall(head[trickled:trickled + 1])
+                        trickled += 1
+                        time.sleep(0.25)
+                except OSError:
+                    pass
+                self.assertLess(trickled, len(head), "a request sent a byte at a time is dropped")
+                self.assertLess(time.monotonic() - sent_at, GameServer.READ_SECONDS + 2)
+                for s in slow:
+                    s.settimeout(max(0.1, sent_at + GameServer.READ_SECONDS + 2 - time.monotonic()))
+                    try:
+                        self.assertEqual(b"", s.recv(4096), "closed without a reply")
+                    except ConnectionResetError:
+                        pass
+                    s.close()
+                trickle.close()
+                self.assertLess(time.monotonic() - sent_at, GameServer.READ_SECONDS + 2, "every one dropped within the read limit")
+                self.assertLessEqual(threads(), idle)
+                # Clients that go away before the reply, or in the middle of it, leave no trace either.
+                for n in range(20):
+                    s = socket.create_connection(("127.0.0.1", port), timeout=30)
+                    s.sendall(b"GET /__log HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n")
+                    s.setsockopt(socket.SOL_SOCKET, socket.SO_LINGER, b"\x01\x00\x00\x00\x00\x00\x00\x00")
+                    s.close()
+                self.assertEqual("OK", self.status_at(port, self.login_fields(sequence="9", account="good")))
+            finally:
+                server.stdin.close()
+                server.stdout.close()
+                server.wait(60)
+                errors = server.stderr.read().decode("utf-8", "replace")
+                server.stderr.close()
+            self.assertEqual("", errors, "nothing on the standard error")
+
     def test_the_log_shows_the_session_token_only_as_its_digest(self):
         self.post("/p1", self.login_fields())
         entry = json.dumps(self.log())
