@@ -520,15 +520,17 @@ class Handler(http.server.BaseHTTPRequestHandler):
             sent = (path, hashlib.sha256(body).digest())
             if problems:
                 reply = protocol.reply_body(protocol.refusal())
+            elif sent in state.unanswered:
+                close = True
             elif stored is not None:
                 # The reply of this very request was lost on its way: it is answered again, not applied again.
                 reply, note = stored, "a resend of the last request taken: answered with its first reply"
-            elif sent in state.unanswered:
-                close = True
             elif store.accounts.registered(account) and (not queue or queue[0].get("fault") in ("lost", "hold")):
                 # Applied and kept, then "lost": the connection closes before the reply; "hold": the reply waits.
                 spec = queue.pop(0) if queue else {}
                 close = spec.get("fault") == "lost"
+                if close and spec.get("resends") == "unanswered":
+                    state.unanswered.add(sent)
                 hold = float(spec.get("seconds", 1)) if spec.get("fault") == "hold" else 0.0
                 reply = self.played(request, fields, body, account, token, sequence, problems)
             else:
@@ -540,6 +542,8 @@ class Handler(http.server.BaseHTTPRequestHandler):
                     hold = float(spec.get("seconds", 1))
                     spec = {k: v for k, v in spec.items() if k not in ("fault", "seconds")}
                 close = fault in CLOSING_FAULTS or fault == "lost"
+                if fault == "lost" and spec.get("resends") == "unanswered":
+                    state.unanswered.add(sent)
                 # A request closed unanswered was never handled: the client may send it again.
                 if fault not in CLOSING_FAULTS:
                     # A scripted reply is sent as the test made it, over the client's limit too.
