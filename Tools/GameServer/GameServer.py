@@ -7,11 +7,18 @@ Makes an RSA 2048 key pair in DIR with openssl unless DIR/server-key.pem exists,
 127.0.0.1 (port 0 picks a free one) and prints two lines, "port N" and "key BASE64" (the public
 key, Base64 of its DER subject public key info). It stops when its standard input closes. The
 last sequence taken per account and session is kept in an SQLite database (DIR/game.sqlite unless
---database names another file), so a replay is refused after a restart too.
+--database names another file) with the reply it was answered, committed with the request's change,
+so a replay is refused after a restart too and a resend of the last request taken (the same
+sequence and bytes: its reply was lost) gets that reply again and changes nothing.
+
+One thread reads every connection: a request must have come whole within READ_SECONDS of its first
+byte, an idle kept-alive connection is closed after IDLE_SECONDS; WORKERS threads answer the whole
+requests. A client gone before or during its reply leaves nothing but its closed connection.
 
 Every POST to a path of the catalogue is checked and logged: the fields must be the catalogue's,
 in order (account id, session token, the request's fields, sequence, signature); the signature
-must decrypt to the Base64 of the MD5 hex of the request's own digest input; the sequence must be
+must decrypt to the Base64 of the MD5 hex of the request's own digest input (the sequence, the
+account id, the request's digest fields and the session token); the sequence must be
 above the last one accepted for the account and session. A refused request gets the signed failure
 reply (status "NG", message "refused") and changes nothing; a Content-Length that is no number or
 over 1 MB (64 MB for /__script), or a body that is no URL-encoded form, gets HTTP 400. A sound request's reply is the
@@ -25,7 +32,8 @@ or default replies, unless --online is given (online play): then they are refuse
 
   POST /__script   {"slot": N or "request": NAME, "replies": [SPEC, ...]} queues replies;
                    {"unanswered": "forget"} answers again the requests scripted "unanswered"
-  GET  /__log      the last 10000 requests received, oldest first, as a JSON array (compact);
+  GET  /__log      the last requests received (at most LOG_LIMIT of LOG_BYTES together), oldest
+                   first, as a JSON array (compact);
                    each entry holds its path, request, fields (the session token as "sha256:"
                    and the first 16 hex digits of its SHA-256), problems (also joined as
                    problemText, empty when the request was sound), the decrypted signature, the
@@ -40,7 +48,10 @@ badSignature, emptySignature, nonBase64Signature, noBar, barOnly, noSeparator, s
 statusFailure (optional "status", "message"), sessionEnded, close (no reply), unanswered (no
 reply, and none to each later request of the same bytes: a transfer that resends a request its
 kept-alive connection closed unanswered fails however many connections it tries), hold ("seconds",
-then the reply of the rest of the entry).
+then the reply of the rest of the entry), lost (answered and kept, then the connection closes
+before the reply; with "resends": "unanswered" its resends of the same bytes get no reply either,
+until {"unanswered": "forget"}). A registered account's request takes only lost and hold (its
+state is applied and kept, the reply held back); its reply is the state's.
 """
 import argparse
 import base64
