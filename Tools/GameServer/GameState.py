@@ -2,9 +2,14 @@
 
 The account paths (POST /account/NAME, the account flow's forms) register an account, hand out a
 login challenge, log in (a session token the server makes, kept only as its SHA-256) and refresh
-a session. A game request that names a registered account must carry one of its live sessions;
-its reply then comes from that account's state, which the request changes as GameRules.json says
-(a stage's cost and rewards, the mall's prices and grants). Requests of accounts the server did
+a session; a registration is held to the registration page's rules (form_problem). A game request
+that names a registered account must carry one of its live sessions; its reply then comes from
+that account's state, which the request changes as GameRules.json says (a stage's cost and
+rewards, the mall's prices and grants). FinishStage's result values decide the outcome: a win
+(finished and cleared, with winKills kills) pays the stage's rewards, a loss or a run given up
+counts the run and pays nothing, a claimed win the rules contradict is refused; the result screen's
+paid retry after a win is a LeaveStage of the won run. An account keeps at most ROWS_KEPT
+characters and items and COUNT_KEPT of one item; other players' names are shown cut. Requests of accounts the server did
 not register keep the catalogue's replies, unless the server plays online (then they are refused).
 
 The account flow's counter must be a signed 64-bit decimal in every form, and grows from a check
