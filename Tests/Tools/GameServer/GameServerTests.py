@@ -395,6 +395,18 @@ class GameServerTests(unittest.TestCase):
                 server.stderr.close()
             self.assertEqual("", errors, "nothing on the standard error")
 
+    def test_the_log_keeps_long_values_cut_and_stays_within_its_bytes(self):
+        fields = self.login_fields()
+        long_form = fields[:2] + [(fields[2][0], "x" * 900000)] + fields[3:]
+        for _ in range(20):
+            self.post("/p1", long_form)
+        entries = self.log()
+        self.assertEqual(20, len(entries))
+        value = dict(entries[-1]["fields"])[self.labels["F1"]]
+        self.assertTrue(value.startswith("x" * GameServer.LOGGED_VALUE) and value.endswith("(900000 characters)"), value[-40:])
+        self.assertLess(len(json.dumps(entries)), 20 * 4 * GameServer.LOGGED_VALUE, "each entry a few KB")
+        self.assertEqual("digest", entries[-1]["problemText"][:6])
+
     def test_the_log_shows_the_session_token_only_as_its_digest(self):
         self.post("/p1", self.login_fields())
         entry = json.dumps(self.log())

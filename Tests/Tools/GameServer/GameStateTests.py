@@ -571,6 +571,24 @@ class GameStateTests(unittest.TestCase):
         with urllib.request.urlopen("http://127.0.0.1:%d/__log" % port, timeout=30) as reply:
             return json.loads(reply.read())
 
+    def test_an_account_keeps_what_it_may_and_no_more(self):
+        tester = self.player()
+        with sqlite3.connect(self.database) as db:
+            db.execute("UPDATE players SET gold = 100000, gems = 1000 WHERE account = 'tester1'")
+            db.execute("INSERT INTO items VALUES ('tester1', 900, 4002, ?, 0)", (GameState.COUNT_KEPT - 5,))
+        before = self.snapshot()
+        self.assertEqual("NG", tester.send("BuyItemMallItem", a="103", b=1)["status"], "ten potions more than one item's most")
+        self.assertIn("the most it keeps", self.log()[-1]["problemText"])
+        self.assertEqual(before, self.snapshot(), "nothing paid")
+        with sqlite3.connect(self.database) as db:
+            db.executemany("INSERT INTO characters VALUES ('tester1', ?, 1001, 1, 0)",
+                           [(10000 + n,) for n in range(GameState.ROWS_KEPT - 3)])
+        before = self.snapshot()
+        self.assertEqual("NG", tester.send("BuyItemMallItem", a="101", b=1)["status"], "a character more than the account keeps")
+        self.assertEqual(before, self.snapshot())
+        login = tester.send("Login", clientTag="tag", clientNumber=1, a=0)
+        self.assertEqual(GameState.ROWS_KEPT, len(login["M2"]) - 1)
+
     def server_process(self, port=0):
         process = subprocess.Popen([sys.executable, os.path.join(SOURCE, "Tools", "GameServer", "GameServer.py"), "--key-dir", self.keys,
                                     "--database", self.database, "--port", str(port)],
