@@ -423,6 +423,10 @@ class Handler(http.server.BaseHTTPRequestHandler):
     def log_message(self, format, *args):
         pass
 
+    def handle_expect_100(self):
+        # The reader answered "100 Continue" before the body came, if the body had to wait.
+        return True
+
     def body(self, limit=BODY_LIMIT):
         text = self.headers.get("Content-Length")
         if text is None:
@@ -630,6 +634,8 @@ class Connection:
         self.data = b""
         self.ended = False
         self.deadline = time.monotonic() + IDLE_SECONDS
+        # Set when the head asked for "100 Continue" before its body: the reader answers it.
+        self.expects = False
 
     def request(self):
         """The bytes of the first whole request received, else None; a request whose head is too
@@ -640,16 +646,21 @@ class Connection:
                 return self.take(len(self.data))
             return None
         length = 0
+        expects = False
         for line in self.data[:end].split(b"\r\n")[1:]:
             name, _, value = line.partition(b":")
-            if name.strip().lower() == b"content-length":
+            name = name.strip().lower()
+            if name == b"content-length":
                 value = value.strip()
                 length = int(value) if value.isdigit() and len(value) < 12 else 0
+            elif name == b"expect":
+                expects = value.strip().lower() == b"100-continue"
         body_end = end + 4 + length
         path = self.data[:end].split(b" ", 2)[1:2]
         limit = SCRIPT_BODY_LIMIT if path == [b"/__script"] else BODY_LIMIT
         if length > limit or self.ended or len(self.data) >= body_end:
             return self.take(min(body_end, len(self.data)))
+        self.expects = expects and self.data[:end].split(b"\r\n", 1)[0].endswith(b"HTTP/1.1")
         return None
 
     def take(self, n):
@@ -757,6 +768,12 @@ class Server:
             connection.deadline = time.monotonic() + READ_SECONDS
         connection.data += chunk
         request = connection.request()
+        if connection.expects:
+            connection.expects = False
+            try:
+                connection.sock.send(b"HTTP/1.1 100 Continue\r\n\r\n")
+            except OSError:
+                pass
         if request is not None:
             self.selector.unregister(connection.sock)
             self.connections.discard(connection)

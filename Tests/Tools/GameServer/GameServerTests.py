@@ -395,6 +395,19 @@ class GameServerTests(unittest.TestCase):
                 server.stderr.close()
             self.assertEqual("", errors, "nothing on the standard error")
 
+    def test_a_head_that_expects_100_continue_gets_it_before_its_body(self):
+        body = urllib.parse.urlencode(self.login_fields()).encode()
+        with socket.create_connection(("127.0.0.1", self.port), timeout=30) as s:
+            s.sendall(b"POST /p1 HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Type: %s\r\nContent-Length: %d\r\nExpect: 100-continue\r\n\r\n"
+                      % (GameServer.FORM_TYPE.encode(), len(body)))
+            self.assertEqual(b"HTTP/1.1 100 Continue\r\n\r\n", s.recv(4096))
+            s.sendall(body)
+            reply = b""
+            while b"#" not in reply or not reply.endswith(b"}"):
+                reply += s.recv(65536)
+        self.assertIn(b" 200 ", reply.split(b"\r\n", 1)[0])
+        self.assertEqual([], self.log()[-1]["problems"])
+
     def test_the_log_keeps_long_values_cut_and_stays_within_its_bytes(self):
         fields = self.login_fields()
         long_form = fields[:2] + [(fields[2][0], "x" * 900000)] + fields[3:]
