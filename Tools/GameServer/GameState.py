@@ -75,6 +75,8 @@ CREATE TABLE IF NOT EXISTS friends (account TEXT NOT NULL, friend TEXT NOT NULL,
 # letters and digits after the first; a mail address of the form's pattern, at most 128 characters;
 # an invitation code of one to sixteen letters and digits. Each refusal is the code the page shows.
 NICKNAME_FREE_LENGTH, NICKNAME_BYTES = 5, 10
+# Other players' lists show at most NICKNAME_BYTES characters of a name ("substr(..., 1, 10)"), so
+# an account kept before the rule cannot swell them.
 FIELD_LENGTH, MINIMUM_LENGTH, ADDRESS_LENGTH = 16, 6, 128
 ADDRESS = re.compile(r"[A-Z0-9._%+-]+@[A-Z0-9-]+(\.[A-Z0-9-]+)*\.[A-Z]{2,}\Z", re.IGNORECASE | re.ASCII)
 LETTER_OR_DIGIT = ("Lu", "Ll", "Lt", "Lm", "Lo", "Nd")
