@@ -95,6 +95,8 @@ READ_SECONDS = 5.0
 IDLE_SECONDS = 15.0
 WRITE_SECONDS = 10.0
 HEAD_LIMIT = 64 << 10
+# Bytes a second a body is given beside READ_SECONDS (a 1 MB form one second more).
+BODY_RATE = 1 << 20
 WORKERS = 8
 CONNECTION_LIMIT = 512
 # Faults that close the connection without a reply: the request was never handled.
@@ -631,46 +633,63 @@ class Connection:
     def __init__(self, sock, address):
         self.sock = sock
         self.address = address
-        self.data = b""
+        self.data = bytearray()
         self.ended = False
         self.deadline = time.monotonic() + IDLE_SECONDS
         # Set when the head asked for "100 Continue" before its body: the reader answers it.
         self.expects = False
+        self.head = None
+        self.searched = 0
+
+    def begin(self, now):
+        """The first byte of a request has come: all of it must come within its time."""
+        self.deadline = now + READ_SECONDS
 
     def request(self):
         """The bytes of the first whole request received, else None; a request whose head is too
         large or whose body will not come is handed on as it stands (its handler refuses it)."""
-        end = self.data.find(b"\r\n\r\n")
-        if end < 0:
-            if len(self.data) > HEAD_LIMIT or (self.ended and self.data):
-                return self.take(len(self.data))
-            return None
-        length = 0
-        expects = False
-        for line in self.data[:end].split(b"\r\n")[1:]:
-            name, _, value = line.partition(b":")
-            name = name.strip().lower()
-            if name == b"content-length":
-                value = value.strip()
-                length = int(value) if value.isdigit() and len(value) < 12 else 0
-            elif name == b"expect":
-                expects = value.strip().lower() == b"100-continue"
-        body_end = end + 4 + length
-        path = self.data[:end].split(b" ", 2)[1:2]
-        limit = SCRIPT_BODY_LIMIT if path == [b"/__script"] else BODY_LIMIT
-        if length > limit or self.ended or len(self.data) >= body_end:
+        if self.head is None:
+            end = self.data.find(b"\r\n\r\n", max(0, self.searched - 3))
+            self.searched = len(self.data)
+            if end < 0:
+                if len(self.data) > HEAD_LIMIT or (self.ended and self.data):
+                    return self.take(len(self.data))
+                return None
+            length = 0
+            expects = False
+            lines = bytes(self.data[:end]).split(b"\r\n")
+            for line in lines[1:]:
+                name, _, value = line.partition(b":")
+                name = name.strip().lower()
+                if name == b"content-length":
+                    value = value.strip()
+                    length = int(value) if value.isdigit() and len(value) < 12 else 0
+                elif name == b"expect":
+                    expects = value.strip().lower() == b"100-continue"
+            limit = SCRIPT_BODY_LIMIT if lines[0].split(b" ", 2)[1:2] == [b"/__script"] else BODY_LIMIT
+            self.head = (end + 4 + length, length > limit)
+            # A body may take a little longer the larger it is, at BODY_RATE at least.
+            if length <= limit:
+                self.deadline += length / BODY_RATE
+            self.expects = expects and lines[0].endswith(b"HTTP/1.1")
+        body_end, too_large = self.head
+        if too_large or self.ended or len(self.data) >= body_end:
+            self.expects = False
             return self.take(min(body_end, len(self.data)))
-        self.expects = expects and self.data[:end].split(b"\r\n", 1)[0].endswith(b"HTTP/1.1")
         return None
 
     def take(self, n):
-        data, self.data = self.data[:n], self.data[n:]
+        data = bytes(self.data[:n])
+        del self.data[:n]
+        self.head = None
+        self.searched = 0
         return data
 
 
 class Server:
     """The HTTP server: one thread reads every connection (a request must arrive whole within
-    READ_SECONDS of its first byte, an idle connection is closed after IDLE_SECONDS) and hands each
+    READ_SECONDS of its first byte, its body given a second more per BODY_RATE bytes; an idle
+    connection is closed after IDLE_SECONDS) and hands each
     whole request to one of WORKERS threads, which answers it and gives a kept-alive connection back."""
 
     def __init__(self, address, handler):
@@ -738,11 +757,11 @@ class Server:
 
     def watch(self, connection):
         if connection.data:
+            connection.begin(time.monotonic())
             request = connection.request()
             if request is not None:
                 self.work.put((connection, request))
                 return
-            connection.deadline = time.monotonic() + READ_SECONDS
         else:
             connection.deadline = time.monotonic() + IDLE_SECONDS
         try:
@@ -754,7 +773,7 @@ class Server:
 
     def receive(self, connection):
         try:
-            chunk = connection.sock.recv(65536)
+            chunk = connection.sock.recv(1 << 20)
         except (BlockingIOError, InterruptedError):
             return
         except OSError:
@@ -765,7 +784,7 @@ class Server:
                 self.drop(connection)
                 return
         elif not connection.data:
-            connection.deadline = time.monotonic() + READ_SECONDS
+            connection.begin(time.monotonic())
         connection.data += chunk
         request = connection.request()
         if connection.expects:
