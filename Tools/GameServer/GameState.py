@@ -2,9 +2,14 @@
 
 The account paths (POST /account/NAME, the account flow's forms) register an account, hand out a
 login challenge, log in (a session token the server makes, kept only as its SHA-256) and refresh
-a session. A game request that names a registered account must carry one of its live sessions;
-its reply then comes from that account's state, which the request changes as GameRules.json says
-(a stage's cost and rewards, the mall's prices and grants). Requests of accounts the server did
+a session; a registration is held to the registration page's rules (form_problem). A game request
+that names a registered account must carry one of its live sessions; its reply then comes from
+that account's state, which the request changes as GameRules.json says (a stage's cost and
+rewards, the mall's prices and grants). FinishStage's result values decide the outcome: a win
+(finished and cleared, with winKills kills) pays the stage's rewards, a loss or a run given up
+counts the run and pays nothing, a claimed win the rules contradict is refused; the result screen's
+paid retry after a win is a LeaveStage of the won run. An account keeps at most ROWS_KEPT
+characters and items and COUNT_KEPT of one item; other players' names are shown cut. Requests of accounts the server did
 not register keep the catalogue's replies, unless the server plays online (then they are refused).
 
 The account flow's counter must be a signed 64-bit decimal in every form, and grows from a check
@@ -26,6 +31,7 @@ import re
 import secrets
 import threading
 import time
+import unicodedata
 
 from cryptography.hazmat.primitives.asymmetric import padding
 
@@ -38,6 +44,9 @@ CHALLENGE_SECONDS = 60
 REFRESHED_KEPT = 2
 COUNTER_TEXT = re.compile(r"-?[0-9]{1,19}\Z")
 NO_CHANGE = "F"
+# What one account keeps at most: rows of characters and of items, and one item's count.
+ROWS_KEPT = 1000
+COUNT_KEPT = 99999
 
 SCHEMA = """
 CREATE TABLE IF NOT EXISTS accounts (name TEXT PRIMARY KEY, player INTEGER NOT NULL UNIQUE, nickname TEXT NOT NULL,
@@ -45,9 +54,9 @@ CREATE TABLE IF NOT EXISTS accounts (name TEXT PRIMARY KEY, player INTEGER NOT N
 CREATE TABLE IF NOT EXISTS sessions (token TEXT PRIMARY KEY, account TEXT NOT NULL, expiry INTEGER NOT NULL,
     login TEXT NOT NULL);
 CREATE TABLE IF NOT EXISTS sequences (account TEXT NOT NULL, session TEXT NOT NULL, last INTEGER NOT NULL,
-    PRIMARY KEY (account, session));
+    body TEXT, reply TEXT, PRIMARY KEY (account, session));
 CREATE TABLE IF NOT EXISTS players (account TEXT PRIMARY KEY, gold INTEGER NOT NULL, gems INTEGER NOT NULL,
-    next_id INTEGER NOT NULL, run INTEGER NOT NULL, run_stage INTEGER NOT NULL);
+    next_id INTEGER NOT NULL, run INTEGER NOT NULL, run_stage INTEGER NOT NULL, won_run INTEGER NOT NULL DEFAULT 0);
 CREATE TABLE IF NOT EXISTS characters (account TEXT NOT NULL, id INTEGER NOT NULL, template INTEGER NOT NULL,
     level INTEGER NOT NULL, experience INTEGER NOT NULL, PRIMARY KEY (account, id));
 CREATE TABLE IF NOT EXISTS items (account TEXT NOT NULL, id INTEGER NOT NULL, template INTEGER NOT NULL,
@@ -58,6 +67,44 @@ CREATE TABLE IF NOT EXISTS purchases (number INTEGER PRIMARY KEY AUTOINCREMENT, 
     entry TEXT NOT NULL, gold INTEGER NOT NULL, gems INTEGER NOT NULL, time INTEGER NOT NULL);
 CREATE TABLE IF NOT EXISTS friends (account TEXT NOT NULL, friend TEXT NOT NULL, PRIMARY KEY (account, friend));
 """
+
+
+# The registration page's rules (the client's registration form): a nickname of letters and
+# digits, at most five characters or else at most ten bytes of UTF-8; an account id of six to
+# sixteen ASCII letters and digits starting with a letter; a password of six to sixteen characters,
+# letters and digits after the first; a mail address of the form's pattern, at most 128 characters;
+# an invitation code of one to sixteen letters and digits. Each refusal is the code the page shows.
+NICKNAME_FREE_LENGTH, NICKNAME_BYTES = 5, 10
+# Other players' lists show at most NICKNAME_BYTES characters of a name ("substr(..., 1, 10)"), so
+# an account kept before the rule cannot swell them.
+FIELD_LENGTH, MINIMUM_LENGTH, ADDRESS_LENGTH = 16, 6, 128
+ADDRESS = re.compile(r"[A-Z0-9._%+-]+@[A-Z0-9-]+(\.[A-Z0-9-]+)*\.[A-Z]{2,}\Z", re.IGNORECASE | re.ASCII)
+LETTER_OR_DIGIT = ("Lu", "Ll", "Lt", "Lm", "Lo", "Nd")
+
+
+def letter_or_digit(c):
+    # As the client counts: one UTF-16 unit, a letter or a decimal digit.
+    return ord(c) <= 0xFFFF and unicodedata.category(c) in LETTER_OR_DIGIT
+
+
+def form_problem(path, nickname, name, password, mail, invite):
+    """(the code the registration page shows, what is wrong) of a registration form, else None."""
+    if not nickname or not all(letter_or_digit(c) for c in nickname) or (
+            len(nickname) > NICKNAME_FREE_LENGTH and len(nickname.encode("utf-8")) > NICKNAME_BYTES):
+        return "NicknameInvalid", "nickname %r" % nickname[:40]
+    if not MINIMUM_LENGTH <= len(name) <= FIELD_LENGTH or not name.isascii() or not name[0].isalpha() or not name.isalnum():
+        return "AccountIdInvalid", "account id %r" % name[:40]
+    if password is None or not MINIMUM_LENGTH <= len(password) <= FIELD_LENGTH or not password.isprintable() or not all(
+            letter_or_digit(c) for c in password[1:]):
+        return "PasswordInvalid", "a password not of the form's rule"
+    if path == "register_alt":
+        if not 1 <= len(invite) <= FIELD_LENGTH or not all(letter_or_digit(c) for c in invite):
+            return "AltCodeInvalid", "invitation code %r" % invite[:40]
+        if mail and (len(mail) > ADDRESS_LENGTH or not ADDRESS.match(mail)):
+            return "AddressInvalid", "mail address %r" % mail[:40]
+    elif len(mail) > ADDRESS_LENGTH or not ADDRESS.match(mail):
+        return "AddressInvalid", "mail address %r" % mail[:40]
+    return None
 
 
 class Refused(Exception):
@@ -157,8 +204,8 @@ class Accounts:
             token, expiry = self.new_session(get("account"), login)
             return compact({"status": "ok", "account": get("account"), "token": token, "expiry": str(expiry),
                                "lifetime": str(SESSION_SECONDS)}), None
-        return self.register(get("channel") or get("account"), get("account"), self.decrypt(get("password")),
-                             get("mail"), rules)
+        return self.register(name, get("channel") or get("account"), get("account"), self.decrypt(get("password")),
+                             get("mail"), get("invite"), rules)
 
     def pending_challenge(self, name):
         """(challenge, the check's counter, its time) of the account's challenge still to use, else None."""
@@ -172,16 +219,17 @@ class Accounts:
         """(player id, secret) of a registered account, or None."""
         return self.db.execute("SELECT player, secret FROM accounts WHERE name = ?", (name,)).fetchone()
 
-    def register(self, name, nickname, password, mail, rules):
-        if not name or not nickname or password is None:
-            return "name invalid", "registration form incomplete"
+    def register(self, path, name, nickname, password, mail, invite, rules):
+        problem = form_problem(path, nickname, name, password, mail, invite)
+        if problem is not None:
+            return problem
         with Transaction(self.db):
             if self.account(name) is not None:
                 return "name taken", "name taken"
             player = (self.db.execute("SELECT MAX(player) FROM accounts").fetchone()[0] or 100000) + 1
             self.db.execute("INSERT INTO accounts VALUES (?, ?, ?, ?, ?)", (name, player, nickname, sha1(password + name), mail))
             start = rules["start"]
-            self.db.execute("INSERT INTO players VALUES (?, ?, ?, 1, 0, 0)", (name, start["gold"], start["gems"]))
+            self.db.execute("INSERT INTO players (account, gold, gems, next_id, run, run_stage) VALUES (?, ?, ?, 1, 0, 0)", (name, start["gold"], start["gems"]))
             for template in start["team"]:
                 Game(self.db, rules, name).add_character(template)
         return "registered", None
@@ -249,12 +297,19 @@ class Game:
         return number
 
     def add_character(self, template):
+        held = self.one("SELECT COUNT(*) FROM characters WHERE account = ?")[0]
+        if held >= ROWS_KEPT:
+            raise Refused("the account holds %d characters, the most it keeps" % held)
         number = self.next_id()
         self.db.execute("INSERT INTO characters VALUES (?, ?, ?, 1, 0)", (self.account, number, template))
         return number
 
     def add_item(self, template, count, grade=0):
-        row = self.one("SELECT id FROM items WHERE account = ? AND template = ?", template)
+        row = self.one("SELECT id, count FROM items WHERE account = ? AND template = ?", template)
+        if row is not None and row[1] + count > COUNT_KEPT:
+            raise Refused("the account holds %d of item %d, the most it keeps" % (row[1], template))
+        if row is None and self.one("SELECT COUNT(*) FROM items WHERE account = ?")[0] >= ROWS_KEPT:
+            raise Refused("the account holds %d items, the most it keeps" % ROWS_KEPT)
         if row is not None:
             self.db.execute("UPDATE items SET count = count + ? WHERE account = ? AND id = ?", (count, self.account, row[0]))
             return row[0]
@@ -306,8 +361,8 @@ class Game:
                           for s, finished, won in self.rows("SELECT stage, finished, won FROM stages WHERE account = ? ORDER BY stage")]
 
     def friends(self):
-        rows = self.db.execute("SELECT a.player, a.name, a.nickname FROM friends f JOIN accounts a ON a.name = f.friend"
-                               " WHERE f.account = ? ORDER BY a.player", (self.account,)).fetchall()
+        rows = self.db.execute("SELECT a.player, a.name, substr(a.nickname, 1, 10) FROM friends f JOIN accounts a ON a.name = f.friend"
+                               " WHERE f.account = ? ORDER BY a.player LIMIT ?", (self.account, ROWS_KEPT)).fetchall()
         return [["h"]] + [[str(player), name, nickname, "1"] for player, name, nickname in rows]
 
     def login(self, values):
@@ -337,32 +392,73 @@ class Game:
         return {"M17": str(run), "M111": self.status()}
 
     def open_run(self, values):
+        """The stage of the open run the request names, closed; refused when it names no open run."""
         run, stage = self.one("SELECT run, run_stage FROM players WHERE account = ?")
         if run == 0 or str(run) != values["runId"] or str(stage) != values["stageId"]:
             raise Refused("run %s of stage %s is not the open one" % (values["runId"], values["stageId"]))
-        self.db.execute("UPDATE players SET run = 0, run_stage = 0 WHERE account = ?", (self.account,))
+        self.db.execute("UPDATE players SET run = 0, won_run = 0 WHERE account = ?", (self.account,))
         self.db.execute("INSERT INTO stages VALUES (?, ?, 0, 0) ON CONFLICT DO NOTHING", (self.account, stage))
-        self.db.execute("UPDATE stages SET finished = finished + 1 WHERE account = ? AND stage = ?", (self.account, stage))
         return stage
 
+    @staticmethod
+    def result_values(values):
+        """The result values of a finish (rewards A to C, finished, cleared, elapsed seconds,
+        kills, best combo) as numbers; refused when one is no number the client sends."""
+        numbers = []
+        for name in ("r0", "r1", "r2", "r3", "r4", "r5", "r6", "r7"):
+            text = values.get(name, "")
+            if not re.fullmatch(r"-?[0-9]{1,10}", text) or not -(1 << 31) <= int(text) < (1 << 31):
+                raise Refused("result value %s %r is no 32-bit number" % (name, text[:20]))
+            numbers.append(int(text))
+        if numbers[3] not in (0, 1) or numbers[4] not in (0, 1):
+            raise Refused("finished %d and cleared %d are no flags" % (numbers[3], numbers[4]))
+        return numbers
+
     def finish_stage(self, values):
-        # The server decides the rewards; what the client claims in its fields is not taken.
+        # The server decides the rewards from what happened: a win pays the stage's rewards, a
+        # loss or a run given up pays nothing; the rewards the client claims are not taken.
+        _, _, _, finished, cleared, _, kills, _ = self.result_values(values)
+        if cleared and not finished:
+            raise Refused("a stage cleared but not finished")
+        if cleared and kills < self.rules.get("winKills", 1):
+            raise Refused("a win claimed with %d kills" % kills)
+        run = int(values["runId"]) if values["runId"].lstrip("-").isdigit() else 0
         stage = self.open_run(values)
         rule = self.stage_rule(stage)
-        first = self.won(stage) == 0
-        gold = rule["firstGold"] if first else rule["repeatGold"]
-        experience = rule["firstExperience"] if first else rule["repeatExperience"]
-        self.db.execute("UPDATE stages SET won = won + 1 WHERE account = ? AND stage = ?", (self.account, stage))
-        self.db.execute("UPDATE players SET gold = gold + ? WHERE account = ?", (gold, self.account))
-        rewards = self.team_rewards(experience)
-        marker = NO_CHANGE
+        if finished:
+            self.db.execute("UPDATE stages SET finished = finished + 1 WHERE account = ? AND stage = ?", (self.account, stage))
         reply = {}
-        if first and rule.get("firstItem"):
-            marker = str(self.add_item(rule["firstItem"], 1))
-            reply["M4"] = self.items()
+        marker = NO_CHANGE
+        gold = experience = 0
+        if cleared:
+            first = self.won(stage) == 0
+            gold = rule["firstGold"] if first else rule["repeatGold"]
+            experience = rule["firstExperience"] if first else rule["repeatExperience"]
+            self.db.execute("UPDATE stages SET won = won + 1 WHERE account = ? AND stage = ?", (self.account, stage))
+            self.db.execute("UPDATE players SET gold = gold + ?, won_run = ? WHERE account = ?", (gold, run, self.account))
+            if first and rule.get("firstItem"):
+                marker = str(self.add_item(rule["firstItem"], 1))
+                reply["M4"] = self.items()
+        rewards = self.team_rewards(experience)
         reply.update({"M18": str(gold), "M19": str(experience), "M111": self.status(), "M16": rewards, "M5": self.stages(),
-                      "M20": {"M112": str(gold), "M113": "0", "M114": str(experience), "M115": "0", "M116": "0",
+                      "M20": {"M112": str(gold), "M113": "0", "M114": "0", "M115": "0", "M116": "0",
                               "M25": marker, "M117": NO_CHANGE, "M118": NO_CHANGE}})
+        return reply
+
+    def pay_retry(self, stage):
+        """The result screen's paid retry after a win, once per won run: the stage's cost again for
+        its second prize, the stage's reward item."""
+        rule = self.stage_rule(stage)
+        self.pay(rule["cost"], 0)
+        self.db.execute("UPDATE players SET won_run = 0 WHERE account = ?", (self.account,))
+        reply = {"M111": self.status(), "M16": [["h"]]}
+        marker = NO_CHANGE
+        item = rule.get("retryItem")
+        if item:
+            marker = str(self.add_item(item, 1))
+            reply["M4"] = self.items()
+        reply["M20"] = {"M112": "0", "M113": "1" if item else "0", "M114": "0", "M115": str(item or 0), "M116": "1" if item else "0",
+                        "M25": marker, "M117": NO_CHANGE, "M118": NO_CHANGE}
         return reply
 
     def team_rewards(self, experience):
@@ -385,6 +481,9 @@ class Game:
         return {"M16": self.team_rewards(rule["quickExperience"]), "M111": self.status()}
 
     def leave_stage(self, values):
+        run, stage = self.one("SELECT won_run, run_stage FROM players WHERE account = ?")
+        if run and str(run) == values["runId"] and values["stageId"] in self.rules["stages"]:
+            return self.pay_retry(int(values["stageId"]))
         self.open_run(values)
         return {"M111": self.status(), "M16": [["h"]],
                 "M20": {"M112": "0", "M113": "0", "M114": "0", "M115": "0", "M116": "0",
@@ -430,16 +529,16 @@ class Game:
     # ---- other players ----
 
     def ranking(self, values):
-        rows = self.db.execute("SELECT a.name, a.nickname, p.gold, COALESCE(SUM(s.won), 0) AS cleared FROM accounts a"
+        rows = self.db.execute("SELECT a.name, substr(a.nickname, 1, 10), p.gold, COALESCE(SUM(s.won), 0) AS cleared FROM accounts a"
                                " JOIN players p ON p.account = a.name LEFT JOIN stages s ON s.account = a.name"
                                " GROUP BY a.name ORDER BY cleared DESC, a.player LIMIT 50").fetchall()
         return {"M8": [["h"]] + [[str(n), nickname, str(cleared), str(gold), "0", "0"]
                                  for n, (_, nickname, gold, cleared) in enumerate(rows, 1)], "M9": [["h"]]}
 
     def friend_lists(self, values):
-        rows = self.db.execute("SELECT a.player, a.nickname, (SELECT COUNT(*) FROM stages s WHERE s.account = a.name AND s.won > 0)"
-                               " FROM friends f JOIN accounts a ON a.name = f.friend WHERE f.account = ? ORDER BY a.player",
-                               (self.account,)).fetchall()
+        rows = self.db.execute("SELECT a.player, substr(a.nickname, 1, 10), (SELECT COUNT(*) FROM stages s WHERE s.account = a.name AND s.won > 0)"
+                               " FROM friends f JOIN accounts a ON a.name = f.friend WHERE f.account = ? ORDER BY a.player LIMIT ?",
+                               (self.account, ROWS_KEPT)).fetchall()
         return {"M53": [["h"]] + [["p%d" % player, "1", "0", nickname, str(cleared), "1"] for player, nickname, cleared in rows],
                 "M54": [["h"]], "M55": [["h"]]}
 

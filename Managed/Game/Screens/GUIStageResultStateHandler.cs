@@ -154,9 +154,10 @@ public class GUIStageResultStateHandler : GUIStateHandler, IPopupListener
     }
 
     // The battle books the stage itself once it says so; until then the screen does.
+    // Online the server books a stage's rewards with its reply to the result report.
     bool BooksRewards()
     {
-        return hud == null || !hud.RewardsGranted;
+        return !GameAssets.OnlineMode && (hud == null || !hud.RewardsGranted);
     }
 
     void Clear()

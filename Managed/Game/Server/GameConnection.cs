@@ -19,6 +19,8 @@ public partial class GameConnection : MonoBehaviour
     public bool clientInfoSet;
     public long sequence;
     public int clientNumber;
+    // The last request posted whose reply never came, sent again as it was when it is made again.
+    internal UnansweredRequest unanswered;
 
     static GameConnection s_Instance;
 

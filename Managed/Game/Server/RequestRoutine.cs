@@ -34,6 +34,8 @@ public class RequestRoutine : IEnumerator, IDisposable
     JsonNode message;
     // Why the request failed, when no line was written for it yet.
     string failure;
+    // What was posted, kept by the connection for a resend when no reply comes.
+    UnansweredRequest sent;
 
     // Raises the request's result event from the outcome below.
     public Action Finish;
@@ -247,17 +249,32 @@ public class RequestRoutine : IEnumerator, IDisposable
         {
             if (refusal != null)
                 throw new ArgumentException(refusal);
-            string accountId = AccountSettings.AccountName;
-            form.AddField(ServerTexts.AccountIdField, accountId ?? "");
-            form.AddField(ServerTexts.SessionTokenField, AccountSettings.Token ?? "");
+            string accountId = AccountSettings.AccountName ?? "";
+            string token = AccountSettings.Token ?? "";
+            string signature;
+            UnansweredRequest resend = connection.unanswered;
+            connection.unanswered = null;
+            if (resend != null && resend.Matches(pathSlot, accountId, fields))
+            {
+                token = resend.Token;
+                Sequence = resend.Sequence;
+                signature = resend.Signature;
+            }
+            else
+            {
+                Sequence = connection.NextSequence(setsChannel).ToString(CultureInfo.InvariantCulture);
+                // The signature covers the session token too: a signed form holds under its own session only.
+                string digest = Sequence + accountId + digestItems + token;
+                signature = HashUtil.RsaEncrypt(HashUtil.Md5Hex(digest), RequestUtil.GetServerKey());
+            }
+            form.AddField(ServerTexts.AccountIdField, accountId);
+            form.AddField(ServerTexts.SessionTokenField, token);
             foreach (KeyValuePair<string, string> field in fields)
                 form.AddField(field.Key, field.Value);
-            Sequence = connection.NextSequence(setsChannel).ToString(CultureInfo.InvariantCulture);
-            string digest = Sequence + (accountId ?? "") + digestItems;
-            string signature = HashUtil.RsaEncrypt(HashUtil.Md5Hex(digest), RequestUtil.GetServerKey());
             form.AddField(ServerTexts.SequenceField, Sequence);
             form.AddField(ServerTexts.SignatureField, signature);
             url = connection.urls.BaseUrl + connection.urls.GetPath(pathSlot);
+            sent = new UnansweredRequest(pathSlot, accountId, token, fields, Sequence, signature);
         }
         catch (Exception e)
         {
@@ -382,6 +399,8 @@ public class RequestRoutine : IEnumerator, IDisposable
     void End()
     {
         state = Finished;
+        if (TransferFailed && sent != null)
+            connection.unanswered = sent;
         if (!Succeeded && failure != null)
             GameConnection.ReportFailure(requestName, failure);
         try

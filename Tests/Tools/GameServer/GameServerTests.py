@@ -56,13 +56,13 @@ class GameServerTests(unittest.TestCase):
         finally:
             connection.close()
 
-    def login_fields(self, sequence=None, tag="tag+/=", number="1", argument="5", digest_tag=None, account="acct"):
+    def login_fields(self, sequence=None, tag="tag+/=", number="1", argument="5", digest_tag=None, account="acct", token="tok"):
         sequence = str(next(self.sequences)) if sequence is None else sequence
-        digest = sequence + account + (tag if digest_tag is None else digest_tag) + number
+        digest = sequence + account + (tag if digest_tag is None else digest_tag) + number + token
         md5 = hashlib.md5(digest.encode("utf-8")).hexdigest()
         plain = base64.b64encode(md5.encode("ascii"))
         cipher = self.key.public_key().encrypt(plain, padding.PKCS1v15())
-        return [(self.labels["M59"], account), (self.labels["M50"], "tok"), (self.labels["F1"], tag),
+        return [(self.labels["M59"], account), (self.labels["M50"], token), (self.labels["F1"], tag),
                 (self.labels["F2"], number), (self.labels["F3"], argument),
                 (self.texts["sequenceField"], sequence), (self.texts["signatureField"], base64.b64encode(cipher).decode())]
 
@@ -151,9 +151,11 @@ class GameServerTests(unittest.TestCase):
             ("a body that is no form", ("raw", head + b"\r\nContent-Length: 7", b"garbage"), "not a URL-encoded form"),
             ("a body that is no UTF-8", ("raw", head + b"\r\nContent-Length: 4", b"a=\xff\xfe"), "not a URL-encoded form"),
         ]
+        earlier = self.login_fields(sequence=str(int(sound[-2][1]) - 1))
+        self.assertEqual(200, self.post("/p1", earlier)[0])
         accepted = self.post("/p1", sound)
         self.assertEqual(200, accepted[0])
-        cases.append(("an exact replay", form(sound), "a replay"))
+        cases.append(("an exact replay of a request before the last", form(earlier), "a replay"))
         doc = {t["statusMember"]: t["success"], "kept": "yes"}
         self.call("POST", "/__script", json.dumps({"request": "Login", "replies": [{"doc": doc}]}).encode())
         for name, (kind, *sent), problem in cases:
@@ -174,7 +176,7 @@ class GameServerTests(unittest.TestCase):
         status, body = self.post("/p1", after)
         self.assertEqual(doc, json.loads(self.split(body)[1]), "the scripted reply waits for a sound request")
         self.assertEqual([], self.log()[-1]["problems"])
-        self.assertEqual(1 + len(cases) + 1, len(self.log()), "each request logged once")
+        self.assertEqual(2 + len(cases) + 1, len(self.log()), "each request logged once")
 
     def test_sequences_grow_per_account_and_session(self):
         first = self.login_fields(sequence="100")
@@ -188,12 +190,7 @@ class GameServerTests(unittest.TestCase):
             ("its window stays", "acct2", "tok", "5", "a replay"),
         ]
         for name, account, token, sequence, problem in cases:
-            fields = self.login_fields(sequence=sequence)
-            digest = sequence + account + "tag+/=1"
-            plain = base64.b64encode(hashlib.md5(digest.encode("utf-8")).hexdigest().encode("ascii"))
-            cipher = base64.b64encode(self.key.public_key().encrypt(plain, padding.PKCS1v15())).decode()
-            fields = [(fields[0][0], account), (fields[1][0], token)] + fields[2:-1] + [(fields[-1][0], cipher)]
-            self.post("/p1", fields)
+            self.post("/p1", self.login_fields(sequence=sequence, account=account, token=token))
             problems = self.log()[-1]["problems"]
             if problem is None:
                 self.assertEqual([], problems, name)
@@ -219,6 +216,14 @@ class GameServerTests(unittest.TestCase):
         finally:
             connection.close()
 
+    def post_at(self, port, fields):
+        connection = http.client.HTTPConnection("127.0.0.1", port, timeout=30)
+        try:
+            connection.request("POST", "/p1", urllib.parse.urlencode(fields), {"Content-Type": GameServer.FORM_TYPE})
+            return connection.getresponse().read().decode("utf-8")
+        finally:
+            connection.close()
+
     def test_sequences_taken_survive_a_restart_per_account(self):
         with tempfile.TemporaryDirectory() as folder:
             database = os.path.join(folder, "game.sqlite")
@@ -230,8 +235,10 @@ class GameServerTests(unittest.TestCase):
             server = self.own_server(database)
             port = server.server_address[1]
             try:
+                self.assertEqual(self.post_at(port, first), self.post_at(port, first),
+                                 "the last request taken, sent again after the restart: its first reply again")
                 cases = [
-                    ("the replay after the restart", first, "NG"),
+                    ("an older one replayed after the restart", self.login_fields(sequence="9"), "NG"),
                     ("the next one", self.login_fields(sequence="11"), "OK"),
                     ("another account's own first", self.login_fields(sequence="3", account="other"), "OK"),
                     ("its replay", self.login_fields(sequence="3", account="other"), "NG"),
@@ -315,13 +322,103 @@ class GameServerTests(unittest.TestCase):
         connection = http.client.HTTPConnection("127.0.0.1", port, timeout=30)
         connection.request("GET", "/__log")
         logged = sum(sent) + 1  # every request the flood sent, and the good one after it
-        self.assertEqual(min(GameServer.LOG_LIMIT, logged), len(json.loads(connection.getresponse().read())),
-                         "the log keeps its last %d entries only" % GameServer.LOG_LIMIT)
+        entries = json.loads(connection.getresponse().read())
+        size = sum(len(json.dumps(e, separators=(",", ":"), ensure_ascii=False).encode("utf-8")) for e in entries)
+        self.assertLessEqual(size, GameServer.LOG_BYTES, "the log keeps its last %d bytes only" % GameServer.LOG_BYTES)
+        self.assertEqual(min(GameServer.LOG_LIMIT, logged, len(entries)), len(entries), "and its last %d entries only" % GameServer.LOG_LIMIT)
+        self.assertGreater(len(entries), min(GameServer.LOG_LIMIT, logged) // 2, "of which it drops no more than it must")
         connection.close()
         with open("/proc/%d/status" % server.pid) as f:
             peak = int([l for l in f if l.startswith("VmHWM:")][0].split()[1]) // 1024
         self.assertLess(peak, 300, "MB at most the server held during the flood (%d)" % peak)
         return good_sent
+
+    def test_half_sent_requests_hold_no_thread_and_are_dropped_within_the_read_limit(self):
+        with tempfile.TemporaryDirectory() as folder:
+            server = subprocess.Popen([sys.executable, os.path.join(SOURCE, "Tools", "GameServer", "GameServer.py"),
+                                       "--key-dir", self.keys, "--database", os.path.join(folder, "game.sqlite")],
+                                      stdin=subprocess.PIPE, stdout=subprocess.PIPE, stderr=subprocess.PIPE)
+            try:
+                port = int(server.stdout.readline().decode().split()[1])
+                server.stdout.readline()
+                threads = lambda: len(os.listdir("/proc/%d/task" % server.pid))
+                idle = threads()
+                # Half a head, a whole head and half its body, a head sent a byte at a time.
+                parts = [b"POST /p1 HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Le",
+                         b"POST /p1 HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Length: 400\r\n\r\na=1&b=2"]
+                slow = []
+                for n in range(200):
+                    s = socket.create_connection(("127.0.0.1", port), timeout=30)
+                    s.sendall(parts[n % 2])
+                    slow.append(s)
+                trickle = socket.create_connection(("127.0.0.1", port), timeout=30)
+                sent_at = time.monotonic()
+                self.assertLessEqual(threads(), idle, "no thread more for 200 requests half sent (%d before)" % idle)
+                self.assertLessEqual(idle, GameServer.WORKERS + 2, "the workers, the reader and the main thread")
+                for n in range(5):
+                    started = time.monotonic()
+                    self.assertEqual("OK", self.status_at(port, self.login_fields(sequence=str(n + 1), account="good")))
+                    self.assertLess(time.monotonic() - started, 1.0, "a good request answered beside them")
+                head = b"POST /p1 HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Length: 10\r\n\r\n"
+                trickled = 0
+                try:
+                    while trickled < len(head):
+                        trickle.sendall(head[trickled:trickled + 1])
+                        trickled += 1
+                        time.sleep(0.25)
+                except OSError:
+                    pass
+                self.assertLess(trickled, len(head), "a request sent a byte at a time is dropped")
+                self.assertLess(time.monotonic() - sent_at, GameServer.READ_SECONDS + 2)
+                for s in slow:
+                    s.settimeout(max(0.1, sent_at + GameServer.READ_SECONDS + 2 - time.monotonic()))
+                    try:
+                        self.assertEqual(b"", s.recv(4096), "closed without a reply")
+                    except ConnectionResetError:
+                        pass
+                    s.close()
+                trickle.close()
+                self.assertLess(time.monotonic() - sent_at, GameServer.READ_SECONDS + 2, "every one dropped within the read limit")
+                self.assertLessEqual(threads(), idle)
+                # Clients that go away before the reply, or in the middle of it, leave no trace either.
+                for n in range(20):
+                    s = socket.create_connection(("127.0.0.1", port), timeout=30)
+                    s.sendall(b"GET /__log HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n")
+                    s.setsockopt(socket.SOL_SOCKET, socket.SO_LINGER, b"\x01\x00\x00\x00\x00\x00\x00\x00")
+                    s.close()
+                self.assertEqual("OK", self.status_at(port, self.login_fields(sequence="9", account="good")))
+            finally:
+                server.stdin.close()
+                server.stdout.close()
+                server.wait(60)
+                errors = server.stderr.read().decode("utf-8", "replace")
+                server.stderr.close()
+            self.assertEqual("", errors, "nothing on the standard error")
+
+    def test_a_head_that_expects_100_continue_gets_it_before_its_body(self):
+        body = urllib.parse.urlencode(self.login_fields()).encode()
+        with socket.create_connection(("127.0.0.1", self.port), timeout=30) as s:
+            s.sendall(b"POST /p1 HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Type: %s\r\nContent-Length: %d\r\nExpect: 100-continue\r\n\r\n"
+                      % (GameServer.FORM_TYPE.encode(), len(body)))
+            self.assertEqual(b"HTTP/1.1 100 Continue\r\n\r\n", s.recv(4096))
+            s.sendall(body)
+            reply = b""
+            while b"#" not in reply or not reply.endswith(b"}"):
+                reply += s.recv(65536)
+        self.assertIn(b" 200 ", reply.split(b"\r\n", 1)[0])
+        self.assertEqual([], self.log()[-1]["problems"])
+
+    def test_the_log_keeps_long_values_cut_and_stays_within_its_bytes(self):
+        fields = self.login_fields()
+        long_form = fields[:2] + [(fields[2][0], "x" * 900000)] + fields[3:]
+        for _ in range(20):
+            self.post("/p1", long_form)
+        entries = self.log()
+        self.assertEqual(20, len(entries))
+        value = dict(entries[-1]["fields"])[self.labels["F1"]]
+        self.assertTrue(value.startswith("x" * GameServer.LOGGED_VALUE) and value.endswith("(900000 characters)"), value[-40:])
+        self.assertLess(len(json.dumps(entries)), 20 * 4 * GameServer.LOGGED_VALUE, "each entry a few KB")
+        self.assertEqual("digest", entries[-1]["problemText"][:6])
 
     def test_the_log_shows_the_session_token_only_as_its_digest(self):
         self.post("/p1", self.login_fields())
@@ -396,8 +493,8 @@ class GameServerTests(unittest.TestCase):
         self.assertGreaterEqual(time.monotonic() - start, 0.5)
         self.assertTrue(self.verifies(*self.split(body)))
         self.assertEqual([], self.log()[-1]["problems"], "a request closed unanswered may come again")
-        self.assertEqual(["NG"], [json.loads(self.split(self.post("/p1", fields)[1])[1])[self.texts["statusMember"]]],
-                         "an answered one may not")
+        self.assertEqual(body, self.post("/p1", fields)[1], "an answered one sent again gets its first reply")
+        self.assertEqual("a resend of the last request taken: answered with its first reply", self.log()[-1]["note"])
 
     def test_unanswered_closes_the_request_and_each_resend_of_it_and_then_the_next_reply_comes(self):
         self.call("POST", "/__script", json.dumps({"slot": 1, "replies": [{"fault": "unanswered"}]}).encode())

@@ -5,12 +5,16 @@ import hashlib
 import http.client
 import json
 import os
+import random
+import subprocess
 import sqlite3
 import sys
 import tempfile
 import threading
+import time
 import unittest
 import urllib.parse
+import urllib.request
 
 SOURCE = os.environ.get("VORNA_SOURCE_DIR", os.path.join(os.path.dirname(__file__), "..", "..", ".."))
 sys.path.insert(0, os.path.join(SOURCE, "Tools", "GameServer"))
@@ -173,7 +177,7 @@ class GameStateTests(unittest.TestCase):
         self.assertEqual("90", enter["M111"]["M63"], "the cost paid")
         run = enter["M17"]
         # What the client claims as its rewards is not what it gets.
-        finish = tester.send("FinishStage", runId=run, stageId=401, r0=99999, r1=99999, r2=0, r3=0, r4=0, r5=0, r6=0, r7=0,
+        finish = tester.send("FinishStage", runId=run, stageId=401, r0=99999, r1=99999, r2=0, r3=1, r4=1, r5=30, r6=5, r7=0,
                              **{"extras[0]": 0, "extras[1]": 0, "extras[2]": 0})
         self.assertEqual("OK", finish["status"])
         self.assertEqual("140", finish["M111"]["M63"], "first clear: 50 gold")
@@ -209,7 +213,7 @@ class GameStateTests(unittest.TestCase):
         other = self.player("other22", "Other")
         tester.send("Login", clientTag="tag", clientNumber=1, a=0)
         run = tester.send("EnterStage", stageId=401, a="")["M17"]
-        finish = dict(runId=run, stageId=401, r0=0, r1=0, r2=0, r3=0, r4=0, r5=0, r6=0, r7=0,
+        finish = dict(runId=run, stageId=401, r0=0, r1=0, r2=0, r3=1, r4=1, r5=30, r6=5, r7=0,
                       **{"extras[0]": 0, "extras[1]": 0, "extras[2]": 0})
         stale = tester.fields(self.protocol.by_name["FinishStage"], finish)
         tester.send("FinishStage", **finish)
@@ -249,7 +253,7 @@ class GameStateTests(unittest.TestCase):
         tester = self.player()
         other = self.player("other22", "Other")
         run = tester.send("EnterStage", stageId=401, a="")["M17"]
-        tester.send("FinishStage", runId=run, stageId=401, r0=0, r1=0, r2=0, r3=0, r4=0, r5=0, r6=0, r7=0,
+        tester.send("FinishStage", runId=run, stageId=401, r0=0, r1=0, r2=0, r3=1, r4=1, r5=30, r6=5, r7=0,
                     **{"extras[0]": 0, "extras[1]": 0, "extras[2]": 0})
         mine = tester.send("Login", clientTag="tag", clientNumber=1, a=0)
         theirs = other.send("Login", clientTag="tag", clientNumber=1, a=0)
@@ -387,6 +391,320 @@ class GameStateTests(unittest.TestCase):
             self.assertEqual(before, after if online else [l for l in after if "stranger1" not in l],
                              "nothing kept of the stranger but, offline, its sequence")
             self.assertEqual("OK", tester.send("Login", clientTag="tag", clientNumber=1, a=0)["status"], "online=%s" % online)
+
+
+    def table(self, name):
+        db = sqlite3.connect(self.database)
+        try:
+            return {
+                "gold, gems": db.execute("SELECT gold, gems FROM players WHERE account = ?", (name,)).fetchone(),
+                "items": db.execute("SELECT template, count FROM items WHERE account = ? ORDER BY id", (name,)).fetchall(),
+                "stages": db.execute("SELECT stage, finished, won FROM stages WHERE account = ? ORDER BY stage", (name,)).fetchall(),
+                "experience": db.execute("SELECT experience FROM characters WHERE account = ? ORDER BY id", (name,)).fetchall(),
+            }
+        finally:
+            db.close()
+
+    @staticmethod
+    def result(run, stage, finished, cleared, kills, elapsed=30, a=7, b=70, c=3):
+        """FinishStage's fields as the HUD fills them: rewards A to C gathered, finished and cleared
+        flags, elapsed seconds, kills, best combo."""
+        return dict(runId=run, stageId=stage, r0=a, r1=b, r2=c, r3=finished, r4=cleared, r5=elapsed, r6=kills, r7=2,
+                    **{"extras[0]": 0, "extras[1]": 0, "extras[2]": 0})
+
+    def test_a_stage_ends_as_what_happened_in_it_and_pays_only_a_win(self):
+        tester = self.player()
+        finish = lambda run, *flags: ("FinishStage", self.result(run, 401, *flags))
+        leave = lambda run: ("LeaveStage", {"runId": run, "stageId": 401})
+        # (name, what is sent after entering 401, the last reply's status, and against the database
+        # before it: gold, finished runs, won runs, items 4205 and the team's experience more)
+        cases = [
+            ("a loss: the party fell", lambda run: [finish(run, 1, 0, 0, 0)], "OK", (0, 1, 0, 0, 0)),
+            ("a quit: given up", lambda run: [finish(run, 1, 0, 3, 0)], "OK", (0, 1, 0, 0, 0)),
+            ("a loss not finished", lambda run: [finish(run, 0, 0, 1, 0)], "OK", (0, 0, 0, 0, 0)),
+            ("a win claimed with no kills", lambda run: [finish(run, 1, 1, 0)], "NG", (0, 0, 0, 0, 0)),
+            ("a win claimed not finished", lambda run: [finish(run, 0, 1, 4)], "NG", (0, 0, 0, 0, 0)),
+            ("a result value that is no flag", lambda run: [finish(run, 2, 1, 4)], "NG", (0, 0, 0, 0, 0)),
+            ("a win: the first clear's gold, experience and item", lambda run: [finish(run, 1, 1, 4)], "OK", (50, 1, 1, 1, 30)),
+            ("a repeat win", lambda run: [finish(run, 1, 1, 4)], "OK", (10, 1, 1, 0, 10)),
+            ("a continue: the paid retry after a win", lambda run: [finish(run, 1, 1, 4), leave(run)], "OK", (10 - 10, 1, 1, 1, 10)),
+            ("a second retry of one won run", lambda run: [finish(run, 1, 1, 4), leave(run), leave(run)], "NG", (0, 1, 1, 1, 10)),
+            ("a retry after a loss", lambda run: [finish(run, 1, 0, 2), leave(run)], "NG", (0, 1, 0, 0, 0)),
+            ("a run abandoned: another entered", lambda run: [("EnterStage", {"stageId": 401, "a": ""})], "OK", (-10, 0, 0, 0, 0)),
+        ]
+        for name, steps, status, change in cases:
+            run = tester.send("EnterStage", stageId=401, a="")["M17"]
+            before = self.table("tester1")
+            replies = [tester.send(request, **values) for request, values in steps(run)]
+            after = self.table("tester1")
+            self.assertEqual(status, replies[-1]["status"], name)
+            count = lambda t: sum(c for template, c in t["items"] if template == 4205)
+            stage = lambda t: t["stages"][0][1:] if t["stages"] else (0, 0)
+            self.assertEqual(change, (after["gold, gems"][0] - before["gold, gems"][0], stage(after)[0] - stage(before)[0],
+                                      stage(after)[1] - stage(before)[1], count(after) - count(before),
+                                      after["experience"][0][0] - before["experience"][0][0]), name)
+            self.assertEqual(before["gold, gems"][1], after["gold, gems"][1], name + ": no gems")
+            told = [r for r in replies if r["status"] == "OK" and "M111" in r]
+            if told:
+                # What the client is told is what the server keeps.
+                self.assertEqual(tuple(str(v) for v in after["gold, gems"]), (told[-1]["M111"]["M63"], told[-1]["M111"]["M22"]), name)
+            if status == "NG" and steps(run)[-1][0] == "FinishStage":
+                # A refused finish changed nothing and left its run open: it ends as the loss it was.
+                self.assertEqual("OK", tester.send("FinishStage", **self.result(run, 401, 1, 0, 0))["status"], name)
+        self.assertEqual("NG", tester.send("FinishStage", **self.result(12345, 401, 1, 0, 0))["status"], "no open run")
+
+    def test_a_loss_does_not_open_the_next_stage(self):
+        tester = self.player()
+        run = tester.send("EnterStage", stageId=401, a="")["M17"]
+        loss = tester.send("FinishStage", **self.result(run, 401, 1, 0, 2))
+        self.assertEqual(["401", "1", "0"], loss["M5"][1][1:4], "finished once, never won")
+        self.assertEqual(("0", "0", "F"), (loss["M18"], loss["M19"], loss["M20"]["M25"]), "no gold, experience or item")
+        self.assertEqual({"status": "NG", "msg_detail": "refused"}, tester.send("EnterStage", stageId=402, a=""))
+        self.assertIn("needs stage 401 cleared", self.log()[-1]["problemText"])
+
+    def test_a_signed_form_holds_under_its_own_session_only_online_or_not(self):
+        for online in (False, True):
+            self.stop(self.server)
+            self.folder.cleanup()
+            self.folder = tempfile.TemporaryDirectory()
+            self.database = os.path.join(self.folder.name, "game.sqlite")
+            self.server = self.start(online)
+            tester = self.player()
+            first = tester.token
+            self.assertEqual("1", tester.login()["status"], "a second login: a second live session")
+            second = tester.token
+            buy = self.protocol.by_name["BuyItemMallItem"]
+            form = tester.fields(buy, {"a": "108", "b": 1}, token=first)
+            before = self.snapshot()
+            swapped = [(k, second if k == self.protocol.token_field else v) for k, v in form]
+            self.assertEqual({"status": "NG", "msg_detail": "refused"}, self.document(tester.call(buy["path"], swapped)), online)
+            self.assertIn("digest", self.log()[-1]["problemText"])
+            self.assertEqual(before, self.snapshot(), "online=%s: nothing applied" % online)
+            self.assertEqual("OK", self.document(tester.call(buy["path"], form))["status"], "under its own session")
+            self.assertEqual((2100, 45), self.wallet("tester1"))
+            # An account the server never registered: its scripted replies are held to the same signature.
+            stranger = Client(self, self.port, "stranger1", "S")
+            stranger.token = "a token of its own"
+            login = stranger.fields(self.protocol.by_name["Login"], {"clientTag": "tag", "clientNumber": 1, "a": 0})
+            other = [(k, "another token" if k == self.protocol.token_field else v) for k, v in login]
+            self.assertEqual({"status": "NG", "msg_detail": "refused"}, self.document(tester.call("/p1", other)))
+            self.assertIn("digest", self.log()[-1]["problemText"])
+
+    def test_a_lost_reply_is_answered_again_and_its_request_applied_once(self):
+        tester = self.player()
+        run = tester.send("EnterStage", stageId=401, a="")["M17"]
+        cases = [("BuyItemMallItem", {"a": "108", "b": 1}), ("FinishStage", self.result(run, 401, 1, 1, 4))]
+        for name, values in cases:
+            request = self.protocol.by_name[name]
+            urllib.request.urlopen(urllib.request.Request("http://127.0.0.1:%d/__script" % self.port, json.dumps(
+                {"request": name, "replies": [{"fault": "lost"}]}).encode("utf-8")), timeout=30).close()
+            form = tester.fields(request, values)
+            with self.assertRaises((http.client.HTTPException, ConnectionError), msg=name):
+                tester.call(request["path"], form)
+            applied = self.snapshot()
+            first = tester.call(request["path"], form)
+            self.assertEqual(applied, self.snapshot(), name + ": the resend applies nothing")
+            self.assertEqual(first, tester.call(request["path"], form), name + ": and is answered as the first")
+            self.assertEqual("OK", self.document(first)["status"], name)
+        with sqlite3.connect(self.database) as db:
+            self.assertEqual(1, db.execute("SELECT COUNT(*) FROM purchases").fetchone()[0], "one purchase")
+        self.assertEqual((90 + 2000 + 50, 45), self.wallet("tester1"), "paid and rewarded once")
+        self.assertEqual("OK", tester.send("Login", clientTag="tag", clientNumber=1, a=0)["status"], "the next request counts on")
+
+    def test_registrations_breaking_the_forms_rules_are_refused_with_the_pages_reason(self):
+        good = {"account": "Nick", "channel": "player1", "password": "secret1", "mail": "p@example.org", "invite": ""}
+        # (name, changed fields, the path, the reason the page shows)
+        cases = [
+            ("a NUL in the nickname", {"account": "Ni\x00ck"}, "register", "NicknameInvalid"),
+            ("an escape sequence", {"account": "\x1b[31mNick"}, "register", "NicknameInvalid"),
+            ("a right-to-left override", {"account": "Ni\u202eck"}, "register", "NicknameInvalid"),
+            ("a lone space", {"account": " "}, "register", "NicknameInvalid"),
+            ("an empty nickname", {"account": ""}, "register", "NicknameInvalid"),
+            ("a nickname of 100 KB", {"account": "N" * 100000}, "register", "NicknameInvalid"),
+            ("six characters over ten bytes", {"account": "\u00e9" * 6}, "register", "NicknameInvalid"),
+            ("a character beyond one UTF-16 unit", {"account": "N\U0001F600"}, "register", "NicknameInvalid"),
+            ("an account id of five", {"channel": "play1"}, "register", "AccountIdInvalid"),
+            ("an account id starting with a digit", {"channel": "1player"}, "register", "AccountIdInvalid"),
+            ("an account id not ASCII", {"channel": "pl\u00e4yer1"}, "register", "AccountIdInvalid"),
+            ("an account id with a control character", {"channel": "player\x07"}, "register", "AccountIdInvalid"),
+            ("an account id over sixteen", {"channel": "p" * 17}, "register", "AccountIdInvalid"),
+            ("a short password", {"password": "short"}, "register", "PasswordInvalid"),
+            ("a password with a space", {"password": "sec ret1"}, "register", "PasswordInvalid"),
+            ("a mail address without its dot", {"mail": "p@example"}, "register", "AddressInvalid"),
+            ("no mail address", {"mail": ""}, "register", "AddressInvalid"),
+            ("a mail address with a line break", {"mail": "p@example.org\n"}, "register", "AddressInvalid"),
+            ("no invitation code on the other form", {}, "register_alt", "AltCodeInvalid"),
+        ]
+        client = Client(self, self.port, "player1", "Nick")
+        for name, changed, path, reason in cases:
+            fields = dict(good, **changed)
+            before = self.snapshot()
+            reply = client.account("/account/" + path, [("account", fields["account"]), ("channel", fields["channel"]),
+                                                        ("password", client.encrypt(fields["password"])), ("mail", fields["mail"]),
+                                                        ("invite", fields["invite"])])
+            self.assertEqual(reason, reply, name)
+            self.assertEqual(before, self.snapshot(), name + ": nothing kept")
+        for nickname in ("Nick", "\u540d\u524d", "abcde\u00e9\u00e9"):
+            fields = dict(good, account=nickname, channel="player%d" % len(nickname))
+            reply = client.account("/account/register", [(k if k != "password" else k, client.encrypt(v) if k == "password" else v)
+                                                         for k, v in fields.items()])
+            self.assertEqual("registered", reply, nickname)
+        self.assertEqual("registered", client.account("/account/register_alt", [
+            ("account", "Alt"), ("channel", "player9"), ("password", client.encrypt("secret1")), ("mail", ""), ("invite", "CODE1")]))
+
+    def test_the_ranking_reply_stays_within_the_clients_limit_whatever_accounts_exist(self):
+        tester = self.player()
+        with sqlite3.connect(self.database) as db:
+            # Accounts as an older server kept them, with names the form's rule refuses.
+            for n in range(60):
+                db.execute("INSERT INTO accounts VALUES (?, ?, ?, 's', 'm')", ("old%d" % n, 200000 + n, "\u202e" + "x" * 900000))
+                db.execute("INSERT INTO players (account, gold, gems, next_id, run, run_stage) VALUES (?, 0, 0, 1, 0, 0)", ("old%d" % n,))
+        body = tester.call("/p2", tester.fields(self.protocol.by_name["LoadRanking"], {"a": ""}))
+        self.assertLess(len(body.encode("utf-8")), 64 << 10, "a ranking of at most 50 rows of short names")
+        rows = self.document(body)["M8"][1:]
+        self.assertEqual(50, len(rows))
+        self.assertTrue(all(len(row[1]) <= GameState.NICKNAME_BYTES for row in rows), "each name cut as lists show it")
+
+
+    @staticmethod
+    def log_at(port):
+        with urllib.request.urlopen("http://127.0.0.1:%d/__log" % port, timeout=30) as reply:
+            return json.loads(reply.read())
+
+    def test_an_account_keeps_what_it_may_and_no_more(self):
+        tester = self.player()
+        with sqlite3.connect(self.database) as db:
+            db.execute("UPDATE players SET gold = 100000, gems = 1000 WHERE account = 'tester1'")
+            db.execute("INSERT INTO items VALUES ('tester1', 900, 4002, ?, 0)", (GameState.COUNT_KEPT - 5,))
+        before = self.snapshot()
+        self.assertEqual("NG", tester.send("BuyItemMallItem", a="103", b=1)["status"], "ten potions more than one item's most")
+        self.assertIn("the most it keeps", self.log()[-1]["problemText"])
+        self.assertEqual(before, self.snapshot(), "nothing paid")
+        with sqlite3.connect(self.database) as db:
+            db.executemany("INSERT INTO characters VALUES ('tester1', ?, 1001, 1, 0)",
+                           [(10000 + n,) for n in range(GameState.ROWS_KEPT - 3)])
+        before = self.snapshot()
+        self.assertEqual("NG", tester.send("BuyItemMallItem", a="101", b=1)["status"], "a character more than the account keeps")
+        self.assertEqual(before, self.snapshot())
+        login = tester.send("Login", clientTag="tag", clientNumber=1, a=0)
+        self.assertEqual(GameState.ROWS_KEPT, len(login["M2"]) - 1)
+
+    def server_process(self, port=0):
+        process = subprocess.Popen([sys.executable, os.path.join(SOURCE, "Tools", "GameServer", "GameServer.py"), "--key-dir", self.keys,
+                                    "--database", self.database, "--port", str(port)],
+                                   stdin=subprocess.PIPE, stdout=subprocess.PIPE, stderr=subprocess.PIPE)
+        line = process.stdout.readline().decode()
+        self.assertTrue(line.startswith("port "), line)
+        process.stdout.readline()
+        return process, int(line.split()[1])
+
+    def test_a_server_killed_again_and_again_under_a_playing_client_loses_nothing_and_applies_nothing_twice(self):
+        self.stop(self.server)
+        process, port = self.server_process()
+        tester = Client(self, port, "tester1", "Tester")
+        self.assertEqual("registered", tester.register())
+        self.assertEqual("1", tester.login()["status"])
+        save = {"items": {}, "stages": {}}
+        seen = {"resends": 0}
+
+        def keep(reply):
+            # As the game keeps the replies in its save: the status, items by id and stages by id.
+            status = reply.get("M111") or reply.get("M1")
+            if status:
+                save["gold, gems"] = (int(status["M63"]), int(status["M22"]))
+            for row in reply.get("M4", [])[1:]:
+                save["items"][int(row[0])] = (int(row[1]), int(row[2]))
+            for row in reply.get("M5", [])[1:]:
+                save["stages"][int(row[1])] = (int(row[2]), int(row[3]))
+
+        def play(name, **values):
+            """The game's request: on a failed transfer sent again as the same bytes until answered."""
+            request = self.protocol.by_name[name]
+            form = tester.fields(request, values)
+            deadline = time.monotonic() + 30
+            while True:
+                try:
+                    reply = self.document(tester.call(request["path"], form))
+                    break
+                except (OSError, http.client.HTTPException):
+                    seen["resends"] += 1
+                    self.assertLess(time.monotonic(), deadline, "%s never answered" % name)
+                    time.sleep(0.02)
+            if reply["status"] == "OK":
+                keep(reply)
+            return reply
+
+        kills = []
+        stop = threading.Event()
+
+        def killer():
+            nonlocal process
+            rng = random.Random(7)
+            while len(kills) < 20 and not stop.is_set():
+                if len(kills) % 2:
+                    # Half the kills between a request's commit and its reply: its reply held back.
+                    name = rng.choice(["EnterStage", "FinishStage", "BuyItemMallItem"])
+                    order = {"request": name, "replies": [{"fault": "hold", "seconds": 5}]}
+                    urllib.request.urlopen(urllib.request.Request("http://127.0.0.1:%d/__script" % port, json.dumps(order).encode()),
+                                           timeout=30).close()
+                    deadline = time.monotonic() + 5
+                    while not stop.is_set() and time.monotonic() < deadline and not any(
+                            e["request"] == name for e in self.log_at(port)):
+                        time.sleep(0.01)
+                else:
+                    time.sleep(rng.uniform(0.02, 0.15))
+                process.kill()
+                process.wait()
+                kills.append(process.stderr.read())
+                for pipe in (process.stdin, process.stdout, process.stderr):
+                    pipe.close()
+                process, _ = self.server_process(port)
+
+        keep(play("Login", clientTag="tag", clientNumber=1, a=0))
+        thread = threading.Thread(target=killer)
+        thread.start()
+        bought, packs, n = 0, 0, 0
+        try:
+            give_up = time.monotonic() + 120
+            while len(kills) < 20 and time.monotonic() < give_up:
+                n += 1
+                run = play("EnterStage", stageId=401, a="")
+                if run["status"] == "OK":
+                    play("FinishStage", **self.result(run["M17"], 401, 1, int(n % 4 != 0), 3))
+                if n % 5 == 0 and save["gold, gems"][0] >= 500:
+                    bought += play("BuyItemMallItem", a="103", b=1)["status"] == "OK"
+                elif save["gold, gems"][0] < 20 and save["gold, gems"][1] >= 5:
+                    packs += play("BuyItemMallItem", a="110", b=1)["status"] == "OK"
+        finally:
+            stop.set()
+            thread.join()
+        self.assertEqual(20, len(kills), "the server killed 20 times")
+        process.stdin.close()
+        process.wait(30)
+        process.stdout.close()
+        self.assertNotIn(b"Traceback", process.stderr.read())
+        process.stderr.close()
+        self.assertGreater(seen["resends"], 0, "requests were cut by the kills and sent again")
+        db = sqlite3.connect(self.database)
+        try:
+            kept = {
+                "gold, gems": db.execute("SELECT gold, gems FROM players WHERE account = 'tester1'").fetchone(),
+                "items": {i: (t, c) for i, t, c in db.execute("SELECT id, template, count FROM items WHERE account = 'tester1'")},
+                "stages": {s: (f, w) for s, f, w in db.execute("SELECT stage, finished, won FROM stages WHERE account = 'tester1'")},
+            }
+            purchases = db.execute("SELECT COUNT(*) FROM purchases").fetchone()[0]
+        finally:
+            db.close()
+        self.assertEqual(kept, save, "the save and the database agree")
+        self.assertEqual(bought + packs, purchases, "each purchase applied once")
+        finished, won = kept["stages"][401]
+        potions = sum(c for t, c in kept["items"].values() if t == 4002)
+        # Every gold piece accounted for: the start, 10 per entry, 50 for the first win and 10 for the
+        # others, 500 per potions bought, 1000 per gold pack (5 gems each).
+        self.assertEqual(100 - 10 * finished + 50 + 10 * (won - 1) - 500 * bought + 1000 * packs, kept["gold, gems"][0])
+        self.assertEqual(50 - 5 * packs, kept["gold, gems"][1])
+        self.assertEqual(10 * bought, potions)
+        self.assertNotIn(b"Traceback", b"".join(kills))
 
 
 if __name__ == "__main__":

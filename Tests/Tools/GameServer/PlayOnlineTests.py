@@ -12,7 +12,7 @@ SOURCE = os.environ.get("VORNA_SOURCE_DIR", os.path.join(os.path.dirname(__file_
 PLAY_ONLINE = os.path.join(SOURCE, "Tools", "GameServer", "PlayOnline.py")
 CATALOGUE = os.path.join(SOURCE, "Managed", "Game", "Server", "ServerCatalogue.json")
 
-# The stand-in game: reads the player's settings; as "new" registers acct1 (taken after the first
+# The stand-in game: reads the player's settings; as "new" registers acct01 (taken after the first
 # run) and logs in as the account flow does, keeping the session token in the file it is given;
 # as "again" takes the kept token; as "stranger" names an account never registered. Then posts a
 # signed login, checks the reply's signature with the key of the settings, prints what it found
@@ -38,9 +38,9 @@ def post(path, form):
 def encrypt(text):
     return base64.b64encode(key.encrypt(base64.b64encode(text.encode()), padding.PKCS1v15())).decode()
 sha1 = lambda text: hashlib.sha1(text.encode()).hexdigest()
-account = "stranger1" if mode == "stranger" else "acct1"
+account = "stranger1" if mode == "stranger" else "acct01"
 if mode == "new":
-    post("/account/register", [("account", "Acct"), ("channel", account), ("password", encrypt("secret1")), ("mail", ""),
+    post("/account/register", [("account", "Acct"), ("channel", account), ("password", encrypt("secret1")), ("mail", "a@example.org"),
                                ("invite", ""), ("counter", "1")])
     challenge = json.loads(post("/account/check", [("account", account), ("counter", "2")]))["challenge"]
     first = sha1("secret1" + account)
@@ -50,7 +50,7 @@ if mode == "new":
         f.write(token)
 else:
     token = open(kept).read() if mode == "again" else "tok1"
-digest = "5" + account + "tag" + "1"
+digest = "5" + account + "tag" + "1" + token
 plain = base64.b64encode(hashlib.md5(digest.encode()).hexdigest().encode())
 signature = base64.b64encode(key.encrypt(plain, padding.PKCS1v15())).decode()
 form = [(labels["M59"], account), (labels["M50"], token), (labels["F1"], "tag"), (labels["F2"], "1"), (labels["F3"], "0"),

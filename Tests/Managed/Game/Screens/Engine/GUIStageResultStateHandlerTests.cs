@@ -139,6 +139,34 @@ public class GUIStageResultStateHandlerTests
         }
     }
 
+    // Online the server booked the clear with its reply to the result report: the screen grants,
+    // records and saves nothing of its own (a second item record, gold the server does not hold).
+    [Test]
+    public void OnlineAClearIsBookedByTheServerNotHere()
+    {
+        bool online = GameAssets.OnlineMode;
+        GameAssets.OnlineMode = true;
+        try
+        {
+            using (Rig rig = new Rig())
+            {
+                int items = rig.Player.items.Count;
+                rig.Hud.EndState = 10;
+                rig.StepAt(100f);
+                rig.StepAt(100.1f);
+                Assert.IsTrue(rig.Screen.won && rig.Screen.finished);
+                Assert.AreEqual(1000, rig.Player.currency1);
+                Assert.AreEqual(items, rig.Player.items.Count);
+                Assert.AreEqual(0, rig.Won());
+                Assert.AreEqual(0, rig.Saves);
+            }
+        }
+        finally
+        {
+            GameAssets.OnlineMode = online;
+        }
+    }
+
     // States 11 and 12 end alike: one record without a win, one save; the touch counts only
     // after the first second, and leads to the in-game root's first screen.
     [Test]

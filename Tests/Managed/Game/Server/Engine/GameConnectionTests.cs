@@ -106,10 +106,10 @@ public class GameConnectionTests
                 ServerTexts.F3, ServerTexts.SequenceField, ServerTexts.SignatureField }), string.Join(",", first.Keys.ToArray()));
             Assert.AreEqual("acct," + GameServerPeer.TokenAsLogged("tok") + ",tag+/=,1,5,12884901895", string.Join(",", first.Values.GetRange(0, 6).ToArray()));
             Assert.AreEqual("", first.Problems);
-            Assert.AreEqual(Expected("12884901895" + "acct" + "tag+/=" + "1"), first.Decrypted);
+            Assert.AreEqual(Expected("12884901895" + "acct" + "tag+/=" + "1" + "tok"), first.Decrypted);
             GameServerPeer.Received second = log[1];
             Assert.AreEqual("12884901896", second.Value(ServerTexts.SequenceField));
-            Assert.AreEqual(Expected("12884901896" + "acct" + "tag+/=" + "1"), second.Decrypted);
+            Assert.AreEqual(Expected("12884901896" + "acct" + "tag+/=" + "1" + "tok"), second.Decrypted);
             Assert.AreNotEqual(first.Value(ServerTexts.SignatureField), second.Value(ServerTexts.SignatureField), "identical requests");
             Assert.AreEqual(first.DigestInput.Substring(11), second.DigestInput.Substring(11));
             GameServerPeer.Received third = log[2];

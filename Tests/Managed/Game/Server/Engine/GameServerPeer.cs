@@ -96,6 +96,25 @@ public static class GameServerPeer
         }
     }
 
+    // A new account registered and logged in as the account flow does it; the connection then
+    // sends under its session.
+    public static void SignUp(string account, string password)
+    {
+        string key = PublicKey;
+        string registered = Exchange("POST", "/account/register", "account=Nick&channel=" + account + "&password="
+            + Uri.EscapeDataString(HashUtil.RsaEncrypt(password, key)) + "&mail=" + Uri.EscapeDataString("p@example.org") + "&invite=&counter=1");
+        Assert.AreEqual("registered", registered);
+        string challenge = new JsonNode(Exchange("POST", "/account/check", "account=" + account + "&counter=2")).GetField("challenge").text;
+        string first = HashUtil.ComputeSha1HexDigest(password + account);
+        string login = Exchange("POST", "/account/login", "account=" + account + "&password="
+            + Uri.EscapeDataString(HashUtil.RsaEncrypt(first + ":" + HashUtil.ComputeSha1HexDigest(first + challenge), key)) + "&counter=3");
+        System.Collections.Hashtable reply = QueryUtil.ParseQuery(login);
+        Assert.AreEqual("1", (string)reply["status"], login);
+        AccountSettings.AccountName = account;
+        AccountSettings.Token = (string)reply["token"];
+        AccountSettings.Expiry = AccountSettings.NowSeconds() + 3600;
+    }
+
     // A session token as the server's log shows it: a digest, never the token.
     public static string TokenAsLogged(string token)
     {
@@ -111,6 +130,12 @@ public static class GameServerPeer
     public static void Reset()
     {
         Exchange("POST", "/__reset", "");
+    }
+
+    // The requests scripted "unanswered" are answered again: the game's own resend of one comes through.
+    public static void ForgetUnanswered()
+    {
+        Exchange("POST", "/__script", "{\"unanswered\":\"forget\"}");
     }
 
     // Queues one reply of the request's slot, a spec as the server reads it (JSON text).

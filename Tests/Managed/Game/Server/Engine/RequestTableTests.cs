@@ -96,11 +96,14 @@ public class RequestTableTests
         run.Log = GameServerPeer.Log();
     }
 
+    // The signed items between the sequence and the session token (which the log shows as its digest).
     static string WithoutSequence(GameServerPeer.Received received)
     {
         string sequence = received.Value(ServerTexts.SequenceField);
+        string token = received.Value(ServerTexts.SessionTokenField);
         Assert.IsTrue(received.DigestInput.StartsWith(sequence, StringComparison.Ordinal));
-        return received.DigestInput.Substring(sequence.Length);
+        Assert.IsTrue(received.DigestInput.EndsWith(token, StringComparison.Ordinal), "the session token signed last");
+        return received.DigestInput.Substring(sequence.Length, received.DigestInput.Length - sequence.Length - token.Length);
     }
 
     [Test]

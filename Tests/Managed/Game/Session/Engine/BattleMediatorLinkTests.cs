@@ -74,6 +74,7 @@ public class BattleMediatorLinkTests
                 }
                 Assert.AreEqual("Message 2 t6", screen.Calls[screen.Calls.Count - 1], "the network error offers a retry");
                 int sent = GameServerPeer.Log().FindAll(r => r.Request == "CheckSession").Count;
+                GameServerPeer.ForgetUnanswered();
                 screen.First();
                 Assert.IsFalse(mediator.holdAfterFailure, "retrying clears the mark");
                 foreach (object f in Drain(mediator))

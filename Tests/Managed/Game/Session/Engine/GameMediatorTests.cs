@@ -210,6 +210,7 @@ public class GameMediatorTests
             string failed = attempts[0].Value(ServerTexts.SequenceField);
             Assert.IsTrue(attempts.TrueForAll(a => a.Value(ServerTexts.SequenceField) == failed && Carried(a) == Carried(attempts[0])),
                           "every attempt the server saw while held is the failed send's: " + attempts.Count);
+            GameServerPeer.ForgetUnanswered();
             rig.Mediator.ResumeRequests();
             foreach (object step in rig.Until(() => rig.Mediator.requestQueue.Count == 0, "the queue did not drain"))
                 yield return step;
@@ -217,7 +218,10 @@ public class GameMediatorTests
             List<GameServerPeer.Received> log = GameServerPeer.Log();
             Assert.AreEqual(attempts.Count + 2, log.Count, "after the resume: the head once, then the next");
             Assert.AreEqual(Carried(attempts[0]), Carried(log[attempts.Count]), "the head sent again");
-            Assert.AreNotEqual(failed, log[attempts.Count].Value(ServerTexts.SequenceField), "as a new request");
+            // Its reply may have been lost after the server applied it: it goes out as the same bytes.
+            Assert.AreEqual(failed, log[attempts.Count].Value(ServerTexts.SequenceField), "with its own sequence");
+            Assert.AreEqual(attempts[0].Value(ServerTexts.SignatureField), log[attempts.Count].Value(ServerTexts.SignatureField), "and signature");
+            Assert.AreNotEqual(failed, log[attempts.Count + 1].Value(ServerTexts.SequenceField), "the next one counts on");
             Assert.AreNotEqual(Carried(attempts[0]), Carried(log[attempts.Count + 1]), "the next is the later command");
             Assert.AreEqual("2 3 3", string.Join(" ", rig.States.ToArray()));
         }

@@ -61,6 +61,7 @@ public class HudServerTests
                 Assert.IsTrue(hud.confirmNoButton.enabled);
                 Assert.AreEqual(0f, Time.timeScale);
                 Assert.IsTrue(mediator.holdAfterFailure, "the queue holds");
+                GameServerPeer.ForgetUnanswered();
                 hud.RetryAfterError();
                 Assert.IsFalse(mediator.holdAfterFailure, "retrying lets the queue go on");
                 Assert.AreEqual(2, hud.state);
