@@ -477,6 +477,11 @@ AssetBundle* ExtractAssetBundleFromWWW(WWW* www)
         return NULL;
     if (www->GetType() == WWW::kCachedRequest)
         return static_cast<WWWCached*>(www)->GetAssetBundle();
+    if (www->GetError() != NULL)
+    {
+        www->CheckWholeFor("asset bundle");
+        return NULL;
+    }
     www->GetStreamLoadProgress();
     return ExtractAssetBundle(www->GetWebStream(), www->GetUrl());
 }

@@ -71,8 +71,11 @@ unsigned int AudioClip::GetMode() const
 {
     unsigned int mode = AudioKit::kMode3DCustomRolloff | AudioKit::kModeMPEGSearch | AudioKit::kModeLoopNormal;
     mode |= m_3D ? AudioKit::kMode3D : AudioKit::kMode2D;
-    if (m_ExternalSource)
+    // A download taken whole is decoded into memory like an imported clip, so its data can be read.
+    if (m_ExternalSource && m_StreamWhileDownloading)
         return mode | AudioKit::kModeSoftware | AudioKit::kModeCreateStream;
+    if (m_ExternalSource)
+        return mode | AudioKit::kModeSoftware | AudioKit::kModeOpenMemory;
     if (m_IsUserSound)
         return mode | AudioKit::kModeSoftware | AudioKit::kModeOpenUser | (m_UserStream ? AudioKit::kModeCreateStream : 0u);
     if (!m_StreamingInfo.path.empty())
@@ -114,11 +117,15 @@ AudioKit::Sound AudioClip::CreateSound()
     AudioManager* manager = GetAudioManagerPtr();
     if (manager == NULL)
         return AudioKit::Sound();
+    if (m_ExternalSource && m_WWW != NULL && m_StreamWhileDownloading)
+        return manager->CreateSoundWithFileCallbacks(m_WWW, m_3D, m_Type, m_Format, m_Frequency, m_Channels, m_StreamWhileDownloading);
     if (m_ExternalSource && m_WWW != NULL)
     {
-        if (!m_StreamWhileDownloading && m_WWW->GetProgress() != 1.0f)
+        // Only a body that arrived whole, from a download that succeeded.
+        if (!m_WWW->IsDoneAndSucceeded() || m_WWW->GetSize() == 0)
             return AudioKit::Sound();
-        return manager->CreateSoundWithFileCallbacks(m_WWW, m_3D, m_Type, m_Format, m_Frequency, m_Channels, m_StreamWhileDownloading);
+        const UInt8* bytes = m_WWW->GetData();
+        m_AudioData.assign(bytes, bytes + m_WWW->GetSize());
     }
     const unsigned int mode = GetMode();
     if (m_IsUserSound)
@@ -162,7 +169,7 @@ void AudioClip::ReportLoadFailure()
     const bool downloaded = m_ExternalSource && m_WWW != NULL && m_WWW->IsDone() && m_WWW->GetError() == NULL;
     if (!downloaded && m_AudioData.empty() && m_StreamingInfo.path.empty())
         return;
-    std::string reason = AudioKit::SoundDecoder::LastFailure();
+    std::string reason = downloaded && m_WWW->GetSize() == 0 ? std::string("the download is empty") : AudioKit::SoundDecoder::LastFailure();
     if (reason.empty())
         reason = manager->GetLastErrorText();
     m_LoadErrorReported = true;

@@ -65,6 +65,14 @@ public:
     // The error scripts see: the transfer's, else what was wrong with the body once read.
     const char* GetReportedError();
     void SetContentError(const std::string& error) { m_ContentError = error; }
+    // Done without an error: only then is the body whole and the server's answer to the request.
+    bool IsDoneAndSucceeded() { return IsDone() && GetError() == NULL; }
+    // Refuses a body that is not whole for the named use (a clip, texture or bundle) with one
+    // line naming the download and its error; false while it runs or once refused.
+    bool CheckWholeFor(const char* use);
+    // The reply's Content-Type without its parameters, lower case ("" when unknown).
+    const std::string& GetContentType() const { return m_ContentType; }
+    void SetContentType(const std::string& type) { m_ContentType = type; }
     virtual const char* GetUrl() = 0;
     virtual std::string GetResponseHeaders() { return m_ResponseHeaders; }
     virtual bool IsDownloadingDone() = 0;
@@ -93,6 +101,8 @@ protected:
     // Stays empty here: nothing reports the response's header text.
     std::string m_ResponseHeaders;
     std::string m_ContentError;
+    std::string m_ContentType;
+    bool m_RefusalLogged = false;
 };
 
 typedef std::map<std::string, std::string> WWWHeaders;

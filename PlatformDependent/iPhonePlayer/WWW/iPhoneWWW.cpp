@@ -5,6 +5,7 @@
 #include <stdlib.h>
 #include <string.h>
 
+#include <algorithm>
 #include <atomic>
 #include <limits>
 
@@ -13,10 +14,12 @@
 #include "Platform/UIKit/NSRunLoop.h"
 #include "Runtime/Threads/Thread.h"
 #include "Runtime/Utilities/LogAssert.h"
+#include "Runtime/Utilities/Word.h"
 
 namespace
 {
 std::atomic<int> s_LiveDownloads(0);
+std::atomic<size_t> s_MaxBodySize(iPhoneWWW::kDefaultMaxBodySize);
 
 std::string PercentDecode(const std::string& text)
 {
@@ -90,24 +93,33 @@ void ConnectionDelegate::didReceiveAuthenticationChallenge(NSURLConnection& conn
 
 void ConnectionDelegate::didReceiveResponse(NSURLConnection& connection, const NSHTTPURLResponse& response)
 {
+    // An error reply's body is read all the same: servers explain the error in it.
     if (response.statusCode != 200)
     {
         char code[16];
         snprintf(code, sizeof(code), "%d ", response.statusCode);
         hasError = true;
         error = code + NSHTTPURLResponseLocalizedStringForStatusCode(response.statusCode);
-        connection.cancel();
-        finished = true;
     }
     uploadFinished = true;
-    if (response.expectedContentLength > static_cast<long long>(kMaxBodySize))
+    contentType = response.MIMEType;
+    if (www != NULL)
+        www->SetContentType(contentType);
+    if (response.expectedContentLength > static_cast<long long>(iPhoneWWW::GetMaxBodySize()))
     {
-        if (!finished)
-            Fail(connection, "WWW: out of memory");
+        RefuseTooLarge(connection);
         return;
     }
     if (response.expectedContentLength > 0)
         estimatedSize = static_cast<size_t>(response.expectedContentLength);
+}
+
+void ConnectionDelegate::RefuseTooLarge(NSURLConnection& connection)
+{
+    char text[64];
+    snprintf(text, sizeof(text), "%zu", iPhoneWWW::GetMaxBodySize());
+    Fail(connection, "WWW: the reply to " + (www != NULL ? std::string(www->GetUrl()) : std::string("a download")) +
+                         " is larger than the download bound of " + text + " bytes");
 }
 
 void ConnectionDelegate::Fail(NSURLConnection& connection, const std::string& text)
@@ -117,6 +129,9 @@ void ConnectionDelegate::Fail(NSURLConnection& connection, const std::string& te
     hasError = true;
     error = text;
     finished = true;
+    // No more data comes: a stream's thread ends on what it has.
+    if (www != NULL)
+        www->FeedWebStream(true);
 }
 
 void ConnectionDelegate::didReceiveData(NSURLConnection& connection, const char* chunk, size_t length)
@@ -128,21 +143,22 @@ void ConnectionDelegate::didReceiveData(NSURLConnection& connection, const char*
         connection.cancel();
         return;
     }
+    const size_t bound = iPhoneWWW::GetMaxBodySize();
+    if (length > bound || size > bound - length)
+    {
+        RefuseTooLarge(connection);
+        return;
+    }
     if (size + length > allocSize)
     {
-        if (length > kMaxBodySize || size > kMaxBodySize - length)
-        {
-            Fail(connection, "WWW: out of memory");
-            return;
-        }
         size_t expected = www->GetExpectedSize();
         size_t capacity;
         if (expected >= allocSize + length && expected <= kMaxUpFrontReservation)
             capacity = expected;
         else
             capacity = allocSize + allocSize / 2 + length;
-        if (capacity > kMaxBodySize)
-            capacity = kMaxBodySize;
+        if (capacity > bound)
+            capacity = bound;
         char* grown = static_cast<char*>(realloc(data, capacity));
         if (grown == NULL)
         {
@@ -273,6 +289,9 @@ bool iPhoneWWW::IsDone()
 
 float iPhoneWWW::GetProgress()
 {
+    // Done is all there is, whatever the body's kind (chunked, ended by the close, coded).
+    if (m_Delegate->finished)
+        return 1.0f;
     if (m_Delegate->estimatedSize == 0)
         return 0.0f;
     return static_cast<float>(m_Delegate->size) / static_cast<float>(m_Delegate->estimatedSize);
@@ -304,6 +323,16 @@ size_t iPhoneWWW::GetExpectedSize()
     return 0;
 }
 
+size_t iPhoneWWW::GetMaxBodySize()
+{
+    return s_MaxBodySize.load();
+}
+
+void iPhoneWWW::SetMaxBodySize(size_t bytes)
+{
+    s_MaxBodySize = std::max<size_t>(1, std::min(bytes, ConnectionDelegate::kMaxBodySize));
+}
+
 namespace
 {
 WWW* CreateIPhoneWWW(const char* url, const char* postData, int postLength, const WWWHeaders& headers, bool, bool cached, int cacheVersion)
@@ -315,4 +344,16 @@ WWW* CreateIPhoneWWW(const char* url, const char* postData, int postLength, cons
 void InstallIPhoneWWW()
 {
     SetWWWFactory(&CreateIPhoneWWW);
+    static const bool s_BoundRead = [] {
+        const char* text = getenv("VORNA_WWW_MAX_BYTES");
+        char* end = NULL;
+        const unsigned long long bytes = text != NULL ? strtoull(text, &end, 10) : 0;
+        if (text != NULL && (end == text || *end != '\0' || bytes == 0))
+            WarningString(Format("VORNA_WWW_MAX_BYTES is not a positive number of bytes (%s): the bound stays %zu", text,
+                                 iPhoneWWW::GetMaxBodySize()));
+        else if (text != NULL)
+            iPhoneWWW::SetMaxBodySize(static_cast<size_t>(std::min<unsigned long long>(bytes, ConnectionDelegate::kMaxBodySize)));
+        return true;
+    }();
+    (void)s_BoundRead;
 }

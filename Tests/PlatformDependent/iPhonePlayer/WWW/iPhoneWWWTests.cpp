@@ -121,23 +121,26 @@ TEST(iPhoneWWWTest, WithoutABodyItIsAGetWithoutTheCustomHeaders)
     }
 }
 
-TEST(iPhoneWWWTest, EveryStatusButTwoHundredIsAnError)
+// The error reply's body is kept: servers say in it what went wrong.
+TEST(iPhoneWWWTest, EveryStatusButTwoHundredIsAnErrorWithItsBody)
 {
     struct Case
     {
         int status;
         const char* error;
+        const char* body;
     };
     const Case cases[] = {
-        { 404, "404 not found" }, { 500, "500 internal server error" }, { 201, "201 created" },
-        { 204, "204 no content" }, { 206, "206 partial content" },
+        { 404, "404 not found", "status 404" }, { 500, "500 internal server error", "status 500" },
+        { 201, "201 created", "status 201" }, { 204, "204 no content", "" }, { 206, "206 partial content", "status 206" },
     };
     for (const Case& c : cases)
     {
         Download www(Url(UniquePath(("status/" + std::to_string(c.status)).c_str())));
         ASSERT_TRUE(www.Wait()) << c.status;
         EXPECT_EQ(c.error, www.Error());
-        EXPECT_EQ(0u, www->GetSize()) << c.status;
+        EXPECT_EQ(c.body, www.Data()) << c.status;
+        EXPECT_EQ(1.0f, www->GetProgress()) << c.status;
         EXPECT_TRUE(www->IsDownloadingDone());
         // A finished download cannot be cancelled.
         www->Cancel();
@@ -235,22 +238,70 @@ TEST(iPhoneWWWTest, CredentialsStayBehindWhenTheOwnServerRedirectsElsewhere)
 TEST(iPhoneWWWTest, AnnouncedSizesReserveWithinBounds)
 {
     {
-        // Within the limit but far beyond the bound: the buffer grows with what arrives.
-        Download www(Url(UniquePath("announce/1500000000")));
+        // Within the download bound but beyond the up-front reservation: the buffer grows with what arrives.
+        Download www(Url(UniquePath("announce/100000000")));
         ASSERT_TRUE(www.Wait());
         EXPECT_NE(nullptr, www->GetError());
         EXPECT_LE(www->GetConnectionDelegate().allocSize, 4096u);
-        EXPECT_EQ(1500000000u, www->GetExpectedSize());
+        EXPECT_EQ(100000000u, www->GetExpectedSize());
     }
+    // Past the bound, and more than a script can count: refused at the response, with one line.
+    for (const char* announced : { "announce/1500000000", "announce/4000000000" })
     {
-        // More than a script can count.
         LogRecorder log;
-        Download www(Url(UniquePath("announce/4000000000")));
+        Download www(Url(UniquePath(announced)));
         ASSERT_TRUE(www.Wait());
-        EXPECT_EQ("WWW: out of memory", www.Error());
+        EXPECT_NE(std::string::npos, www.Error().find("is larger than the download bound of 268435456 bytes")) << www.Error();
         EXPECT_EQ(0u, www->GetSize());
-        EXPECT_EQ(1u, log.Count("WWW: out of memory"));
+        EXPECT_LE(www->GetConnectionDelegate().allocSize, 4096u);
+        EXPECT_EQ(1u, log.Count("download bound")) << announced;
     }
+}
+
+// A body that brings more than the bound without announcing it ends at the bound with one line.
+TEST(iPhoneWWWTest, BodiesPastTheBoundAreRefused)
+{
+    const size_t bound = iPhoneWWW::GetMaxBodySize();
+    iPhoneWWW::SetMaxBodySize(200000);
+    for (const char* route : { "nolength/300000", "chunked/300000", "endless", "bytes/300000" })
+    {
+        LogRecorder log;
+        Download www(Url(UniquePath(route)));
+        ASSERT_TRUE(www.Wait()) << route;
+        EXPECT_NE(std::string::npos, www.Error().find("is larger than the download bound of 200000 bytes")) << route;
+        EXPECT_LE(www->GetSize(), 200000u) << route;
+        EXPECT_EQ(1u, log.Count("download bound")) << route;
+    }
+    iPhoneWWW::SetMaxBodySize(bound);
+    Download www(Url(UniquePath("chunked/300000")));
+    ASSERT_TRUE(www.Wait());
+    EXPECT_EQ(nullptr, www->GetError());
+}
+
+// Bodies as servers send them: coded (asked for or not), chunked, ended by the close.
+TEST(iPhoneWWWTest, EveryBodyKindArrivesDecodedWithProgressOne)
+{
+    for (const char* route : { "coded/gzip/108894", "coded/deflate/108894", "chunked/108894", "nolength/108894", "bytes/108894" })
+    {
+        std::string path = UniquePath(route);
+        Download www(Url(path));
+        ASSERT_TRUE(www.Wait()) << route;
+        EXPECT_EQ(nullptr, www->GetError()) << route << ": " << www.Error();
+        EXPECT_EQ(108894u, www->GetSize()) << route;
+        EXPECT_TRUE(www.Data() == Pattern(108894)) << route;
+        EXPECT_EQ(1.0f, www->GetProgress()) << route;
+        std::vector<Request> seen = Requests(path);
+        ASSERT_EQ(1u, seen.size());
+        EXPECT_NE(std::string::npos, seen[0].Header("Accept-Encoding").find("gzip")) << seen[0].Header("Accept-Encoding");
+        EXPECT_NE(std::string::npos, seen[0].Header("Accept-Encoding").find("deflate"));
+    }
+}
+
+TEST(iPhoneWWWTest, TheContentTypeIsKeptWithoutItsParameters)
+{
+    Download www(Url(UniquePath("typed/10") + "?type=Audio/OGG;%20codecs=vorbis"));
+    ASSERT_TRUE(www.Wait());
+    EXPECT_EQ("audio/ogg", www->GetContentType());
 }
 
 TEST(iPhoneWWWTest, WithoutALengthProgressStaysZeroUntilTheEnd)
