@@ -177,7 +177,8 @@ void AudioClip::ReportLoadFailure()
     const std::string message = Format("The AudioClip '%s' could not be loaded: %s", name.c_str(), reason.c_str());
     if (downloaded)
         m_WWW->SetContentError(message);
-    LogMessageString(message, 0, __FILE__, __LINE__, kError, GetInstanceID());
+    if (!downloaded || m_WWW->ClaimFailureLine())
+        LogMessageString(message, 0, __FILE__, __LINE__, kError, GetInstanceID());
 }
 
 bool AudioClip::Reload()

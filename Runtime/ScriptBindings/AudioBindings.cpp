@@ -283,7 +283,8 @@ MonoObject* WWW_get_oggVorbis(MonoObject* self)
         return NULL;
     if (www->GetSize() == 0)
     {
-        ErrorString(Format("WWW: no AudioClip from %s: the download is empty", www->GetUrl()));
+        if (www->ClaimFailureLine())
+            ErrorString(Format("WWW: no AudioClip from %s: the download is empty", www->GetUrl()));
         return NULL;
     }
     AudioClip* clip = static_cast<AudioClip*>(Object::CreateObjectByClassID(AudioClip::GetClassIDStatic(), 0, kMemBaseObject, CreateAndRegister));
@@ -297,8 +298,12 @@ MonoObject* WWW_get_oggVorbis(MonoObject* self)
     clip->m_Type = AudioKit::kSoundTypeOggVorbis;
     const UInt8* bytes = www->GetData();
     clip->m_AudioData.assign(bytes, bytes + www->GetSize());
+    // The body's fault is told once, however often a clip is asked of it.
+    const bool told = www->FailureLineClaimed();
+    clip->m_LoadErrorReported = told;
     if (!clip->Reload())
     {
+        www->ClaimFailureLine();
         DestroySingleObject(clip);
         return NULL;
     }

@@ -154,8 +154,7 @@ bool WWW::CheckWholeFor(const char* use)
     const char* error = GetError();
     if (error == NULL)
         return true;
-    if (!m_RefusalLogged)
+    if (ClaimFailureLine())
         ErrorString(Format("WWW: no %s from %s: the download failed (%s)", use, GetUrl(), error));
-    m_RefusalLogged = true;
     return false;
 }

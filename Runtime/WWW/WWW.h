@@ -73,6 +73,16 @@ public:
     // The reply's Content-Type without its parameters, lower case ("" when unknown).
     const std::string& GetContentType() const { return m_ContentType; }
     void SetContentType(const std::string& type) { m_ContentType = type; }
+    // The download's failure was logged where it happened: an accessor refuses it without another line.
+    void SetFailureLogged() { m_RefusalLogged = true; }
+    // True the first time only: what is wrong with a download or its body is said in one line.
+    bool FailureLineClaimed() const { return m_RefusalLogged; }
+    bool ClaimFailureLine()
+    {
+        const bool first = !m_RefusalLogged;
+        m_RefusalLogged = true;
+        return first;
+    }
     virtual const char* GetUrl() = 0;
     virtual std::string GetResponseHeaders() { return m_ResponseHeaders; }
     virtual bool IsDownloadingDone() = 0;

@@ -131,7 +131,10 @@ void ConnectionDelegate::Fail(NSURLConnection& connection, const std::string& te
     finished = true;
     // No more data comes: a stream's thread ends on what it has.
     if (www != NULL)
+    {
+        www->SetFailureLogged();
         www->FeedWebStream(true);
+    }
 }
 
 void ConnectionDelegate::didReceiveData(NSURLConnection& connection, const char* chunk, size_t length)
