@@ -138,9 +138,11 @@ private:
     std::unique_ptr<Transfer> m_Transfer;
 };
 
-// Test control: certificates of authorities trusted instead of the system's store ("" for the store).
+// The player setting trustedCertificatesFile: certificates of authorities trusted instead of the
+// system's store ("" for none set).
 void NSURLConnectionSetTrustedCertificatesFile(const std::string& path);
-// The file of authorities' certificates (PEM) trusted instead of the system's store: the one set
-// above, else $SSL_CERT_FILE, else $CURL_CA_BUNDLE, as OpenSSL's and curl's own tools read them;
-// "" for the system's store.
+// The file of authorities' certificates (PEM) every https connection trusts instead of the
+// system's store (WWW, the game's client through it, and movies): the one set above, else
+// $SSL_CERT_FILE, else $CURL_CA_BUNDLE, as OpenSSL's and curl's own tools read them; "" for the
+// system's store.
 std::string NSURLConnectionTrustedCertificatesFile();

@@ -14,7 +14,6 @@
 #include "Platform/UIKit/NSRunLoop.h"
 #include "Runtime/Threads/Thread.h"
 #include "Runtime/Utilities/LogAssert.h"
-#include "Runtime/Utilities/Word.h"
 
 namespace
 {
@@ -347,16 +346,4 @@ WWW* CreateIPhoneWWW(const char* url, const char* postData, int postLength, cons
 void InstallIPhoneWWW()
 {
     SetWWWFactory(&CreateIPhoneWWW);
-    static const bool s_BoundRead = [] {
-        const char* text = getenv("VORNA_WWW_MAX_BYTES");
-        char* end = NULL;
-        const unsigned long long bytes = text != NULL ? strtoull(text, &end, 10) : 0;
-        if (text != NULL && (end == text || *end != '\0' || bytes == 0))
-            WarningString(Format("VORNA_WWW_MAX_BYTES is not a positive number of bytes (%s): the bound stays %zu", text,
-                                 iPhoneWWW::GetMaxBodySize()));
-        else if (text != NULL)
-            iPhoneWWW::SetMaxBodySize(static_cast<size_t>(std::min<unsigned long long>(bytes, ConnectionDelegate::kMaxBodySize)));
-        return true;
-    }();
-    (void)s_BoundRead;
 }

@@ -93,7 +93,7 @@ public:
     static int GetLiveCount();
 
     // The download bound: a reply that announces or brings more bytes is refused with one line.
-    // 256 MiB unless VORNA_WWW_MAX_BYTES (read when the maker is installed) or the setter says otherwise.
+    // 256 MiB unless the player setting downloadByteLimit says otherwise.
     static const size_t kDefaultMaxBodySize = 256u << 20;
     static size_t GetMaxBodySize();
     static void SetMaxBodySize(size_t bytes);

@@ -9,8 +9,9 @@ using VornaTest;
 
 // Downloads that fail, run past the download bound or bring damaged sound, each asked for its
 // clip: every case ends with one line and no clip, and the player goes on. The real Ogg is made
-// here with oggenc and served by the test server. With VORNA_WWW_MAX_BYTES set (its own run) an
-// endless body runs into the bound, or into the end of memory under an address-space cap.
+// here with oggenc and served by the test server. In the runs of its own (VORNA_HOSTILE_BOUND: the
+// player's downloadByteLimit) an endless body runs into the bound, or into the end of memory under
+// an address-space cap.
 [TestFixture]
 public class HostileDownloadTests
 {
@@ -98,7 +99,7 @@ public class HostileDownloadTests
             new Case { Name = "404 with a body", Path = WWWTests.Url("/status/404/hostile.ogg"), Line = "the download failed (404 not found)" },
             new Case { Name = "refused connection", Path = "http://127.0.0.1:1/hostile.ogg", Line = "the download failed" },
         };
-        string bound = Environment.GetEnvironmentVariable("VORNA_WWW_MAX_BYTES");
+        string bound = Environment.GetEnvironmentVariable("VORNA_HOSTILE_BOUND");
         if (bound != null)
         {
             string capped = Environment.GetEnvironmentVariable("VORNA_ADDRESS_SPACE_CAP");
