@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <signal.h>
+#include <stdio.h>
+#include <stdlib.h>
 #include <string.h>
 
 #include <algorithm>
@@ -11,6 +14,7 @@
 #include "Tests/Platform/Foundation/HttpTestPeer.h"
 #include "Platform/System/SystemTime.h"
 #include "Tests/Runtime/Utilities/LogRecorder.h"
+#include "Tests/Runtime/Utilities/TempFolder.h"
 
 using namespace HttpTestPeer;
 
@@ -364,4 +368,54 @@ TEST(iPhoneWWWTest, TheETAFollowsTheMeanRate)
     EXPECT_EQ(0.0, ComputeDownloadETA(200, 100, GetTimeSinceStartup()));
     // 100 bytes in at least 0.1 s: 1000 bytes/s at most, 900 bytes to go.
     EXPECT_NEAR(0.9, ComputeDownloadETA(100, 1000, GetTimeSinceStartup()), 0.01);
+}
+
+// openssl's own test server with a certificate made here: refused until the one setting of
+// trusted authorities names it, through the player setting or $SSL_CERT_FILE.
+TEST(iPhoneWWWTest, ASelfSignedServerIsRefusedUntilItsCertificateIsTrusted)
+{
+    TempFolder folder;
+    const std::string cert = folder / "cert.pem", key = folder / "key.pem";
+    ASSERT_EQ(0, system(("openssl req -x509 -newkey rsa:2048 -nodes -keyout '" + key + "' -out '" + cert +
+                         "' -days 2 -subj /CN=127.0.0.1 -addext subjectAltName=IP:127.0.0.1 >/dev/null 2>&1").c_str()));
+    FILE* served = fopen((folder / "hello.txt").c_str(), "w");
+    ASSERT_NE(nullptr, served);
+    fputs("hello over TLS", served);
+    fclose(served);
+    FILE* server = popen(("cd '" + folder.Path() + "' && echo $$ && exec openssl s_server -accept 127.0.0.1:0 -cert cert.pem -key key.pem -WWW 2>&1").c_str(), "r");
+    ASSERT_NE(nullptr, server);
+    char line[256];
+    int pid = 0, port = 0;
+    while (port == 0 && fgets(line, sizeof(line), server) != nullptr)
+    {
+        if (pid == 0)
+            pid = atoi(line);
+        else if (strncmp(line, "ACCEPT 127.0.0.1:", 17) == 0)
+            port = atoi(line + 17);
+    }
+    ASSERT_NE(0, port) << "openssl s_server did not start";
+    const std::string url = "https://127.0.0.1:" + std::to_string(port) + "/hello.txt";
+    unsetenv("SSL_CERT_FILE");
+    unsetenv("CURL_CA_BUNDLE");
+    {
+        Download www(url);
+        ASSERT_TRUE(www.Wait());
+        EXPECT_EQ("An SSL error has occurred and a secure connection to the server cannot be made.", www.Error());
+        EXPECT_EQ(0u, www->GetSize());
+    }
+    for (int way = 0; way < 2; way++)
+    {
+        if (way == 0)
+            NSURLConnectionSetTrustedCertificatesFile(cert);
+        else
+            setenv("SSL_CERT_FILE", cert.c_str(), 1);
+        Download www(url);
+        ASSERT_TRUE(www.Wait());
+        EXPECT_EQ(nullptr, www->GetError()) << way << ": " << www.Error();
+        EXPECT_EQ("hello over TLS", www.Data()) << way;
+        NSURLConnectionSetTrustedCertificatesFile("");
+        unsetenv("SSL_CERT_FILE");
+    }
+    kill(pid, SIGTERM);
+    pclose(server);
 }
