@@ -61,7 +61,8 @@ public class GameClientCertificateTests
             Assert.IsTrue(portLine != null && portLine.StartsWith("port ") && certLine != null && certLine.StartsWith("cert "), "the https front did not start");
             string url = "https://127.0.0.1:" + portLine.Substring(5);
             string[] joined = new string[1];
-            int before = GameServerPeer.Log().Count;
+            // The server's log tells what came since it was last read.
+            GameServerPeer.Log();
             using (ConnectionRecorder r = new ConnectionRecorder())
             {
                 Environment.SetEnvironmentVariable("SSL_CERT_FILE", null);
@@ -69,7 +70,7 @@ public class GameClientCertificateTests
                     yield return step;
             }
             Assert.IsTrue(joined[0].StartsWith("LoginDone(False,"), joined[0]);
-            Assert.AreEqual(before, GameServerPeer.Log().Count, "nothing reached the server through a certificate nobody trusts");
+            Assert.AreEqual(0, GameServerPeer.Log().Count, "nothing reached the server through a certificate nobody trusts");
             using (ConnectionRecorder r = new ConnectionRecorder())
             {
                 Environment.SetEnvironmentVariable("SSL_CERT_FILE", certLine.Substring(5));
@@ -78,8 +79,8 @@ public class GameClientCertificateTests
             }
             Assert.IsTrue(joined[0].StartsWith("LoginDone(True,"), joined[0]);
             List<GameServerPeer.Received> log = GameServerPeer.Log();
-            Assert.AreEqual(before + 1, log.Count);
-            Assert.AreEqual("", log[log.Count - 1].Problems);
+            Assert.AreEqual(1, log.Count);
+            Assert.AreEqual("", log[0].Problems);
         }
         finally
         {
