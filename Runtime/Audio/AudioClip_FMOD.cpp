@@ -71,11 +71,9 @@ unsigned int AudioClip::GetMode() const
 {
     unsigned int mode = AudioKit::kMode3DCustomRolloff | AudioKit::kModeMPEGSearch | AudioKit::kModeLoopNormal;
     mode |= m_3D ? AudioKit::kMode3D : AudioKit::kMode2D;
-    // A download taken whole is decoded into memory like an imported clip, so its data can be read.
-    if (m_ExternalSource && m_StreamWhileDownloading)
-        return mode | AudioKit::kModeSoftware | AudioKit::kModeCreateStream;
+    // A download taken whole is decoded into a sample, whose data can be read.
     if (m_ExternalSource)
-        return mode | AudioKit::kModeSoftware | AudioKit::kModeOpenMemory;
+        return mode | AudioKit::kModeSoftware | (m_StreamWhileDownloading ? AudioKit::kModeCreateStream : AudioKit::kModeCreateSample);
     if (m_IsUserSound)
         return mode | AudioKit::kModeSoftware | AudioKit::kModeOpenUser | (m_UserStream ? AudioKit::kModeCreateStream : 0u);
     if (!m_StreamingInfo.path.empty())
@@ -117,15 +115,12 @@ AudioKit::Sound AudioClip::CreateSound()
     AudioManager* manager = GetAudioManagerPtr();
     if (manager == NULL)
         return AudioKit::Sound();
-    if (m_ExternalSource && m_WWW != NULL && m_StreamWhileDownloading)
-        return manager->CreateSoundWithFileCallbacks(m_WWW, m_3D, m_Type, m_Format, m_Frequency, m_Channels, m_StreamWhileDownloading);
     if (m_ExternalSource && m_WWW != NULL)
     {
-        // Only a body that arrived whole, from a download that succeeded.
-        if (!m_WWW->IsDoneAndSucceeded() || m_WWW->GetSize() == 0)
+        // Taken whole: only a body that arrived whole, from a download that succeeded.
+        if (!m_StreamWhileDownloading && !m_WWW->IsDoneAndSucceeded())
             return AudioKit::Sound();
-        const UInt8* bytes = m_WWW->GetData();
-        m_AudioData.assign(bytes, bytes + m_WWW->GetSize());
+        return manager->CreateSoundWithFileCallbacks(m_WWW, m_3D, m_Type, m_Format, m_Frequency, m_Channels, m_StreamWhileDownloading);
     }
     const unsigned int mode = GetMode();
     if (m_IsUserSound)
