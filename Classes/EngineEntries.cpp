@@ -153,6 +153,10 @@ void ApplyPlayerSettingsFile()
     NetworkManager::SetPinnedServerKey(settings.pinnedServerKey);
     if (settings.imagePixelLimit != 0)
         SetImagePixelLimit(settings.imagePixelLimit);
+    if (settings.downloadByteLimit != 0)
+        iPhoneWWW::SetMaxBodySize(static_cast<size_t>(std::min<uint64_t>(settings.downloadByteLimit, ConnectionDelegate::kMaxBodySize)));
+    if (!settings.trustedCertificatesFile.empty())
+        NSURLConnectionSetTrustedCertificatesFile(settings.trustedCertificatesFile);
 }
 
 void InitApplication(const char* bundlePath)

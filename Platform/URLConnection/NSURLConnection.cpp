@@ -1,6 +1,7 @@
 #include "Platform/URLConnection/NSURLConnection.h"
 
 #include <ctype.h>
+#include <stdlib.h>
 #include <math.h>
 #include <string.h>
 #include <strings.h>
@@ -159,6 +160,19 @@ void NSURLConnectionSetTrustedCertificatesFile(const std::string& path)
     s_TrustedCertificatesFile = path;
 }
 
+std::string NSURLConnectionTrustedCertificatesFile()
+{
+    if (!s_TrustedCertificatesFile.empty())
+        return s_TrustedCertificatesFile;
+    for (const char* name : { "SSL_CERT_FILE", "CURL_CA_BUNDLE" })
+    {
+        const char* value = getenv(name);
+        if (value != NULL && value[0] != '\0')
+            return value;
+    }
+    return std::string();
+}
+
 namespace
 {
 struct URLLoader;
@@ -193,6 +207,8 @@ struct NSURLConnection::Transfer
     bool responseDelivered = false;
     bool restartWithCredential = false;
     bool credentialTried = false;
+    // The latest response names a content coding (gzip, deflate, ...).
+    bool contentCoded = false;
     Answer answer = kNoCredential;
     std::string user;
     std::string password;
@@ -264,8 +280,11 @@ bool NSURLConnection::Transfer::Setup()
     curl_easy_setopt(easy, CURLOPT_DISALLOW_USERNAME_IN_URL, 1L);
     curl_easy_setopt(easy, CURLOPT_SSL_VERIFYPEER, 1L);
     curl_easy_setopt(easy, CURLOPT_SSL_VERIFYHOST, 2L);
-    if (!s_TrustedCertificatesFile.empty())
-        curl_easy_setopt(easy, CURLOPT_CAINFO, s_TrustedCertificatesFile.c_str());
+    const std::string authorities = NSURLConnectionTrustedCertificatesFile();
+    if (!authorities.empty())
+        curl_easy_setopt(easy, CURLOPT_CAINFO, authorities.c_str());
+    // Every encoding libcurl decodes is asked for, and a body is handed on decoded.
+    curl_easy_setopt(easy, CURLOPT_ACCEPT_ENCODING, "");
     double timeout = request.timeoutInterval() > 0 ? request.timeoutInterval() : 60.0;
     curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(timeout * 1000.0));
     curl_easy_setopt(easy, CURLOPT_LOW_SPEED_LIMIT, 1L);
@@ -313,7 +332,15 @@ size_t NSURLConnection::Transfer::Header(char* data, size_t size, size_t count, 
     if (transfer.ended)
         return 0;
     if (StartsWithNoCase(data, length, "HTTP/"))
+    {
         transfer.challenges.clear();
+        transfer.contentCoded = false;
+    }
+    else if (StartsWithNoCase(data, length, "Content-Encoding:"))
+    {
+        std::string value = LowerCase(std::string(data + 17, length - 17));
+        transfer.contentCoded = value.find_first_not_of(" \t\r\n") != std::string::npos && value.find("identity") == std::string::npos;
+    }
     else if (StartsWithNoCase(data, length, "WWW-Authenticate:"))
     {
         std::string value(data + 17, length - 17);
@@ -380,6 +407,14 @@ bool NSURLConnection::Transfer::AtResponse()
     curl_easy_getinfo(easy, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &length);
     response.expectedContentLength = length;
     response.URL = effectiveURL;
+    char* contentType = NULL;
+    if (curl_easy_getinfo(easy, CURLINFO_CONTENT_TYPE, &contentType) == CURLE_OK && contentType != NULL)
+        response.MIMEType = LowerCase(std::string(contentType).substr(0, std::string(contentType).find(';')));
+    size_t last = response.MIMEType.find_last_not_of(" \t");
+    response.MIMEType.erase(last == std::string::npos ? 0 : last + 1);
+    // With a content coding the announced length is the coded body's, not what arrives.
+    if (contentCoded)
+        response.expectedContentLength = -1;
     delegate->didReceiveResponse(owner, response);
     return !ended;
 }

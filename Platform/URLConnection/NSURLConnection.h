@@ -75,6 +75,8 @@ struct NSHTTPURLResponse
     long long expectedContentLength;
     // After redirects.
     std::string URL;
+    // The Content-Type without its parameters, lower case; "" when the server named none.
+    std::string MIMEType;
 };
 
 // The OS's text for an HTTP status code ("not found" for 404).
@@ -100,8 +102,9 @@ public:
 };
 
 // One transfer on the main run loop, over libcurl. Only http and https, for redirects too; the
-// server's certificate and host name are checked against the system's certificate store (a
-// failing check fails the connection). Credentials go only where the delegate answers a challenge,
+// server's certificate and host name are checked against the system's certificate store or the
+// trusted file (NSURLConnectionTrustedCertificatesFile; a failing check fails the connection).
+// Bodies in a content coding libcurl decodes (gzip, deflate, ...) are asked for and arrive decoded. Credentials go only where the delegate answers a challenge,
 // and never on to another host after a redirect. A header name or value holding CR, LF or NUL, or
 // a name that is empty or holds a colon, fails the connection before anything is sent.
 class NSURLConnection
@@ -135,5 +138,11 @@ private:
     std::unique_ptr<Transfer> m_Transfer;
 };
 
-// Test control: certificates of authorities trusted instead of the system's store ("" for the store).
+// The player setting trustedCertificatesFile: certificates of authorities trusted instead of the
+// system's store ("" for none set).
 void NSURLConnectionSetTrustedCertificatesFile(const std::string& path);
+// The file of authorities' certificates (PEM) every https connection trusts instead of the
+// system's store (WWW, the game's client through it, and movies): the one set above, else
+// $SSL_CERT_FILE, else $CURL_CA_BUNDLE, as OpenSSL's and curl's own tools read them; "" for the
+// system's store.
+std::string NSURLConnectionTrustedCertificatesFile();

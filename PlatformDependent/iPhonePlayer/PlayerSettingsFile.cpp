@@ -109,16 +109,18 @@ PlayerSettingsFile PlayerSettingsFile::Read(const std::string& path)
                 settings.problems.push_back(where + "pinnedServerKey is not 64 hexadecimal digits: every secure connection will be refused");
             settings.pinnedServerKey = value;
         }
-        else if (key == "imagePixelLimit")
+        else if (key == "imagePixelLimit" || key == "downloadByteLimit")
         {
             char* rest = nullptr;
             errno = 0;
-            const unsigned long long pixels = strtoull(value.c_str(), &rest, 10);
-            if (value.empty() || *rest != '\0' || errno != 0 || pixels == 0 || value[0] == '-')
-                settings.problems.push_back(where + "imagePixelLimit is not a positive whole number; the default is used");
+            const unsigned long long number = strtoull(value.c_str(), &rest, 10);
+            if (value.empty() || *rest != '\0' || errno != 0 || number == 0 || value[0] == '-')
+                settings.problems.push_back(where + key + " is not a positive whole number; the default is used");
             else
-                settings.imagePixelLimit = pixels;
+                (key == "imagePixelLimit" ? settings.imagePixelLimit : settings.downloadByteLimit) = number;
         }
+        else if (key == "trustedCertificatesFile")
+            settings.trustedCertificatesFile = value;
         else
             settings.problems.push_back(where + "unknown setting \"" + key + "\"");
     }

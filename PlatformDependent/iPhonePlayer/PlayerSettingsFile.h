@@ -13,6 +13,11 @@ struct PlayerSettingsFile
     std::string pinnedServerKey;
     // Pictures with more pixels are refused before decoding (0: the built-in default).
     uint64_t imagePixelLimit = 0;
+    // A download whose body is larger is refused (0: the built-in default, 256 MiB).
+    uint64_t downloadByteLimit = 0;
+    // The PEM file of the authorities whose certificates https trusts instead of the system's
+    // store (empty: $SSL_CERT_FILE, else $CURL_CA_BUNDLE, else the system's store).
+    std::string trustedCertificatesFile;
     // What could not be read, one line each with the file and line number.
     std::vector<std::string> problems;
 

@@ -108,6 +108,22 @@ std::string MissingTableObject(AssetBundle& bundle, const std::vector<std::strin
     return std::string();
 }
 
+// A bundle without its bundle object whose files hold no object that loads gives nothing: said once.
+void ReportEmptyRawBundle(const std::string& displayName, const std::vector<std::string>& files)
+{
+    PersistentManager& manager = GetPersistentManager();
+    size_t loadable = 0;
+    std::vector<std::pair<SInt32, int> > objects;
+    for (const std::string& file : files)
+    {
+        if (manager.ListLoadableObjects(file, objects))
+            loadable += objects.size();
+    }
+    if (loadable == 0)
+        ErrorString(Format("The asset bundle '%s' holds no object that can be loaded: its %d file(s) are damaged or empty", displayName.c_str(),
+                           int(files.size())));
+}
+
 // Checks a found bundle; null (and the bundle unloaded) when it is not compatible or names an
 // object of its own files that they do not hold.
 AssetBundle* AcceptBundle(AssetBundle* bundle, const std::string& displayName, const std::vector<std::string>& files)
@@ -332,6 +348,7 @@ AssetBundle* ExtractAssetBundle(VornaWebStream* stream, const std::string& displ
         stream->SetAssetBundleInstanceID(bundle->GetInstanceID());
         return AcceptBundle(bundle, displayName, names);
     }
+    ReportEmptyRawBundle(displayName, names);
     bundle = CreateEmptyAssetBundle();
     if (bundle == NULL)
         return NULL;
@@ -460,7 +477,10 @@ AssetBundle* AssetBundleCreateFromFile(const std::string& path)
     AssetBundle* bundle = FindAssetBundleObjectInFile(entries[0].name);
     const bool found = bundle != NULL;
     if (!found)
+    {
+        ReportEmptyRawBundle(path, names);
         bundle = CreateEmptyAssetBundle();
+    }
     if (bundle == NULL)
         return NULL;
     bundle->m_HasFileDirectory = true;
@@ -477,6 +497,11 @@ AssetBundle* ExtractAssetBundleFromWWW(WWW* www)
         return NULL;
     if (www->GetType() == WWW::kCachedRequest)
         return static_cast<WWWCached*>(www)->GetAssetBundle();
+    if (www->GetError() != NULL)
+    {
+        www->CheckWholeFor("asset bundle");
+        return NULL;
+    }
     www->GetStreamLoadProgress();
     return ExtractAssetBundle(www->GetWebStream(), www->GetUrl());
 }

@@ -218,6 +218,7 @@ void AudioClip::GetData(float* values, unsigned int frames, unsigned int offsetF
 int AudioTypeFromURL(const char* url)
 {
     std::string text = url ? url : "";
+    text = text.substr(0, text.find_first_of("?#"));
     size_t slash = text.rfind('/');
     size_t dot = text.rfind('.');
     if (dot == std::string::npos || (slash != std::string::npos && dot < slash))
@@ -232,7 +233,7 @@ int AudioTypeFromURL(const char* url)
         return AudioKit::kSoundTypeMPEG;
     if (extension == "wav")
         return AudioKit::kSoundTypeWAV;
-    if (extension == "ogg")
+    if (extension == "ogg" || extension == "oga")
         return AudioKit::kSoundTypeOggVorbis;
     if (extension == "it")
         return AudioKit::kSoundTypeIT;
@@ -245,6 +246,27 @@ int AudioTypeFromURL(const char* url)
     return 0;
 }
 
+int AudioTypeFromContentType(const std::string& type)
+{
+    static const struct
+    {
+        const char* type;
+        int sound;
+    } kTypes[] = {
+        { "audio/ogg", AudioKit::kSoundTypeOggVorbis }, { "audio/vorbis", AudioKit::kSoundTypeOggVorbis },
+        { "application/ogg", AudioKit::kSoundTypeOggVorbis }, { "audio/x-vorbis+ogg", AudioKit::kSoundTypeOggVorbis },
+        { "audio/wav", AudioKit::kSoundTypeWAV }, { "audio/x-wav", AudioKit::kSoundTypeWAV }, { "audio/wave", AudioKit::kSoundTypeWAV },
+        { "audio/vnd.wave", AudioKit::kSoundTypeWAV }, { "audio/mpeg", AudioKit::kSoundTypeMPEG }, { "audio/mp3", AudioKit::kSoundTypeMPEG },
+        { "audio/x-it", AudioKit::kSoundTypeIT }, { "audio/it", AudioKit::kSoundTypeIT }, { "audio/x-xm", AudioKit::kSoundTypeXM },
+        { "audio/xm", AudioKit::kSoundTypeXM }, { "audio/x-s3m", AudioKit::kSoundTypeS3M }, { "audio/s3m", AudioKit::kSoundTypeS3M },
+        { "audio/x-mod", AudioKit::kSoundTypeMOD }, { "audio/mod", AudioKit::kSoundTypeMOD },
+    };
+    for (const auto& entry : kTypes)
+        if (type == entry.type)
+            return entry.sound;
+    return 0;
+}
+
 bool AudioClip::InitFromWWW(WWW* download, bool streamWhileDownloading, int soundType)
 {
     m_WWW = download;
@@ -253,6 +275,8 @@ bool AudioClip::InitFromWWW(WWW* download, bool streamWhileDownloading, int soun
     else
     {
         m_Type = AudioTypeFromURL(download->GetUrl());
+        if (m_Type == 0)
+            m_Type = AudioTypeFromContentType(download->GetContentType());
         if (m_Type == 0)
         {
             ErrorString(Format("Unable to determine the audio type from the URL (%s) . Please specify the type.", download->GetUrl()));

@@ -71,8 +71,9 @@ unsigned int AudioClip::GetMode() const
 {
     unsigned int mode = AudioKit::kMode3DCustomRolloff | AudioKit::kModeMPEGSearch | AudioKit::kModeLoopNormal;
     mode |= m_3D ? AudioKit::kMode3D : AudioKit::kMode2D;
+    // A download taken whole is decoded into a sample, whose data can be read.
     if (m_ExternalSource)
-        return mode | AudioKit::kModeSoftware | AudioKit::kModeCreateStream;
+        return mode | AudioKit::kModeSoftware | (m_StreamWhileDownloading ? AudioKit::kModeCreateStream : AudioKit::kModeCreateSample);
     if (m_IsUserSound)
         return mode | AudioKit::kModeSoftware | AudioKit::kModeOpenUser | (m_UserStream ? AudioKit::kModeCreateStream : 0u);
     if (!m_StreamingInfo.path.empty())
@@ -116,7 +117,8 @@ AudioKit::Sound AudioClip::CreateSound()
         return AudioKit::Sound();
     if (m_ExternalSource && m_WWW != NULL)
     {
-        if (!m_StreamWhileDownloading && m_WWW->GetProgress() != 1.0f)
+        // Taken whole: only a body that arrived whole, from a download that succeeded.
+        if (!m_StreamWhileDownloading && !m_WWW->IsDoneAndSucceeded())
             return AudioKit::Sound();
         return manager->CreateSoundWithFileCallbacks(m_WWW, m_3D, m_Type, m_Format, m_Frequency, m_Channels, m_StreamWhileDownloading);
     }
@@ -162,7 +164,7 @@ void AudioClip::ReportLoadFailure()
     const bool downloaded = m_ExternalSource && m_WWW != NULL && m_WWW->IsDone() && m_WWW->GetError() == NULL;
     if (!downloaded && m_AudioData.empty() && m_StreamingInfo.path.empty())
         return;
-    std::string reason = AudioKit::SoundDecoder::LastFailure();
+    std::string reason = downloaded && m_WWW->GetSize() == 0 ? std::string("the download is empty") : AudioKit::SoundDecoder::LastFailure();
     if (reason.empty())
         reason = manager->GetLastErrorText();
     m_LoadErrorReported = true;
@@ -170,7 +172,8 @@ void AudioClip::ReportLoadFailure()
     const std::string message = Format("The AudioClip '%s' could not be loaded: %s", name.c_str(), reason.c_str());
     if (downloaded)
         m_WWW->SetContentError(message);
-    LogMessageString(message, 0, __FILE__, __LINE__, kError, GetInstanceID());
+    if (!downloaded || m_WWW->ClaimFailureLine())
+        LogMessageString(message, 0, __FILE__, __LINE__, kError, GetInstanceID());
 }
 
 bool AudioClip::Reload()

@@ -174,7 +174,8 @@ MonoObject* WWW_CUSTOM_GetTexture(MonoObject* self, MonoBoolean markNonReadable)
     if (www == NULL || RefuseCachedDownload(www))
         return NULL;
     Texture2D* texture = CreateTexture2DObject();
-    const bool done = www->IsDone();
+    // A failed download's partial body gives the empty texture, as a running one does.
+    const bool done = www->IsDone() && www->CheckWholeFor("texture");
     LoadImageIntoTexture(*texture, done ? www->GetData() : NULL, done ? www->GetSize() : 0, false, ScriptingBoolToBool(markNonReadable));
     return ObjectToScriptingObject(texture);
 }
@@ -182,7 +183,7 @@ MonoObject* WWW_CUSTOM_GetTexture(MonoObject* self, MonoBoolean markNonReadable)
 void WWW_CUSTOM_LoadImageIntoTexture(MonoObject* self, MonoObject* texture)
 {
     WWW* www = DownloadOrRaise(self);
-    if (www == NULL || RefuseCachedDownload(www) || !www->IsDone())
+    if (www == NULL || RefuseCachedDownload(www) || !www->CheckWholeFor("texture"))
         return;
     Texture2D* target = ScriptingWrapperToObjectOrRaise<Texture2D>(texture);
     if (target == NULL)

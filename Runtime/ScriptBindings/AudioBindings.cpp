@@ -13,6 +13,7 @@
 #include "Runtime/Misc/Player.h"
 #include "Runtime/Utilities/LogAssert.h"
 #include "Runtime/Utilities/PathNameUtility.h"
+#include "Runtime/Utilities/Word.h"
 #include "Runtime/WWW/WWW.h"
 
 namespace
@@ -259,6 +260,9 @@ MonoObject* WWW_GetAudioClip(MonoObject* self, MonoBoolean threeD, MonoBoolean s
     WWW* www = AudioDownloadOrRaise(self);
     if (www == NULL || RefuseCachedAudioDownload(www))
         return NULL;
+    // A download that failed has only part of its body, or another one.
+    if (www->IsDone() && !www->CheckWholeFor("AudioClip"))
+        return NULL;
     AudioClip* clip = static_cast<AudioClip*>(Object::CreateObjectByClassID(AudioClip::GetClassIDStatic(), 0, kMemBaseObject, CreateAndRegister));
     if (clip == NULL)
         return NULL;
@@ -275,8 +279,14 @@ MonoObject* WWW_GetAudioClip(MonoObject* self, MonoBoolean threeD, MonoBoolean s
 MonoObject* WWW_get_oggVorbis(MonoObject* self)
 {
     WWW* www = AudioDownloadOrRaise(self);
-    if (www == NULL || RefuseCachedAudioDownload(www) || !www->IsDone())
+    if (www == NULL || RefuseCachedAudioDownload(www) || !www->CheckWholeFor("AudioClip"))
         return NULL;
+    if (www->GetSize() == 0)
+    {
+        if (www->ClaimFailureLine())
+            ErrorString(Format("WWW: no AudioClip from %s: the download is empty", www->GetUrl()));
+        return NULL;
+    }
     AudioClip* clip = static_cast<AudioClip*>(Object::CreateObjectByClassID(AudioClip::GetClassIDStatic(), 0, kMemBaseObject, CreateAndRegister));
     if (clip == NULL)
         return NULL;
@@ -288,8 +298,12 @@ MonoObject* WWW_get_oggVorbis(MonoObject* self)
     clip->m_Type = AudioKit::kSoundTypeOggVorbis;
     const UInt8* bytes = www->GetData();
     clip->m_AudioData.assign(bytes, bytes + www->GetSize());
+    // The body's fault is told once, however often a clip is asked of it.
+    const bool told = www->FailureLineClaimed();
+    clip->m_LoadErrorReported = told;
     if (!clip->Reload())
     {
+        www->ClaimFailureLine();
         DestroySingleObject(clip);
         return NULL;
     }

@@ -2,6 +2,8 @@
 
 #include "Runtime/GameCode/CallDelayed.h"
 #include "Runtime/Mono/Coroutine.h"
+#include "Runtime/Utilities/LogAssert.h"
+#include "Runtime/Utilities/Word.h"
 
 namespace
 {
@@ -143,4 +145,16 @@ const char* WWW::GetReportedError()
     if (error != NULL || m_ContentError.empty())
         return error;
     return m_ContentError.c_str();
+}
+
+bool WWW::CheckWholeFor(const char* use)
+{
+    if (!IsDone())
+        return false;
+    const char* error = GetError();
+    if (error == NULL)
+        return true;
+    if (ClaimFailureLine())
+        ErrorString(Format("WWW: no %s from %s: the download failed (%s)", use, GetUrl(), error));
+    return false;
 }

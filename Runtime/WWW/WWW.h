@@ -65,6 +65,24 @@ public:
     // The error scripts see: the transfer's, else what was wrong with the body once read.
     const char* GetReportedError();
     void SetContentError(const std::string& error) { m_ContentError = error; }
+    // Done without an error: only then is the body whole and the server's answer to the request.
+    bool IsDoneAndSucceeded() { return IsDone() && GetError() == NULL; }
+    // Refuses a body that is not whole for the named use (a clip, texture or bundle) with one
+    // line naming the download and its error; false while it runs or once refused.
+    bool CheckWholeFor(const char* use);
+    // The reply's Content-Type without its parameters, lower case ("" when unknown).
+    const std::string& GetContentType() const { return m_ContentType; }
+    void SetContentType(const std::string& type) { m_ContentType = type; }
+    // The download's failure was logged where it happened: an accessor refuses it without another line.
+    void SetFailureLogged() { m_RefusalLogged = true; }
+    // True the first time only: what is wrong with a download or its body is said in one line.
+    bool FailureLineClaimed() const { return m_RefusalLogged; }
+    bool ClaimFailureLine()
+    {
+        const bool first = !m_RefusalLogged;
+        m_RefusalLogged = true;
+        return first;
+    }
     virtual const char* GetUrl() = 0;
     virtual std::string GetResponseHeaders() { return m_ResponseHeaders; }
     virtual bool IsDownloadingDone() = 0;
@@ -93,6 +111,8 @@ protected:
     // Stays empty here: nothing reports the response's header text.
     std::string m_ResponseHeaders;
     std::string m_ContentError;
+    std::string m_ContentType;
+    bool m_RefusalLogged = false;
 };
 
 typedef std::map<std::string, std::string> WWWHeaders;

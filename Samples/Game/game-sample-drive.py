@@ -20,7 +20,7 @@ key of the sample's local replies). The runs:
   new        a player without a save: the login page, Start with no name told why (the pop-up's
              shade over the page), then home with lesson 16's first message below the Stages
              button it asks for, the lesson's shade over it
-  atlas      the pages opened from home (PageAtlasSampleTests), each left by its way back: every
+  atlas      the pages opened from home (PageAtlasSampleTests; --pages home,mall: only those), each left by its way back: every
              capture but the clock's pages matches its golden picture (design space, menu bar masked),
              and a contact sheet of them all is written beside the bundle for people to look at;
              every text the pages draw fits its box (checked in the run) and stands out from the
@@ -135,6 +135,8 @@ def play(args, run, size, data, capture=None, gles="2"):
         variables["VORNA_SAMPLE_DRIVE"] = capture
     elif run == "atlas":
         variables["VORNA_SAMPLE_ATLAS"] = "1"
+        if getattr(args, "pages", None):
+            variables["VORNA_SAMPLE_ATLAS_PAGES"] = args.pages
     elif run == "explore":
         variables["VORNA_SAMPLE_EXPLORE"] = "1"
     elif run == "online":
@@ -319,19 +321,20 @@ def contrast_problems(picture, texts, left):
 
 def check_atlas(args, size, data, folder):
     left = (int(size.split("x")[0]) - DESIGN_W) // 2
-    missing = [name for name in ATLAS if not os.path.isfile(os.path.join(shots(data), name))]
+    atlas = [name for name in ATLAS if not args.pages or name[len("atlas-"):-len(".png")] in args.pages.split(",")]
+    missing = [name for name in atlas if not os.path.isfile(os.path.join(shots(data), name))]
     if missing:
         raise SystemExit("no capture " + ", ".join(missing))
-    faint = [p for name in ATLAS for p in contrast_problems(os.path.join(shots(data), name),
+    faint = [p for name in atlas for p in contrast_problems(os.path.join(shots(data), name),
                                                               os.path.join(shots(data), name[:-len(".png")] + ".texts"), left)]
     if faint:
         raise SystemExit("texts that do not stand out at %s: %s" % (size, "; ".join(faint)))
     sheet = os.path.join(os.path.dirname(args.bundle), "atlas-sheet-%s.png" % size)
-    subprocess.run(["montage", "-font", FONT_FILE, "-label", "%t"] + [os.path.join(shots(data), name) for name in ATLAS] +
+    subprocess.run(["montage", "-font", FONT_FILE, "-label", "%t"] + [os.path.join(shots(data), name) for name in atlas] +
                    ["-tile", "4x", "-geometry", "480x320+4+4", sheet], check=True)
     print("wrote the contact sheet %s" % sheet)
     most = DESIGN_W * DESIGN_H // 100
-    for name in ATLAS_GOLDEN:
+    for name in [n for n in ATLAS_GOLDEN if n in atlas]:
         actual = design_part(os.path.join(shots(data), name), left, folder)
         golden = design_part(os.path.join(GOLDEN, "game-" + name), 0, folder)
         sample_captures.check_picture(actual, golden, FUZZ, most, os.path.join(folder, "difference-" + name),
@@ -523,6 +526,7 @@ def main():
     parser.add_argument("--run", choices=sorted(RUNS), default="screen-b")
     parser.add_argument("--size", default="960x640")
     parser.add_argument("--gles", choices=["1", "2"], default="2", help="the GL ES device of the battle runs")
+    parser.add_argument("--pages", default="", help="the atlas run: only these pages (names joined by commas)")
     args = parser.parse_args()
     if args.action == "regenerate":
         regenerate(args)

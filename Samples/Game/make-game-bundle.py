@@ -126,7 +126,10 @@ def main(out, key_path, tests=False):
                                                                              "Game/ArmyBattle", "Game/Tutorial", "Game/" + competition.LEVEL_NAME]
     levels += ["Game/" + name for name in stage.MORE_LEVELS]
     settings = [
-        {"class": "PlayerSettings", "path": 1, "fields": {"companyName": "Vorna", "productName": "Vorna Game Sample"}},
+        # A 32-bit display buffer: into 16 bits a GL driver may round or cut each colour, so the
+        # pictures would differ by a step between drivers.
+        {"class": "PlayerSettings", "path": 1, "fields": {"companyName": "Vorna", "productName": "Vorna Game Sample",
+                                                          "use32BitDisplayBuffer": True}},
         {"class": "InputManager", "path": 2},
         {"class": "TagManager", "path": 3},
         # The shaders by name: the units' Diffuse falls back to VertexLit on the ES 1.1 device.

@@ -1,5 +1,6 @@
 #include "Tools/DataTool/FontImport.h"
 
+#include <stdio.h>
 #include <sys/stat.h>
 
 #include <algorithm>
@@ -40,14 +41,55 @@ struct BakedFont
     std::vector<std::pair<std::pair<int, int>, int> > kerning;
 };
 
-std::vector<int> CharacterCodes()
+// The code points of UTF-8 text; a malformed sequence is an error.
+std::vector<int> DecodeUTF8(const std::string& text, const std::string& where)
+{
+    std::vector<int> codes;
+    for (size_t i = 0; i < text.size();)
+    {
+        const unsigned char lead = (unsigned char)text[i];
+        int length = lead < 0x80 ? 1 : (lead >> 5) == 6 ? 2 : (lead >> 4) == 14 ? 3 : (lead >> 3) == 30 ? 4 : 0;
+        if (length == 0 || i + length > text.size())
+            throw DataToolError(where + ": characters: not UTF-8 text at byte " + std::to_string(i));
+        int code = length == 1 ? lead : lead & (0x7F >> length);
+        for (int k = 1; k < length; k++)
+        {
+            const unsigned char next = (unsigned char)text[i + k];
+            if ((next >> 6) != 2)
+                throw DataToolError(where + ": characters: not UTF-8 text at byte " + std::to_string(i));
+            code = (code << 6) | (next & 0x3F);
+        }
+        codes.push_back(code);
+        i += length;
+    }
+    return codes;
+}
+
+// 32-126 and 160-255, then the other characters of the requested text in ascending order.
+std::vector<int> CharacterCodes(const std::vector<int>& requested)
 {
     std::vector<int> codes;
     for (int c = 32; c <= 126; c++)
         codes.push_back(c);
     for (int c = 160; c <= 255; c++)
         codes.push_back(c);
+    std::vector<int> more;
+    for (int c : requested)
+    {
+        if (c >= 32 && !(c <= 126) && !(c >= 160 && c <= 255) && c <= 0x10FFFF)
+            more.push_back(c);
+    }
+    std::sort(more.begin(), more.end());
+    more.erase(std::unique(more.begin(), more.end()), more.end());
+    codes.insert(codes.end(), more.begin(), more.end());
     return codes;
+}
+
+std::string CodeText(int code)
+{
+    char text[16];
+    snprintf(text, sizeof(text), "U+%04X", code);
+    return text;
 }
 
 struct FaceHolder
@@ -63,8 +105,14 @@ struct FaceHolder
     }
 };
 
-void ReadSource(const Json& source, const std::string& folder, const std::string& where, std::string& path, int& size)
+void ReadSource(const Json& source, const std::string& folder, const std::string& where, std::string& path, int& size, std::vector<int>& requested)
 {
+    if (source.contains("characters"))
+    {
+        if (!source["characters"].is_string())
+            throw DataToolError(where + ": characters: expected the text whose characters the atlas must hold");
+        requested = DecodeUTF8(source["characters"].get<std::string>(), where);
+    }
     if (!source.contains("ttf") || !source["ttf"].is_string() || source["ttf"].get_ref<const std::string&>().empty())
         throw DataToolError(where + ": ttf: expected the path of a TrueType file");
     if (!source.contains("size") || !source["size"].is_number_integer())
@@ -81,7 +129,8 @@ void ReadSource(const Json& source, const std::string& folder, const std::string
         throw DataToolError(where + ": ttf: " + path + ": is not a regular file");
 }
 
-BakedFont Bake(const std::string& path, int size, const std::string& where)
+// With report, a face that lacks characters of the atlas says so once, naming the first ones.
+BakedFont Bake(const std::string& path, int size, const std::vector<int>& requested, const std::string& where, bool report)
 {
     FaceHolder holder;
     if (FT_Init_FreeType(&holder.library) != 0)
@@ -103,12 +152,31 @@ BakedFont Bake(const std::string& path, int size, const std::string& where)
         std::vector<UInt8> pixels;
         int width, rows;
     };
-    const std::vector<int> codes = CharacterCodes();
-    std::vector<Bitmap> bitmaps;
-    int penX = 1, shelfTop = 1, shelfHeight = 0;
+    const std::vector<int> codes = CharacterCodes(requested);
+    std::vector<int> missing;
     for (int code : codes)
     {
-        if (FT_Load_Char(face, (FT_ULong)code, FT_LOAD_RENDER) != 0)
+        if (FT_Get_Char_Index(face, (FT_ULong)code) == 0)
+            missing.push_back(code);
+    }
+    if (report && !missing.empty())
+    {
+        std::string first;
+        for (size_t i = 0; i < missing.size() && i < 8; i++)
+            first += (i > 0 ? ", " : "") + CodeText(missing[i]);
+        fprintf(stderr, "%s: warning: the font %s lacks %zu of the characters asked of it (%s%s); they draw as its box for missing characters\n",
+                where.c_str(), path.c_str(), missing.size(), first.c_str(), missing.size() > 8 ? ", ..." : "");
+    }
+    // Code 0 holds the face's own box for missing characters (glyph 0), which the engine draws
+    // for any character the font lacks.
+    std::vector<int> baked = codes;
+    baked.push_back(0);
+    std::vector<Bitmap> bitmaps;
+    int penX = 1, shelfTop = 1, shelfHeight = 0;
+    for (int code : baked)
+    {
+        const FT_Error failed = code == 0 ? FT_Load_Glyph(face, 0, FT_LOAD_RENDER) : FT_Load_Char(face, (FT_ULong)code, FT_LOAD_RENDER);
+        if (failed != 0)
             throw DataToolError(where + ": ttf: " + path + ": character " + std::to_string(code) + " cannot be rendered");
         const FT_GlyphSlot slot = face->glyph;
         const FT_Bitmap& bitmap = slot->bitmap;
@@ -205,8 +273,9 @@ void FontImport::ExpandFont(Json& fields, const std::string& descriptionFolder, 
     }
     std::string path;
     int size = 0;
-    ReadSource(fields, descriptionFolder, where, path, size);
-    const BakedFont font = Bake(path, size, where);
+    std::vector<int> requested;
+    ReadSource(fields, descriptionFolder, where, path, size, requested);
+    const BakedFont font = Bake(path, size, requested, where, true);
     Json rects = Json::array();
     for (const BakedGlyph& glyph : font.glyphs)
     {
@@ -228,6 +297,7 @@ void FontImport::ExpandFont(Json& fields, const std::string& descriptionFolder, 
     }
     fields.erase("ttf");
     fields.erase("size");
+    fields.erase("characters");
     fields["m_GridFont"] = false;
     fields["m_CharacterRects"] = rects;
     fields["m_KerningValues"] = kerning;
@@ -250,8 +320,9 @@ void FontImport::ExpandAtlas(Json& fields, const std::string& descriptionFolder,
     }
     std::string path;
     int size = 0;
-    ReadSource(*source, descriptionFolder, where + ": fontAtlas", path, size);
-    const BakedFont font = Bake(path, size, where);
+    std::vector<int> requested;
+    ReadSource(*source, descriptionFolder, where + ": fontAtlas", path, size, requested);
+    const BakedFont font = Bake(path, size, requested, where, false);
     fields.erase("fontAtlas");
     fields["m_Width"] = kAtlasWidth;
     fields["m_Height"] = font.atlasHeight;

@@ -62,10 +62,11 @@ public class CharAttrib : ILoadableResource, ISaveRecord
         int id = reader.ReadInt();
         record = FindRecord(id);
         uid = reader.ReadLong().ToString(CultureInfo.InvariantCulture);
-        quality = reader.ReadInt();
-        rank = reader.ReadInt();
-        level = reader.ReadInt();
-        exp = reader.ReadInt();
+        quality = reader.ReadInt(0, int.MaxValue);
+        rank = reader.ReadInt(0, int.MaxValue);
+        // Levelling stops at the level table's last level, and experience at MaxExp.
+        level = reader.ReadIntAtMost(0, Math.Max(1, levelExp.Length - 1));
+        exp = reader.ReadIntAtMost(0, MaxExp);
         primary = reader.ReadRecord<CharPrimaryAttrib>(CharPrimaryAttrib.Read) ?? new CharPrimaryAttrib();
         unitBonus = reader.ReadRecord<UnitAttrib>(UnitAttrib.Read) ?? new UnitAttrib();
         equipment = reader.ReadRecordArray<InvItemData>(InvItemData.ReadNew, SlotCount);

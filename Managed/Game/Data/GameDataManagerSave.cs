@@ -220,7 +220,7 @@ public partial class GameDataManager
             throw new SaveFormatError(GameDataTexts.LoadNullRoot);
         int vPlayerId = r.ReadInt(1, int.MaxValue);
         string vProfile = r.ReadString();
-        string vAccount = r.ReadLong().ToString(CultureInfo.InvariantCulture);
+        string vAccount = r.ReadLong(0, long.MaxValue).ToString(CultureInfo.InvariantCulture);
         int[] n = new int[11];
         for (int i = 0; i < n.Length; i++)
             n[i] = Array.IndexOf(NonNegativeValues, i) >= 0 ? r.ReadInt(0, int.MaxValue) : r.ReadInt();

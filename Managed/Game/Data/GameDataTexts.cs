@@ -15,6 +15,7 @@ public static class GameDataTexts
     public const string LoadNoData = "GameDataManager: the save file has no data line";
     public const string LoadNoDigest = "GameDataManager: the save file has no digest line";
     public const string LoadBadDigest = "GameDataManager: the save file's digest does not match its data";
+    public const string LoadAfterDigest = "GameDataManager: the save file goes on after its digest line, at line {0}";
     public const string LoadDone = "GameDataManager: loaded the save file (version {0})";
     public const string LoadFailed = "GameDataManager: the save file could not be read: {0}";
     public const string LoadNotAFile = "GameDataManager: the save file is not a regular file";
@@ -24,6 +25,7 @@ public static class GameDataTexts
     public const string LoadTrailing = "The save file's data goes on after its player record, at {0}";
     public const string LoadOutOfRange = "The save file's value {1} at {0} is out of range";
     public const string LoadBadAnchor = "The save file's gift date \"{1}\" at {0} is no date";
+    public const string LoadValueClamped = "GameDataManager: the save file's value {1} at {0} is above the highest, {2}; read as {2}";
     public const string LoadTimeClamped = "GameDataManager: the save file's time {1} at {0} is before 2000; read as 2000-01-01";
     public const string NoDataFolder = "GameDataManager: there is no data folder; nothing is read or saved";
     public const string LoadNullRoot = "The save file's data holds no player record";

@@ -194,13 +194,13 @@ public class InvItemData : ScriptableObject, ISaveRecord
             throw new SaveFormatError(string.Format(CultureInfo.InvariantCulture, RecordTexts.UnknownItem, id));
         name = record.name;
         uid = reader.ReadLong().ToString(CultureInfo.InvariantCulture);
-        count = reader.ReadInt();
+        count = reader.ReadInt(0, int.MaxValue);
         grade = ReadGrade(reader, id);
         copiedValue1 = reader.ReadInt();
         copiedValue2 = reader.ReadInt();
         isNew = reader.ReadFlag();
-        experience = reader.ReadInt();
-        level = reader.ReadInt();
+        experience = reader.ReadInt(0, int.MaxValue);
+        level = reader.ReadInt(0, int.MaxValue);
         List<int> ids = reader.ReadIntList();
         slots = null;
         if (ids == null)

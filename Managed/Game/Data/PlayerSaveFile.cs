@@ -220,6 +220,13 @@ public static class PlayerSaveFile
             c.failure = GameDataTexts.LoadBadDigest;
             return c;
         }
+        for (int i = 4; i < lines.Count; i++)
+        {
+            if (lines[i].Length == 0)
+                continue;
+            c.failure = string.Format(CultureInfo.InvariantCulture, GameDataTexts.LoadAfterDigest, i + 1);
+            return c;
+        }
         c.data = lines[2];
         return c;
     }

@@ -98,6 +98,26 @@ public class SaveDeserializer
         return value;
     }
 
+    // A 32-bit number that must not lie below min (a format error at its position); one above
+    // max is read as max with a warning.
+    public int ReadIntAtMost(int min, int max)
+    {
+        int value = ReadInt(min, int.MaxValue);
+        if (value <= max)
+            return value;
+        VornaEngine.Debug.LogWarning(Format(GameDataTexts.LoadValueClamped, tokenStart, value, max));
+        return max;
+    }
+
+    // A 64-bit number that must lie from min to max: one outside is a format error at its position.
+    public long ReadLong(long min, long max)
+    {
+        long value = ReadLong();
+        if (value < min || value > max)
+            throw Error(GameDataTexts.LoadOutOfRange, tokenStart, value);
+        return value;
+    }
+
     // Where the last value read began.
     public int TokenStart
     {

@@ -47,12 +47,12 @@ public class StageProgress : ISaveRecord, IComparable<StageProgress>
     {
         stageId = reader.ReadInt();
         flag = reader.ReadFlag();
-        finishedRuns = reader.ReadInt();
-        wonRuns = reader.ReadInt();
+        finishedRuns = reader.ReadInt(0, int.MaxValue);
+        wonRuns = reader.ReadInt(0, int.MaxValue);
         lowestWon = reader.ReadInt();
         highest1 = reader.ReadInt();
         highest2 = reader.ReadInt();
-        weeklyCount = reader.ReadInt();
+        weeklyCount = reader.ReadInt(0, int.MaxValue);
         resetTime = reader.ReadDateTime();
     }
 

@@ -5,6 +5,7 @@
 #include <stdlib.h>
 #include <string.h>
 
+#include <algorithm>
 #include <atomic>
 #include <limits>
 
@@ -17,6 +18,7 @@
 namespace
 {
 std::atomic<int> s_LiveDownloads(0);
+std::atomic<size_t> s_MaxBodySize(iPhoneWWW::kDefaultMaxBodySize);
 
 std::string PercentDecode(const std::string& text)
 {
@@ -90,24 +92,33 @@ void ConnectionDelegate::didReceiveAuthenticationChallenge(NSURLConnection& conn
 
 void ConnectionDelegate::didReceiveResponse(NSURLConnection& connection, const NSHTTPURLResponse& response)
 {
+    // An error reply's body is read all the same: servers explain the error in it.
     if (response.statusCode != 200)
     {
         char code[16];
         snprintf(code, sizeof(code), "%d ", response.statusCode);
         hasError = true;
         error = code + NSHTTPURLResponseLocalizedStringForStatusCode(response.statusCode);
-        connection.cancel();
-        finished = true;
     }
     uploadFinished = true;
-    if (response.expectedContentLength > static_cast<long long>(kMaxBodySize))
+    contentType = response.MIMEType;
+    if (www != NULL)
+        www->SetContentType(contentType);
+    if (response.expectedContentLength > static_cast<long long>(iPhoneWWW::GetMaxBodySize()))
     {
-        if (!finished)
-            Fail(connection, "WWW: out of memory");
+        RefuseTooLarge(connection);
         return;
     }
     if (response.expectedContentLength > 0)
         estimatedSize = static_cast<size_t>(response.expectedContentLength);
+}
+
+void ConnectionDelegate::RefuseTooLarge(NSURLConnection& connection)
+{
+    char text[64];
+    snprintf(text, sizeof(text), "%zu", iPhoneWWW::GetMaxBodySize());
+    Fail(connection, "WWW: the reply to " + (www != NULL ? std::string(www->GetUrl()) : std::string("a download")) +
+                         " is larger than the download bound of " + text + " bytes");
 }
 
 void ConnectionDelegate::Fail(NSURLConnection& connection, const std::string& text)
@@ -117,6 +128,12 @@ void ConnectionDelegate::Fail(NSURLConnection& connection, const std::string& te
     hasError = true;
     error = text;
     finished = true;
+    // No more data comes: a stream's thread ends on what it has.
+    if (www != NULL)
+    {
+        www->SetFailureLogged();
+        www->FeedWebStream(true);
+    }
 }
 
 void ConnectionDelegate::didReceiveData(NSURLConnection& connection, const char* chunk, size_t length)
@@ -128,21 +145,22 @@ void ConnectionDelegate::didReceiveData(NSURLConnection& connection, const char*
         connection.cancel();
         return;
     }
+    const size_t bound = iPhoneWWW::GetMaxBodySize();
+    if (length > bound || size > bound - length)
+    {
+        RefuseTooLarge(connection);
+        return;
+    }
     if (size + length > allocSize)
     {
-        if (length > kMaxBodySize || size > kMaxBodySize - length)
-        {
-            Fail(connection, "WWW: out of memory");
-            return;
-        }
         size_t expected = www->GetExpectedSize();
         size_t capacity;
         if (expected >= allocSize + length && expected <= kMaxUpFrontReservation)
             capacity = expected;
         else
             capacity = allocSize + allocSize / 2 + length;
-        if (capacity > kMaxBodySize)
-            capacity = kMaxBodySize;
+        if (capacity > bound)
+            capacity = bound;
         char* grown = static_cast<char*>(realloc(data, capacity));
         if (grown == NULL)
         {
@@ -273,6 +291,9 @@ bool iPhoneWWW::IsDone()
 
 float iPhoneWWW::GetProgress()
 {
+    // Done is all there is, whatever the body's kind (chunked, ended by the close, coded).
+    if (m_Delegate->finished)
+        return 1.0f;
     if (m_Delegate->estimatedSize == 0)
         return 0.0f;
     return static_cast<float>(m_Delegate->size) / static_cast<float>(m_Delegate->estimatedSize);
@@ -302,6 +323,16 @@ size_t iPhoneWWW::GetExpectedSize()
     if (m_WebStream != NULL && GetWebStreamHooks().totalSize != NULL)
         return GetWebStreamHooks().totalSize(m_WebStream);
     return 0;
+}
+
+size_t iPhoneWWW::GetMaxBodySize()
+{
+    return s_MaxBodySize.load();
+}
+
+void iPhoneWWW::SetMaxBodySize(size_t bytes)
+{
+    s_MaxBodySize = std::max<size_t>(1, std::min(bytes, ConnectionDelegate::kMaxBodySize));
 }
 
 namespace

@@ -15,7 +15,7 @@ class ConnectionDelegate : public NSURLConnectionDelegate
 public:
     // The most the buffer grows to in one step to meet the size the server announces.
     static const size_t kMaxUpFrontReservation = 64u << 20;
-    // The most a body may hold: scripts count its bytes in a 32-bit int.
+    // The most the download bound may be: scripts count a body's bytes in a 32-bit int.
     static const size_t kMaxBodySize = 0x7FFFFFFFu;
 
     explicit ConnectionDelegate(iPhoneWWW* www);
@@ -38,6 +38,8 @@ public:
     char* data;
     bool hasError;
     std::string error;
+    // The reply's Content-Type without parameters.
+    std::string contentType;
     std::string user;
     std::string passwd;
     double eta;
@@ -53,6 +55,7 @@ public:
 
 private:
     void Fail(NSURLConnection& connection, const std::string& text);
+    void RefuseTooLarge(NSURLConnection& connection);
 };
 
 // The platform's download: one URL connection on the main run loop.
@@ -88,6 +91,12 @@ public:
 
     // Downloads alive now (for leak checks).
     static int GetLiveCount();
+
+    // The download bound: a reply that announces or brings more bytes is refused with one line.
+    // 256 MiB unless the player setting downloadByteLimit says otherwise.
+    static const size_t kDefaultMaxBodySize = 256u << 20;
+    static size_t GetMaxBodySize();
+    static void SetMaxBodySize(size_t bytes);
 
 protected:
     ~iPhoneWWW() override;

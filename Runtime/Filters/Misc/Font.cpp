@@ -277,7 +277,7 @@ void Font::GetCharacterRenderInfo(unsigned int character, int size, int style, R
         return;
     }
     ApplySizeAndStyleRule(size, style);
-    if (const CharacterInfo* info = FindCharacter(index, size, style))
+    if (const CharacterInfo* info = DrawnCharacter(character, index, size, style))
     {
         vert = info->vert;
         uv = info->uv;
@@ -301,8 +301,28 @@ float Font::GetCharacterWidth(unsigned int character, int size, int style)
         return m_Kerning;
     }
     ApplySizeAndStyleRule(size, style);
-    const CharacterInfo* info = FindCharacter(index, size, style);
+    const CharacterInfo* info = DrawnCharacter(character, index, size, style);
     return info != nullptr ? info->width * m_Kerning : 0.0f;
+}
+
+const CharacterInfo* Font::DrawnCharacter(unsigned int character, unsigned int index, int size, int style)
+{
+    const CharacterInfo* info = FindCharacter(index, size, style);
+    if (info != nullptr && info->width != 0.0f)
+        return info;
+    // Control characters are no text to draw.
+    if (character < 32)
+        return info;
+    const CharacterInfo* fallback = FindCharacter(0, 0, 0);
+    const bool hasFallback = fallback != nullptr && fallback->width != 0.0f;
+    if (!m_MissingCharacterReported)
+    {
+        m_MissingCharacterReported = true;
+        LogMessageString(Format("Font '%s' has no character U+%04X: %s", GetName(), character,
+                                hasFallback ? "drawn as the font's box for missing characters" : "the font has no box for missing characters, nothing is drawn"),
+                         0, __FILE__, __LINE__, kWarning, GetInstanceID());
+    }
+    return hasFallback ? fallback : info;
 }
 
 float Font::GetTabWidth()

@@ -126,6 +126,9 @@ private:
     unsigned int GetCharacterIndex(unsigned int character) const;
     void ApplySizeAndStyleRule(int& size, int& style) const;
     const CharacterInfo* FindCharacter(unsigned int index, int size, int style) const;
+    // The character's record, or for one the font lacks the box it draws for missing characters
+    // (the record of character 0, which the data tool bakes from the face), warning once per font.
+    const CharacterInfo* DrawnCharacter(unsigned int character, unsigned int index, int size, int style);
     void GridCounts(int& countX, int& countY) const;
 
     int m_AsciiStartOffset;
@@ -149,6 +152,7 @@ private:
     std::vector<CharacterInfo> m_DirectTable;
     std::vector<CharacterInfo> m_OrderedTable;
     std::vector<std::pair<unsigned int, float> > m_AdvanceMap;
+    bool m_MissingCharacterReported = false;
 };
 
 int RegisterClass_Font();

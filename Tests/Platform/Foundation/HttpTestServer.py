@@ -20,6 +20,11 @@ Paths (the last path components are free, so each test can keep to its own):
   /cut/N/...?hex=H      announces N bytes, sends the bytes H, closes
   /nolength/N/...       N bytes without a Content-Length, then closes
   /text/...?hex=H[&charset=C]   the bytes H as text/plain (with the charset)
+  /coded/C/N/...        N pattern bytes in the content coding C (gzip or deflate), sent coded
+                        whatever the request accepts, with the coded length
+  /chunked/N/...        N pattern bytes in chunks of 4096 (Transfer-Encoding: chunked)
+  /endless/...          pattern bytes without end, chunked, until the client goes
+  /typed/N/...?type=T[&hex=H]   N pattern bytes (or the bytes H) as Content-Type T
   /garbage/...          a reply whose first line is no status line, then closes
   /badstatus/...        a status line whose code is not a number, then closes
   /hugeheader/...       a 200 whose one header line is 10 MB long
@@ -31,6 +36,7 @@ Paths (the last path components are free, so each test can keep to its own):
 import binascii
 import email.parser
 import functools
+import gzip
 import email.policy
 import http.server
 import os
@@ -42,6 +48,7 @@ import sys
 import threading
 import time
 import urllib.parse
+import zlib
 
 LIFETIME_SECONDS = 3600
 
@@ -153,6 +160,29 @@ class Handler(http.server.BaseHTTPRequestHandler):
             except OSError:
                 pass
             self.close_connection = True
+        elif route == "coded":
+            raw = pattern_bytes(int(parts[2]))
+            coded = gzip.compress(raw) if parts[1] == "gzip" else zlib.compress(raw)
+            self.send(200, coded, [("Content-Type", "application/octet-stream"), ("Content-Encoding", parts[1])])
+        elif route in ("chunked", "endless"):
+            self.send_response(200)
+            self.send_header("Transfer-Encoding", "chunked")
+            self.end_headers()
+            whole = pattern_bytes(int(parts[1])) if route == "chunked" else None
+            block = pattern_bytes(65536)
+            at = 0
+            try:
+                while whole is None or at < len(whole):
+                    piece = block if whole is None else whole[at:at + 4096]
+                    at += len(piece)
+                    self.wfile.write(b"%x\r\n" % len(piece) + piece + b"\r\n")
+                self.wfile.write(b"0\r\n\r\n")
+                self.wfile.flush()
+            except OSError:
+                self.close_connection = True
+        elif route == "typed":
+            body = binascii.unhexlify(query["hex"][0]) if "hex" in query else pattern_bytes(int(parts[1]))
+            self.send(200, body, [("Content-Type", query.get("type", ["application/octet-stream"])[0])])
         elif route == "text":
             content_type = "text/plain"
             if "charset" in query:

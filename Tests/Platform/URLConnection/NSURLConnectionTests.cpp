@@ -3,6 +3,7 @@
 #include <chrono>
 #include <algorithm>
 #include <functional>
+#include <stdlib.h>
 
 #include "Platform/URLConnection/NSURLConnection.h"
 #include "Tests/Platform/Foundation/HttpTestPeer.h"
@@ -197,6 +198,30 @@ TEST(NSURLConnectionTest, TrustedCertificatesLetHTTPSThrough)
     NSURLConnectionSetTrustedCertificatesFile("");
     EXPECT_EQ((Events{ "response 200", "data", "finish" }), recorder->events);
     EXPECT_EQ("ok", recorder->data);
+}
+
+// The user's own authority, named as OpenSSL's and curl's tools take it: refused before, trusted after.
+TEST(NSURLConnectionTest, TheCertificateFileOfTheEnvironmentIsTrusted)
+{
+    const char* failure = "An SSL error has occurred and a secure connection to the server cannot be made.";
+    for (const char* variable : { "SSL_CERT_FILE", "CURL_CA_BUNDLE" })
+    {
+        unsetenv("SSL_CERT_FILE");
+        unsetenv("CURL_CA_BUNDLE");
+        auto refused = RunRequest(NSMutableURLRequest(Url(UniquePath("echo"), "https")));
+        EXPECT_EQ((Events{ "fail" }), refused->events) << variable;
+        EXPECT_EQ(failure, refused->failure);
+        setenv(variable, CertificatePath().c_str(), 1);
+        EXPECT_EQ(CertificatePath(), NSURLConnectionTrustedCertificatesFile());
+        auto trusted = RunRequest(NSMutableURLRequest(Url(UniquePath("echo"), "https")));
+        EXPECT_EQ((Events{ "response 200", "data", "finish" }), trusted->events) << variable;
+        EXPECT_EQ("ok", trusted->data);
+        // The host name still counts: the certificate names 127.0.0.1, not localhost.
+        auto otherName = RunRequest(NSMutableURLRequest("https://localhost:" + std::to_string(Port("https")) + UniquePath("echo")));
+        EXPECT_EQ((Events{ "fail" }), otherName->events) << variable;
+        unsetenv(variable);
+    }
+    EXPECT_EQ("", NSURLConnectionTrustedCertificatesFile());
 }
 
 TEST(NSURLConnectionTest, ASilentServerFailsAfterTheIdleTimeout)

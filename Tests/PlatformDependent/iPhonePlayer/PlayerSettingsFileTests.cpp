@@ -30,9 +30,12 @@ TEST(PlayerSettingsFileTest, KeysValuesAndComments)
 {
     TempFolder folder;
     const std::string key(64, 'a');
-    PlayerSettingsFile settings = ReadText(folder, "# pinned for the test server\n  pinnedServerKey = " + key + "  \r\nimagePixelLimit=1024 # small\n\n");
+    PlayerSettingsFile settings = ReadText(folder, "# pinned for the test server\n  pinnedServerKey = " + key + "  \r\nimagePixelLimit=1024 # small\n\n"
+                                                   "downloadByteLimit = 1048576\ntrustedCertificatesFile = /home/me/my-ca.pem\n");
     EXPECT_EQ(key, settings.pinnedServerKey);
     EXPECT_EQ(1024u, settings.imagePixelLimit);
+    EXPECT_EQ(1048576u, settings.downloadByteLimit);
+    EXPECT_EQ("/home/me/my-ca.pem", settings.trustedCertificatesFile);
     EXPECT_TRUE(settings.problems.empty());
 }
 
@@ -40,7 +43,7 @@ TEST(PlayerSettingsFileTest, BadLinesAreNamedWithTheirLine)
 {
     TempFolder folder;
     const std::string path = folder / "PlayerSettings";
-    PlayerSettingsFile settings = ReadText(folder, "pinnedServerKey = xyz\nimagePixelLimit = -5\nnoEquals\ncolour = red\n");
+    PlayerSettingsFile settings = ReadText(folder, "pinnedServerKey = xyz\nimagePixelLimit = -5\nnoEquals\ncolour = red\ndownloadByteLimit = 0\n");
     // A pin that is no key still pins, so nothing secure gets through unauthenticated.
     EXPECT_EQ("xyz", settings.pinnedServerKey);
     EXPECT_EQ(0u, settings.imagePixelLimit);
@@ -49,6 +52,7 @@ TEST(PlayerSettingsFileTest, BadLinesAreNamedWithTheirLine)
         path + ":2: imagePixelLimit is not a positive whole number; the default is used",
         path + ":3: expected \"key = value\"",
         path + ":4: unknown setting \"colour\"",
+        path + ":5: downloadByteLimit is not a positive whole number; the default is used",
     };
     EXPECT_EQ(expected, settings.problems);
 }

@@ -238,10 +238,23 @@ TEST_F(AssetBundleTest, UnloadingClosesTheFilesAndKeepsOrDestroysTheLoadedObject
 TEST_F(AssetBundleTest, StreamedLevelsGiveAnEmptyBundle)
 {
     const ContainerFiles level = { { "BuildPlayer-Extra", FileBytes({ Asset(1, "level object", "") }) } };
+    LogRecorder log;
     AssetBundle* bundle = FromMemory(PackContainer(level, "--raw"));
     ASSERT_NE(bundle, nullptr);
     EXPECT_TRUE(bundle->m_Container.empty());
     EXPECT_TRUE(m_Manager->IsStreamLoaded("BuildPlayer-Extra"));
+    EXPECT_EQ(0u, log.Count("holds no object"));
+}
+
+// A container whose files hold nothing that loads still opens, and says so in one line.
+TEST_F(AssetBundleTest, ABundleThatHoldsNothingToLoadSaysSo)
+{
+    const ContainerFiles empty = { { "CustomAssetBundle-7", FileBytes({}) } };
+    LogRecorder log;
+    AssetBundle* bundle = FromMemory(PackContainer(empty, "--raw"));
+    ASSERT_NE(bundle, nullptr);
+    EXPECT_EQ(1u, log.Count("holds no object that can be loaded: its 1 file(s) are damaged or empty"));
+    UnloadAssetBundle(*bundle, true);
 }
 
 struct RefusedCase

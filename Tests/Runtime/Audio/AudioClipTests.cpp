@@ -479,14 +479,16 @@ TEST_F(AudioClipTest, DownloadTypesFromTheURL)
     };
     const Case cases[] = { { "http://host/a/SONG.MP3", 13 }, { "http://host/x.mp2", 13 }, { "http://h/t.wav", 20 }, { "http://h/t.it", 10 },
                            { "http://h/t.xm", 21 },       { "http://h/t.s3m", 17 },    { "http://h/t.mod", 12 }, { "http://h/t.ogg", 14 },
-                           { "http://h.com/file", 0 },    { "http://h/t.wav?x=1", 0 } };
+                           { "http://h.com/file", 0 },    { "http://h/t.oga", 14 },    { "http://h/T.OGA", 14 },
+                           // The path's extension: a query or fragment does not hide it, nor lends one.
+                           { "http://h/t.wav?x=1", 20 },  { "http://h/t.ogg#start", 14 }, { "http://h/file?name=t.wav", 0 } };
     for (const Case& c : cases)
         EXPECT_EQ(c.type, AudioTypeFromURL(c.url)) << c.url;
-    FakeDownload download("http://host/t.wav?token=1");
+    FakeDownload download("http://host/file?token=1.wav");
     AudioClip* clip = NewClip();
     LogRecorder log;
     EXPECT_FALSE(clip->InitFromWWW(&download, false, 0));
-    EXPECT_TRUE(Logged(log, "Unable to determine the audio type from the URL (http://host/t.wav?token=1) . Please specify the type."));
+    EXPECT_TRUE(Logged(log, "Unable to determine the audio type from the URL (http://host/file?token=1.wav) . Please specify the type."));
     EXPECT_EQ(nullptr, clip->m_WWW);
     EXPECT_EQ(0, download.m_Count);
 }
@@ -508,7 +510,16 @@ TEST_F(AudioClipTest, WebClipWaitsForItsDownload)
     download->m_Progress = 1.0f;
     EXPECT_TRUE(clip->ReadyToPlay());
     EXPECT_EQ(800u, clip->GetSampleCount());
-    EXPECT_TRUE(clip->IsStream());
+    // Taken whole, the clip is a sample: its data can be read.
+    EXPECT_FALSE(clip->IsStream());
+    std::vector<float> samples(800, 0.0f);
+    LogRecorder log;
+    clip->GetData(samples.data(), 800, 0);
+    EXPECT_EQ(0u, log.Count("Cannot get data from streamed sample"));
+    float loudest = 0.0f;
+    for (float v : samples)
+        loudest = std::max(loudest, std::fabs(v));
+    EXPECT_GT(loudest, 0.5f) << "the sine's samples";
     EXPECT_FALSE(clip->CreateChannel().IsNull());
     DestroySingleObject(clip);
     m_Clips.clear();

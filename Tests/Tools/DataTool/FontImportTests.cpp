@@ -74,9 +74,13 @@ TEST_F(FontImportTests, DejaVuSansAtSixteenPixels)
     EXPECT_EQ(-2.0f, KerningOf(*font, 'T', 'o'));
 
     const Json& rects = (*font)["m_CharacterRects"];
-    ASSERT_EQ(95u + 96u, rects.size());
+    ASSERT_EQ(95u + 96u + 1u, rects.size());
     EXPECT_EQ(32, rects[0]["index"].get<int>());
     EXPECT_EQ(160, rects[95]["index"].get<int>());
+    // Last, character 0: the face's box for missing characters, with ink and an advance.
+    EXPECT_EQ(0, rects[191]["index"].get<int>());
+    EXPECT_GT(rects[191]["width"].get<float>(), 4.0f);
+    EXPECT_GT(rects[191]["uv"]["width"].get<float>(), 0.0f);
     const Json& a = rects['A' - 32];
     // The pen sits at the line's top: a capital hangs from about the ascent down to the base line.
     const float ascent = (*font)["m_Ascent"].get<float>();
@@ -155,4 +159,40 @@ TEST_F(FontImportTests, ADumpedFontBuildsTheSameBytesAgain)
     ASSERT_TRUE(ReadStringFromFile(&first, m_Folder / "font.assets"));
     ASSERT_TRUE(ReadStringFromFile(&second, m_Folder / "again.assets"));
     EXPECT_EQ(first, second);
+}
+
+// A text's characters join the atlas; those the face lacks are named once, the first of them.
+TEST_F(FontImportTests, CharactersAskedForAreBakedAndThoseTheFaceLacksNamedOnce)
+{
+    Json source = FontSource(kFace, 16);
+    for (Json& object : source["objects"])
+    {
+        Json& fields = object["class"] == "Font" ? object["fields"] : object["fields"]["fontAtlas"];
+        fields["characters"] = "Ωmega \xe4\xb8\xad\xe6\x96\x87 A";
+    }
+    ASSERT_TRUE(WriteBytesToFile(source.dump().data(), source.dump().size(), m_Folder / "font.json"));
+    ToolResult built = RunTool(m_Folder, "build font.json -o font.assets", m_Folder.Path());
+    ASSERT_EQ(0, built.status) << ToolErrorText(m_Folder);
+    const std::string warnings = ToolErrorText(m_Folder);
+    EXPECT_NE(std::string::npos, warnings.find("lacks 2 of the characters asked of it (U+4E2D, U+6587)")) << warnings;
+    EXPECT_NE(std::string::npos, warnings.find(kFace)) << warnings;
+    size_t count = 0;
+    for (size_t at = warnings.find("warning:"); at != std::string::npos; at = warnings.find("warning:", at + 1))
+        count++;
+    EXPECT_EQ(1u, count) << "once for the font and its atlas: " << warnings;
+
+    ToolResult dumped = RunTool(m_Folder, "dump font.assets", m_Folder.Path());
+    ASSERT_EQ(0, dumped.status) << ToolErrorText(m_Folder);
+    const Json parsed = Json::parse(dumped.output);
+    const Json* font = FieldsAt(parsed, 1);
+    ASSERT_NE(nullptr, font);
+    std::vector<int> indexes;
+    for (const Json& rect : (*font)["m_CharacterRects"])
+        indexes.push_back(rect["index"].get<int>());
+    ASSERT_EQ(95u + 96u + 3u + 1u, indexes.size());
+    EXPECT_EQ((std::vector<int>{ 0x3A9, 0x4E2D, 0x6587, 0 }), std::vector<int>(indexes.end() - 4, indexes.end()));
+
+    Json bad = FontSource(kFace, 16);
+    bad["objects"][1]["fields"]["characters"] = 5;
+    EXPECT_EQ("source0: object 1 \"Sans\": characters: expected the text whose characters the atlas must hold", BuildSourcesError(bad));
 }

@@ -271,7 +271,8 @@ public class AssetBundleTests
             List<string> errors = ErrorsWhile(() => { bundle = www.assetBundle; });
             Assert.IsNull(bundle, name);
             Assert.AreEqual(1, errors.Count, name + ": " + string.Join("\n", errors.ToArray()));
-            Assert.IsTrue(errors[0].Contains("Bad file length."), name + ": " + errors[0]);
+            // The failed download is refused before its partial container is read.
+            Assert.IsTrue(errors[0].Contains("WWW: no asset bundle from ") && errors[0].Contains(": the download failed ("), name + ": " + errors[0]);
             Assert.IsNotNull(www.error, name);
             www.Dispose();
         }

@@ -259,7 +259,9 @@ public class WWWTests
             yield return step;
         yield return null;
         Assert.IsTrue(notFound.error.StartsWith("404 ", StringComparison.Ordinal), notFound.error);
-        Assert.AreEqual(0, notFound.size);
+        // The error reply's own body is kept.
+        Assert.AreEqual("status 404", notFound.text);
+        Assert.AreEqual(1.0f, notFound.progress);
         Assert.AreEqual(1, waiter.Resumed);
         Assert.IsNotNull(refused.error);
         Assert.IsNotNull(selfSigned.error);

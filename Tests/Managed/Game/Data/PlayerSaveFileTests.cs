@@ -134,7 +134,8 @@ public class PlayerSaveFileTests
                 new object[] { new[] { id, "3", Data }, GameDataTexts.LoadNoDigest },
                 new object[] { new[] { id, "3", changed, digest }, GameDataTexts.LoadBadDigest },
                 new object[] { new[] { id, "3", Data, digest.ToLowerInvariant() }, GameDataTexts.LoadBadDigest },
-                new object[] { new[] { id, "3", Data, digest, "a fifth line" }, null },
+                new object[] { new[] { id, "3", Data, digest, "a fifth line" }, string.Format(CultureInfo.InvariantCulture, GameDataTexts.LoadAfterDigest, 5) },
+                new object[] { new[] { id, "3", Data, digest, "" }, null },
                 new object[] { new[] { id, "1", Data, digest }, null },
             };
             foreach (object[] c in cases)

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <signal.h>
+#include <stdio.h>
+#include <stdlib.h>
 #include <string.h>
 
 #include <algorithm>
@@ -11,6 +14,7 @@
 #include "Tests/Platform/Foundation/HttpTestPeer.h"
 #include "Platform/System/SystemTime.h"
 #include "Tests/Runtime/Utilities/LogRecorder.h"
+#include "Tests/Runtime/Utilities/TempFolder.h"
 
 using namespace HttpTestPeer;
 
@@ -121,23 +125,26 @@ TEST(iPhoneWWWTest, WithoutABodyItIsAGetWithoutTheCustomHeaders)
     }
 }
 
-TEST(iPhoneWWWTest, EveryStatusButTwoHundredIsAnError)
+// The error reply's body is kept: servers say in it what went wrong.
+TEST(iPhoneWWWTest, EveryStatusButTwoHundredIsAnErrorWithItsBody)
 {
     struct Case
     {
         int status;
         const char* error;
+        const char* body;
     };
     const Case cases[] = {
-        { 404, "404 not found" }, { 500, "500 internal server error" }, { 201, "201 created" },
-        { 204, "204 no content" }, { 206, "206 partial content" },
+        { 404, "404 not found", "status 404" }, { 500, "500 internal server error", "status 500" },
+        { 201, "201 created", "status 201" }, { 204, "204 no content", "" }, { 206, "206 partial content", "status 206" },
     };
     for (const Case& c : cases)
     {
         Download www(Url(UniquePath(("status/" + std::to_string(c.status)).c_str())));
         ASSERT_TRUE(www.Wait()) << c.status;
         EXPECT_EQ(c.error, www.Error());
-        EXPECT_EQ(0u, www->GetSize()) << c.status;
+        EXPECT_EQ(c.body, www.Data()) << c.status;
+        EXPECT_EQ(1.0f, www->GetProgress()) << c.status;
         EXPECT_TRUE(www->IsDownloadingDone());
         // A finished download cannot be cancelled.
         www->Cancel();
@@ -235,22 +242,70 @@ TEST(iPhoneWWWTest, CredentialsStayBehindWhenTheOwnServerRedirectsElsewhere)
 TEST(iPhoneWWWTest, AnnouncedSizesReserveWithinBounds)
 {
     {
-        // Within the limit but far beyond the bound: the buffer grows with what arrives.
-        Download www(Url(UniquePath("announce/1500000000")));
+        // Within the download bound but beyond the up-front reservation: the buffer grows with what arrives.
+        Download www(Url(UniquePath("announce/100000000")));
         ASSERT_TRUE(www.Wait());
         EXPECT_NE(nullptr, www->GetError());
         EXPECT_LE(www->GetConnectionDelegate().allocSize, 4096u);
-        EXPECT_EQ(1500000000u, www->GetExpectedSize());
+        EXPECT_EQ(100000000u, www->GetExpectedSize());
     }
+    // Past the bound, and more than a script can count: refused at the response, with one line.
+    for (const char* announced : { "announce/1500000000", "announce/4000000000" })
     {
-        // More than a script can count.
         LogRecorder log;
-        Download www(Url(UniquePath("announce/4000000000")));
+        Download www(Url(UniquePath(announced)));
         ASSERT_TRUE(www.Wait());
-        EXPECT_EQ("WWW: out of memory", www.Error());
+        EXPECT_NE(std::string::npos, www.Error().find("is larger than the download bound of 268435456 bytes")) << www.Error();
         EXPECT_EQ(0u, www->GetSize());
-        EXPECT_EQ(1u, log.Count("WWW: out of memory"));
+        EXPECT_LE(www->GetConnectionDelegate().allocSize, 4096u);
+        EXPECT_EQ(1u, log.Count("download bound")) << announced;
     }
+}
+
+// A body that brings more than the bound without announcing it ends at the bound with one line.
+TEST(iPhoneWWWTest, BodiesPastTheBoundAreRefused)
+{
+    const size_t bound = iPhoneWWW::GetMaxBodySize();
+    iPhoneWWW::SetMaxBodySize(200000);
+    for (const char* route : { "nolength/300000", "chunked/300000", "endless", "bytes/300000" })
+    {
+        LogRecorder log;
+        Download www(Url(UniquePath(route)));
+        ASSERT_TRUE(www.Wait()) << route;
+        EXPECT_NE(std::string::npos, www.Error().find("is larger than the download bound of 200000 bytes")) << route;
+        EXPECT_LE(www->GetSize(), 200000u) << route;
+        EXPECT_EQ(1u, log.Count("download bound")) << route;
+    }
+    iPhoneWWW::SetMaxBodySize(bound);
+    Download www(Url(UniquePath("chunked/300000")));
+    ASSERT_TRUE(www.Wait());
+    EXPECT_EQ(nullptr, www->GetError());
+}
+
+// Bodies as servers send them: coded (asked for or not), chunked, ended by the close.
+TEST(iPhoneWWWTest, EveryBodyKindArrivesDecodedWithProgressOne)
+{
+    for (const char* route : { "coded/gzip/108894", "coded/deflate/108894", "chunked/108894", "nolength/108894", "bytes/108894" })
+    {
+        std::string path = UniquePath(route);
+        Download www(Url(path));
+        ASSERT_TRUE(www.Wait()) << route;
+        EXPECT_EQ(nullptr, www->GetError()) << route << ": " << www.Error();
+        EXPECT_EQ(108894u, www->GetSize()) << route;
+        EXPECT_TRUE(www.Data() == Pattern(108894)) << route;
+        EXPECT_EQ(1.0f, www->GetProgress()) << route;
+        std::vector<Request> seen = Requests(path);
+        ASSERT_EQ(1u, seen.size());
+        EXPECT_NE(std::string::npos, seen[0].Header("Accept-Encoding").find("gzip")) << seen[0].Header("Accept-Encoding");
+        EXPECT_NE(std::string::npos, seen[0].Header("Accept-Encoding").find("deflate"));
+    }
+}
+
+TEST(iPhoneWWWTest, TheContentTypeIsKeptWithoutItsParameters)
+{
+    Download www(Url(UniquePath("typed/10") + "?type=Audio/OGG;%20codecs=vorbis"));
+    ASSERT_TRUE(www.Wait());
+    EXPECT_EQ("audio/ogg", www->GetContentType());
 }
 
 TEST(iPhoneWWWTest, WithoutALengthProgressStaysZeroUntilTheEnd)
@@ -313,4 +368,54 @@ TEST(iPhoneWWWTest, TheETAFollowsTheMeanRate)
     EXPECT_EQ(0.0, ComputeDownloadETA(200, 100, GetTimeSinceStartup()));
     // 100 bytes in at least 0.1 s: 1000 bytes/s at most, 900 bytes to go.
     EXPECT_NEAR(0.9, ComputeDownloadETA(100, 1000, GetTimeSinceStartup()), 0.01);
+}
+
+// openssl's own test server with a certificate made here: refused until the one setting of
+// trusted authorities names it, through the player setting or $SSL_CERT_FILE.
+TEST(iPhoneWWWTest, ASelfSignedServerIsRefusedUntilItsCertificateIsTrusted)
+{
+    TempFolder folder;
+    const std::string cert = folder / "cert.pem", key = folder / "key.pem";
+    ASSERT_EQ(0, system(("openssl req -x509 -newkey rsa:2048 -nodes -keyout '" + key + "' -out '" + cert +
+                         "' -days 2 -subj /CN=127.0.0.1 -addext subjectAltName=IP:127.0.0.1 >/dev/null 2>&1").c_str()));
+    FILE* served = fopen((folder / "hello.txt").c_str(), "w");
+    ASSERT_NE(nullptr, served);
+    fputs("hello over TLS", served);
+    fclose(served);
+    FILE* server = popen(("cd '" + folder.Path() + "' && echo $$ && exec openssl s_server -accept 127.0.0.1:0 -cert cert.pem -key key.pem -WWW 2>&1").c_str(), "r");
+    ASSERT_NE(nullptr, server);
+    char line[256];
+    int pid = 0, port = 0;
+    while (port == 0 && fgets(line, sizeof(line), server) != nullptr)
+    {
+        if (pid == 0)
+            pid = atoi(line);
+        else if (strncmp(line, "ACCEPT 127.0.0.1:", 17) == 0)
+            port = atoi(line + 17);
+    }
+    ASSERT_NE(0, port) << "openssl s_server did not start";
+    const std::string url = "https://127.0.0.1:" + std::to_string(port) + "/hello.txt";
+    unsetenv("SSL_CERT_FILE");
+    unsetenv("CURL_CA_BUNDLE");
+    {
+        Download www(url);
+        ASSERT_TRUE(www.Wait());
+        EXPECT_EQ("An SSL error has occurred and a secure connection to the server cannot be made.", www.Error());
+        EXPECT_EQ(0u, www->GetSize());
+    }
+    for (int way = 0; way < 2; way++)
+    {
+        if (way == 0)
+            NSURLConnectionSetTrustedCertificatesFile(cert);
+        else
+            setenv("SSL_CERT_FILE", cert.c_str(), 1);
+        Download www(url);
+        ASSERT_TRUE(www.Wait());
+        EXPECT_EQ(nullptr, www->GetError()) << way << ": " << www.Error();
+        EXPECT_EQ("hello over TLS", www.Data()) << way;
+        NSURLConnectionSetTrustedCertificatesFile("");
+        unsetenv("SSL_CERT_FILE");
+    }
+    kill(pid, SIGTERM);
+    pclose(server);
 }

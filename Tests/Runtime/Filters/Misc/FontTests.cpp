@@ -273,3 +273,31 @@ TEST_F(FontTest, RectangleFontSurvivesWriteAndReadWithKerningInStoredOrder)
     EXPECT_EQ(0xE9, loaded->GetKerningValues()[0].first.first);
     ASSERT_NE(nullptr, loaded->FindKerningValue('A', 'V'));
 }
+
+// A character the font lacks draws as its box for missing characters (character 0), said once.
+TEST_F(FontTest, MissingCharactersDrawAsTheFontsBoxWithOneWarning)
+{
+    ScopedObject<Font> font;
+    font->SetGridFont(false);
+    font->GetCharacterRects() = { Glyph(0, 5), Glyph('A', 7) };
+    font->AwakeAfterLoad(kDidLoadFromDisk);
+    LogRecorder log;
+    Rectf vert, uv;
+    bool flipped = true;
+    for (unsigned int missing : { 0x4E2Du, unsigned('x'), 0x4E2Du })
+    {
+        font->GetCharacterRenderInfo(missing, 0, 0, vert, uv, flipped);
+        EXPECT_EQ(Rectf(1, -2, 5, -8), vert) << missing;
+        EXPECT_EQ(Rectf(0.25f, 0.5f, 0.125f, 0.0625f), uv) << missing;
+        EXPECT_FLOAT_EQ(5.0f, font->GetCharacterWidth(missing)) << missing;
+        EXPECT_FALSE(font->HasCharacter(missing)) << missing;
+    }
+    EXPECT_EQ(1u, log.Count("Font '")) << "once per font";
+    EXPECT_EQ(1u, log.Count("no character U+4E2D: drawn as the font's box for missing characters"));
+    font->GetCharacterRenderInfo('A', 0, 0, vert, uv, flipped);
+    EXPECT_EQ(Rectf(1, -2, 7, -8), vert);
+    // A control character is no text: nothing drawn.
+    font->GetCharacterRenderInfo('\r', 0, 0, vert, uv, flipped);
+    EXPECT_EQ(Rectf(), vert);
+    EXPECT_EQ(0.0f, font->GetCharacterWidth('\r'));
+}

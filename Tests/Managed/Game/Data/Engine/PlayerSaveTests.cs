@@ -398,6 +398,17 @@ public class PlayerSaveTests
                 new { name = "points B", change = (Action<GameDataManager>)(m => m.pointsB = -1), value = "-1" },
                 new { name = "collect count", change = (Action<GameDataManager>)(m => m.collectCount = -1), value = "-1" },
                 new { name = "gift date", change = (Action<GameDataManager>)(m => m.giftAnchorB = "202x-12-18"), value = "\"202x-12-18\"" },
+                new { name = "account id", change = (Action<GameDataManager>)(m => m.accountId = "-1"), value = "-1" },
+                new { name = "character level", change = (Action<GameDataManager>)(m => m.characters[1].level = -1), value = "-1" },
+                new { name = "character quality", change = (Action<GameDataManager>)(m => m.characters[1].quality = -1), value = "-1" },
+                new { name = "character rank", change = (Action<GameDataManager>)(m => m.characters[1].rank = -1), value = "-1" },
+                new { name = "character experience", change = (Action<GameDataManager>)(m => m.characters[1].exp = -1), value = "-1" },
+                new { name = "item count", change = (Action<GameDataManager>)(m => m.items[0].count = -1), value = "-1" },
+                new { name = "item level", change = (Action<GameDataManager>)(m => m.items[0].level = -1), value = "-1" },
+                new { name = "item experience", change = (Action<GameDataManager>)(m => m.items[0].experience = -1), value = "-1" },
+                new { name = "stage runs", change = (Action<GameDataManager>)(m => m.stageProgress[0].finishedRuns = -1), value = "-1" },
+                new { name = "stage wins", change = (Action<GameDataManager>)(m => m.stageProgress[0].wonRuns = -1), value = "-1" },
+                new { name = "stage weekly count", change = (Action<GameDataManager>)(m => m.stageProgress[0].weeklyCount = -1), value = "-1" },
             };
             foreach (var c in cases)
             {
@@ -446,6 +457,41 @@ public class PlayerSaveTests
                 Assert.AreEqual(epoch, back.giftLastClaim[2]);
                 Assert.AreEqual(321, back.currency1, "the rest loads");
             }
+            rig.Stop();
+
+            // Beyond the highest level and experience levelling reaches: read as those, with a warning each.
+            filled = Fill(rig);
+            filled.characters[1].level = 99999;
+            filled.characters[1].exp = 5000000;
+            whole = Saved(filled);
+            rig.Stop();
+            rig.WriteSave("4", whole);
+            using (LogCapture warnings = new LogCapture(LogType.Warning))
+            {
+                GameDataManager back = rig.Start();
+                Assert.AreEqual(2, warnings.Messages.Count);
+                Assert.IsTrue(warnings.Messages[0].Contains("99999 at " + whole.IndexOf("99999")), warnings.Messages[0]);
+                Assert.AreEqual(CharAttrib.levelExp.Length - 1, back.characters[1].level);
+                Assert.AreEqual(CharAttrib.MaxExp, back.characters[1].exp);
+                Assert.AreEqual(321, back.currency1, "the rest loads");
+            }
+            rig.Stop();
+
+            // Text after the digest line: refused, the file kept aside.
+            int keptAside = rig.Rejected().Length;
+            filled = Fill(rig);
+            whole = Saved(filled);
+            rig.Stop();
+            rig.WriteSave("4", whole);
+            File.AppendAllText(rig.SavePath, "more\n");
+            using (LogCapture errors = new LogCapture(LogType.Error))
+            {
+                GameDataManager fresh = rig.Start();
+                Assert.AreEqual(1, errors.Messages.Count);
+                Assert.IsTrue(errors.Messages[0].Contains("after its digest line, at line 5"), errors.Messages[0]);
+                Assert.AreEqual(0, fresh.characters.Count, "a new game");
+            }
+            Assert.AreEqual(keptAside + 1, rig.Rejected().Length);
         }
     }
 

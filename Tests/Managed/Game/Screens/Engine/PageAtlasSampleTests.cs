@@ -130,7 +130,9 @@ public class PageAtlasSampleTests
         yield return SampleDrive.ToHome();
         List<string> trapped = new List<string>(), misfits = new List<string>();
         bool[] opened = new bool[1];
-        foreach (Entry page in new[] { Home }.Concat(Pages).Concat(TabPages))
+        // VORNA_SAMPLE_ATLAS_PAGES: only the pages it names (the driver checks of a slower GL).
+        string[] only = (Environment.GetEnvironmentVariable("VORNA_SAMPLE_ATLAS_PAGES") ?? "").Split(new[] { ' ', ',' }, StringSplitOptions.RemoveEmptyEntries);
+        foreach (Entry page in new[] { Home }.Concat(Pages).Concat(TabPages).Where(e => only.Length == 0 || only.Contains(e.name)))
         {
             yield return Open(page, opened);
             if (!opened[0])
