@@ -112,6 +112,7 @@ std::string BuildMemoryReport()
     const size_t labelled = manager.GetLabelledBytes();
     AppendLine(text, "    %-42s %9.2f in use %9.2f outside the labels\n", "C heap (malloc)", inUse / kMiB,
                (inUse > labelled ? inUse - labelled : 0) / kMiB);
+    AppendLine(text, "    %-42s %9.2f free   %9.2f in large blocks mapped apart\n", "", heap.fordblks / kMiB, heap.hblkhd / kMiB);
     if (IsScriptRuntimeRunning())
         AppendLine(text, "    %-42s %9.2f heap %9.2f used\n", "script runtime's collected heap (Mono)",
                    double(mono_gc_get_heap_size()) / kMiB, double(mono_gc_get_used_size()) / kMiB);

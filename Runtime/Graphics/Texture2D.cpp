@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "Runtime/GfxDevice/GfxDevice.h"
+#include "Runtime/GfxDevice/GraphicsCaps.h"
 #include "Runtime/Graphics/Image/Image.h"
 #include "Runtime/GfxDevice/Types/TextureFormat.h"
 #include "Runtime/Persistence/PersistentManager.h"
@@ -86,6 +87,7 @@ Texture2D::Texture2D(MemLabelId label, ObjectCreationMode mode)
       m_IsPowerOfTwo(true),
       m_TextureUploaded(false),
       m_UnscaledTextureUploaded(false),
+      m_DeviceHoldsOneTexel(false),
       m_IsReadable(true),
       m_ReadAllowed(true),
       m_IsUnreloadable(false),
@@ -126,6 +128,7 @@ void Texture2D::DeleteGfxTextures()
         GetGfxDevice().DeleteTexture(m_UnscaledTexID);
     m_TextureUploaded = false;
     m_UnscaledTextureUploaded = false;
+    m_DeviceHoldsOneTexel = false;
 }
 
 uint8_t* Texture2D::AllocateImageData(int format, int64_t totalSize)
@@ -286,6 +289,20 @@ bool LevelsOfOneColor(const uint8_t* data, int format, int width, int height, in
             return false;
     return true;
 }
+// Whether the first and the last column of the image hold the same texels, and so do its first
+// and its last row.
+bool OppositeEdgesEqual(const uint8_t* data, int bpp, int width, int height)
+{
+    if (data == nullptr || bpp <= 0)
+        return false;
+    const size_t row = (size_t)width * bpp;
+    if (memcmp(data, data + (size_t)(height - 1) * row, row) != 0)
+        return false;
+    for (int y = 0; y < height; y++)
+        if (memcmp(data + y * row, data + y * row + (size_t)(width - 1) * bpp, bpp) != 0)
+            return false;
+    return true;
+}
 } // namespace
 
 bool Texture2D::IsClearIn(int x0, int y0, int x1, int y1) const
@@ -311,8 +328,48 @@ void Texture2D::UploadTexture(bool recreate)
     m_ClearMap = MakeClearMap(m_ImageData, m_TextureFormat, m_Width, m_Height);
     m_OneColor = m_ImageCount == 1 && LevelsOfOneColor(m_ImageData, m_TextureFormat, m_Width, m_Height, CountDataMipmaps(), m_Color);
 
-    if (m_IsPowerOfTwo)
+    if (m_OneColor && !m_IsReadable)
     {
+        // One colour samples alike at any size, filter and wrap: the device holds one texel of a
+        // texture whose pixels are dropped after the upload.
+        if (m_UnscaledTextureUploaded)
+            GetGfxDevice().DeleteTexture(m_UnscaledTexID);
+        m_UnscaledTextureUploaded = false;
+        m_GLWidth = m_Width;
+        m_GLHeight = m_Height;
+        SetTexelSize(1.0f / m_Width, 1.0f / m_Height);
+        GetGfxDevice().UploadTexture2D(m_TexID, (TextureDimension)m_TextureDimension, m_ImageData, GetBytesPerPixel(m_TextureFormat), 1, 1,
+                                       m_TextureFormat, 1, UploadFlags(recreate || !m_DeviceHoldsOneTexel, m_TextureUploaded), 0);
+        m_TextureSettings.Apply(m_TexID, GetDimension(), HasMipMap());
+        m_TextureUploaded = true;
+        m_DeviceHoldsOneTexel = true;
+        if (!m_IsReadable)
+        {
+            FreeImageData();
+            m_CompleteImageSize = 0;
+        }
+        return;
+    }
+    recreate = recreate || m_DeviceHoldsOneTexel;
+    m_DeviceHoldsOneTexel = false;
+
+    // A device that samples any size takes the image as it is: one device texture of the image's
+    // size instead of two of the next powers of two (on Mesa four times the texels and more for
+    // most of the game's pictures). The padded copy repeats the last column and row past the
+    // image, which the image itself wrapping round does alike only where its opposite edges are equal.
+    const bool wholeImage = !m_IsPowerOfTwo && !m_MipMap && gGraphicsCaps.npotLevel >= 2 && !IsCompressedTextureFormat(m_TextureFormat) &&
+                            m_TextureDimension == kTexDim2D && m_ImageCount == 1 &&
+                            OppositeEdgesEqual(m_ImageData, GetBytesPerPixel(m_TextureFormat), m_Width, m_Height);
+    if (m_IsPowerOfTwo || wholeImage)
+    {
+        if (wholeImage)
+        {
+            if (m_UnscaledTextureUploaded)
+                GetGfxDevice().DeleteTexture(m_UnscaledTexID);
+            m_UnscaledTextureUploaded = false;
+            m_GLWidth = m_Width;
+            m_GLHeight = m_Height;
+        }
         SetTexelSize(1.0f / m_Width, 1.0f / m_Height);
         GetGfxDevice().UploadTexture2D(m_TexID, (TextureDimension)m_TextureDimension, m_ImageData, m_CompleteImageSize, m_Width, m_Height,
                                        m_TextureFormat, CountUploadMipmaps(), UploadFlags(recreate, m_TextureUploaded),

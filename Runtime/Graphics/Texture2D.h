@@ -138,6 +138,8 @@ protected:
     bool m_IsPowerOfTwo;
     bool m_TextureUploaded;
     bool m_UnscaledTextureUploaded;
+    // The device texture is one texel of the texture's one colour.
+    bool m_DeviceHoldsOneTexel;
     bool m_IsReadable;
     bool m_ReadAllowed;
     bool m_IsUnreloadable;
