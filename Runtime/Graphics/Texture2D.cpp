@@ -88,6 +88,7 @@ Texture2D::Texture2D(MemLabelId label, ObjectCreationMode mode)
       m_TextureUploaded(false),
       m_UnscaledTextureUploaded(false),
       m_DeviceHoldsOneTexel(false),
+      m_ImageDataIsOneTexel(false),
       m_IsReadable(true),
       m_ReadAllowed(true),
       m_IsUnreloadable(false),
@@ -118,6 +119,7 @@ void Texture2D::FreeImageData()
     if (m_ImageData != nullptr)
         VORNA_FREE(GetMemoryLabel(), m_ImageData);
     m_ImageData = nullptr;
+    m_ImageDataIsOneTexel = false;
 }
 
 void Texture2D::DeleteGfxTextures()
@@ -192,6 +194,7 @@ bool Texture2D::InitTexture(int width, int height, int format, int flags, int im
     m_TextureFormat = format;
     m_CompleteImageSize = (int)imageSize;
     m_ImageData = data;
+    m_ImageDataIsOneTexel = false;
     m_MipMap = mipMap;
     m_ImageCount = imageCount;
     m_IsPowerOfTwo = IsPowerOfTwo((uint32_t)width) && IsPowerOfTwo((uint32_t)height);
@@ -305,6 +308,23 @@ bool OppositeEdgesEqual(const uint8_t* data, int bpp, int width, int height)
 }
 } // namespace
 
+void Texture2D::KeepOneTexelOfOneColor()
+{
+    // Small textures keep their texels: the map of their clear parts is made from them at upload.
+    ColorRGBA32 color;
+    if (m_IsReadable || m_ImageCount != 1 || m_TextureDimension != kTexDim2D || (int64_t)m_Width * m_Height <= kClearMapTexels ||
+        !LevelsOfOneColor(m_ImageData, m_TextureFormat, m_Width, m_Height, CountDataMipmaps(), color))
+        return;
+    const int bpp = GetBytesPerPixel(m_TextureFormat);
+    uint8_t* texel = AllocateImageData(m_TextureFormat, bpp);
+    if (texel == nullptr)
+        return;
+    memcpy(texel, m_ImageData, (size_t)bpp);
+    FreeImageData();
+    m_ImageData = texel;
+    m_ImageDataIsOneTexel = true;
+}
+
 bool Texture2D::IsClearIn(int x0, int y0, int x1, int y1) const
 {
     if (m_ClearMap.empty() || x0 < 0 || y0 < 0 || x1 > m_Width || y1 > m_Height || x0 >= x1 || y0 >= y1)
@@ -324,9 +344,18 @@ void Texture2D::UploadTexture(bool recreate)
         return;
     if (m_TextureDimension == kTexDim1D)
         m_TextureDimension = kTexDim2D;
-    m_Opaque = FirstLevelOpaque(m_ImageData, m_TextureFormat, m_Width, m_Height);
-    m_ClearMap = MakeClearMap(m_ImageData, m_TextureFormat, m_Width, m_Height);
-    m_OneColor = m_ImageCount == 1 && LevelsOfOneColor(m_ImageData, m_TextureFormat, m_Width, m_Height, CountDataMipmaps(), m_Color);
+    if (m_ImageDataIsOneTexel)
+    {
+        m_Opaque = FirstLevelOpaque(m_ImageData, m_TextureFormat, 1, 1);
+        m_ClearMap.clear();
+        m_OneColor = TexelColor(m_ImageData, m_TextureFormat, m_Color);
+    }
+    else
+    {
+        m_Opaque = FirstLevelOpaque(m_ImageData, m_TextureFormat, m_Width, m_Height);
+        m_ClearMap = MakeClearMap(m_ImageData, m_TextureFormat, m_Width, m_Height);
+        m_OneColor = m_ImageCount == 1 && LevelsOfOneColor(m_ImageData, m_TextureFormat, m_Width, m_Height, CountDataMipmaps(), m_Color);
+    }
 
     if (m_OneColor && !m_IsReadable)
     {
@@ -461,7 +490,7 @@ void Texture2D::UpdateImageDataWithMips()
 
 bool Texture2D::GetImageReference(ImageRef* image, int imageIndex, int mipLevel) const
 {
-    if (m_ImageData == nullptr || m_Width <= 0 || m_Height <= 0 || IsCompressedTextureFormat(m_TextureFormat) || imageIndex < 0 || imageIndex >= m_ImageCount ||
+    if (m_ImageData == nullptr || m_ImageDataIsOneTexel || m_Width <= 0 || m_Height <= 0 || IsCompressedTextureFormat(m_TextureFormat) || imageIndex < 0 || imageIndex >= m_ImageCount ||
         mipLevel < 0 || mipLevel >= CountDataMipmaps())
         return false;
     const int width = MipSize(m_Width, mipLevel), height = MipSize(m_Height, mipLevel);
@@ -479,7 +508,7 @@ int Texture2D::GetMipLevelForSize(int width, int height, int targetWidth, int ta
 
 bool Texture2D::ExtractImageInternal(ImageRef* image, bool bilinear, int imageIndex) const
 {
-    if (m_ImageData == nullptr)
+    if (m_ImageData == nullptr || m_ImageDataIsOneTexel)
     {
         LogMessageString("Texture is not accessible.", 0, __FILE__, __LINE__, kError, GetInstanceID());
         return false;
@@ -626,7 +655,10 @@ void Texture2D::Transfer(TransferFunction& transfer)
         if (valid && m_ImageCount > 0)
             m_ImageData = AllocateImageData(m_TextureFormat, total);
         if (m_ImageData != nullptr)
+        {
             transfer.TransferTypelessBytes(size, m_ImageData);
+            KeepOneTexelOfOneColor();
+        }
         else
         {
             if (!valid)
@@ -646,7 +678,17 @@ void Texture2D::Transfer(TransferFunction& transfer)
     {
         SInt32 size = m_ImageData != nullptr ? m_CompleteImageSize * m_ImageCount : 0;
         transfer.TransferTypelessSize(size, "image data", kHideInEditorMask);
-        transfer.TransferTypelessBytes(size, m_ImageData, kHideInEditorMask);
+        if (m_ImageDataIsOneTexel)
+        {
+            // The whole image, every texel the one kept.
+            const int bpp = GetBytesPerPixel(m_TextureFormat);
+            std::vector<uint8_t> whole((size_t)size);
+            for (size_t at = 0; at + bpp <= whole.size(); at += bpp)
+                memcpy(whole.data() + at, m_ImageData, (size_t)bpp);
+            transfer.TransferTypelessBytes(size, whole.data(), kHideInEditorMask);
+        }
+        else
+            transfer.TransferTypelessBytes(size, m_ImageData, kHideInEditorMask);
     }
 }
 

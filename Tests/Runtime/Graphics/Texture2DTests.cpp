@@ -397,6 +397,57 @@ TEST_F(Texture2DTest, SerializedTextureRoundTripsAndIsCheckedForConsistency)
     EXPECT_EQ(AsInts(bytes), AsInts(again));
 }
 
+TEST_F(Texture2DTest, AFileTextureOfOneColourThatIsNotReadableKeepsOneTexelAndWritesItsWholeImage)
+{
+    struct Case
+    {
+        int width, height, flags;
+        bool readable, oneColour;
+        bool keepsOne;
+    };
+    const Case cases[] = {
+        { 100, 80, 0, false, true, true },
+        { 128, 64, Texture2D::kMipMapFlag, false, true, true },
+        { 100, 80, 0, true, true, false },  // scripts may read it
+        { 100, 80, 0, false, false, false }, // more colours
+        { 60, 60, 0, false, true, false },   // small: the map of its clear parts is made from its texels
+    };
+    for (const Case& c : cases)
+    {
+        ScopedObject<Texture2D> source;
+        ASSERT_TRUE(source->InitTexture(c.width, c.height, kTexFormatARGB32, c.flags, 1));
+        for (int i = 0; i < source->GetCompleteImageSize(); i += 4)
+            memcpy(source->GetRawImageData() + i, "\xff\x10\x20\x30", 4);
+        if (!c.oneColour)
+            source->GetRawImageData()[4 * 17 + 2] = 99;
+        source->SetIsReadable(c.readable);
+        dynamic_array<UInt8> bytes(kMemSerialization);
+        SerializeObjectToBytes(*source, bytes);
+
+        ScopedObject<Texture2D> loaded;
+        DeserializeObjectFromBytes(*loaded, bytes);
+        // Written again, the file is the same: the kept texel stands for every texel.
+        dynamic_array<UInt8> again(kMemSerialization);
+        SerializeObjectToBytes(*loaded, again);
+        EXPECT_EQ(AsInts(bytes), AsInts(again)) << c.width << " " << c.readable << " " << c.oneColour;
+
+        std::vector<ColorRGBA32> pixels((size_t)c.width * c.height);
+        m_Log.Entries().clear();
+        EXPECT_EQ(!c.keepsOne, loaded->GetPixels32(0, pixels.data())) << c.width << " " << c.readable << " " << c.oneColour;
+        m_Log.Entries().clear();
+        m_Device.device.Forget();
+        loaded->AwakeAfterLoad(0);
+        const RecordingTextureDevice::Upload* upload = m_Device.device.LastUploadOf(loaded->GetTextureID());
+        ASSERT_NE(nullptr, upload);
+        EXPECT_EQ(c.keepsOne || (c.oneColour && !c.readable) ? 1 : c.width == 60 ? 64 : 128, upload->width)
+            << c.width << " " << c.readable << " " << c.oneColour;
+        EXPECT_EQ(0x10, upload->data[1]);
+        ColorRGBA32 colour;
+        EXPECT_EQ(c.oneColour, loaded->GetOneColor(colour));
+        EXPECT_EQ(c.oneColour ? 0x30 : colour.b, colour.b);
+    }
+}
+
 TEST_F(Texture2DTest, FileTexturesWithImpossibleSizesKeepNoImageData)
 {
     ScopedObject<Texture2D> source;
