@@ -9,6 +9,7 @@
 #include <unistd.h>
 #include <vector>
 
+#include "Classes/MemoryReport.h"
 #include "Classes/QuitSignals.h"
 #include "Classes/MoviePlayback.h"
 #include "Classes/ScreenCapture.h"
@@ -220,6 +221,8 @@ void QuitPlayer()
         captured = CaptureScreenToPNG(s_Settings.capturePath);
     // So is a run of counted frames in which a file could not be loaded.
     const bool loadFailed = s_Settings.quitAfterFrames > 0 && HasLoadFailure();
+    if (s_Settings.memoryReport)
+        printf("%s", BuildMemoryReport().c_str());
     PlayerShutdown();
     fflush(stdout);
     fflush(stderr);

@@ -18,6 +18,8 @@ struct PlayerStartupSettings
     std::string audioWavPath;
     // The test scripts' calls are bound (Classes/TestHooks.h).
     bool testHooks = false;
+    // The memory report is printed at quit.
+    bool memoryReport = false;
 };
 
 // Fills the shell's engine entries with the engine's start-up, frame, pause and quit, and

@@ -18,6 +18,7 @@ const char* const kPlayerUsage =
     "  --camera FILE.png   give the device one back camera whose frames are this picture\n"
     "  --audio-wav FILE    write the sound to FILE (16-bit stereo WAV) instead of the audio device\n"
     "  --test-hooks        let test scripts step the clock, touch the screen and type\n"
+    "  --memory-report     print the memory by label and what the process holds apart from them at quit\n"
     "  --help              this text\n";
 
 namespace
@@ -63,6 +64,11 @@ bool ParsePlayerOptions(int argc, const char* const* argv, PlayerOptions* option
         if (option == "--test-hooks")
         {
             parsed.testHooks = true;
+            continue;
+        }
+        if (option == "--memory-report")
+        {
+            parsed.memoryReport = true;
             continue;
         }
         if (option == "--help" || option == "-h")

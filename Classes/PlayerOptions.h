@@ -23,6 +23,8 @@ struct PlayerOptions
     std::string audioWavPath;
     // Test assemblies may call VornaTestHooks (a stepped real clock, touches, keyboard text).
     bool testHooks = false;
+    // At quit the memory report (Classes/MemoryReport.h) goes to the output.
+    bool memoryReport = false;
     bool help = false;
 };
 

@@ -121,6 +121,7 @@ int main(int argc, char** argv)
     startup.capturePath = options.capturePath;
     startup.audioWavPath = options.audioWavPath;
     startup.testHooks = options.testHooks;
+    startup.memoryReport = options.memoryReport;
     InstallPlayerEntryPoints(startup);
 
     SetGyroscopeAtStart(false);

@@ -1,9 +1,11 @@
 // Plays the game sample's drive bundle headless at 960 x 640 with SamplePageCostTests, which
 // prints for each page (a frame that only clears the screen, the title, home, the item mall, the
-// inventory, the battle) blocks of frames with the process's CPU time and the pixels the GUI and
+// inventory, the team page, the battle, the battle paused under the pause menu and under the
+// continue panel) blocks of frames with the process's CPU time and the pixels the GUI and
 // overlays covered. Each block is one repetition of the page's benchmark (manual time: the
 // player's process CPU time a frame); the pages are judged against the clearing frame and the
-// menus against the battle. The child runs on the cores this program may use, so taskset pins both.
+// battle, the paused battle against the battle. The child runs on the cores this program may use,
+// so taskset pins both. The drive's peak resident memory is printed beside the engine sample's.
 
 #include <benchmark/benchmark.h>
 
@@ -31,7 +33,8 @@ struct Block
 };
 
 std::map<std::string, std::vector<Block>> s_Pages;
-const char* const kPages[] = { "clear", "title", "home", "itemmall", "inventory", "battle" };
+const char* const kPages[] = { "clear", "title", "home", "itemmall", "inventory", "team", "battle", "pause", "continue" };
+const char* const kMenus[] = { "title", "home", "itemmall", "inventory", "team" };
 const char* const kLine = "PageCost: ";
 
 bool Exists(const std::string& path)
@@ -40,8 +43,9 @@ bool Exists(const std::string& path)
     return stat(path.c_str(), &info) == 0;
 }
 
-// Runs the player over the drive bundle of the build folder; the PageCost lines land in s_Pages.
-bool PlayPages(const std::string& build, std::string& output)
+// Runs the player over the drive bundle of the build folder; the PageCost lines land in s_Pages
+// and the player's peak resident memory in peakKiB.
+bool PlayPages(const std::string& build, std::string& output, long& peakKiB)
 {
     const std::string player = build + "/vorna-player";
     const std::string bundle = build + "/Tests/Managed/Game/GameSampleDriveTests";
@@ -72,7 +76,7 @@ bool PlayPages(const std::string& build, std::string& output)
     while ((got = read(pipeEnd, buffer, sizeof buffer)) > 0)
         output.append(buffer, (size_t)got);
     close(pipeEnd);
-    const bool clean = ExitedCleanly(pid);
+    const bool clean = ExitedCleanly(pid, &peakKiB);
     std::string remove = std::string("rm -rf ") + data;
     if (system(remove.c_str()) != 0)
         std::fprintf(stderr, "bench_page_draw: %s was not removed\n", data);
@@ -91,6 +95,24 @@ bool PlayPages(const std::string& build, std::string& output)
             s_Pages[page].push_back(Block { ms / frames, pixels / frames / screen });
     }
     return clean && output.find("1 passed, 0 failed") != std::string::npos;
+}
+
+// The engine's own sample (the build folder's bundle) for 300 frames at 960 x 640: its peak
+// resident memory in KiB, or 0.
+long EngineSamplePeak(const std::string& build)
+{
+    int pipeEnd = -1;
+    const pid_t pid = SpawnWithOutput({ build + "/vorna-player", "--headless", "--frames", "300", "--size", "960x640", "--bundle", build },
+                                      nullptr, pipeEnd);
+    if (pid < 0)
+        return 0;
+    char buffer[4096];
+    while (read(pipeEnd, buffer, sizeof buffer) > 0)
+    {
+    }
+    close(pipeEnd);
+    long peak = 0;
+    return ExitedCleanly(pid, &peak) ? peak : 0;
 }
 
 void BM_Page(benchmark::State& state, std::string page)
@@ -123,7 +145,8 @@ int main(int argc, char** argv)
         return 0;
     }
     std::string output;
-    const bool played = PlayPages(build, output);
+    long gamePeak = 0;
+    const bool played = PlayPages(build, output, gamePeak);
     for (const char* page : kPages)
     {
         if (!played || s_Pages[page].empty())
@@ -139,18 +162,31 @@ int main(int argc, char** argv)
             ->Iterations(1)
             ->Unit(benchmark::kMillisecond);
 
-    // A menu page may cost 12 ms and the battle 16 ms where the clearing frame costs 4.5 ms (one core
-    // of the development machine, Mesa's software rasterizer), and a menu at most 1.5 battles.
-    const double menu = 12.0 / 4.5, battle = 16.0 / 4.5;
+    // A menu page at most twice the frame that only clears the screen and 1.3 battles, the battle
+    // 16 ms where the clearing frame costs 4.5 ms (one core of the development machine, Mesa's
+    // software rasterizer), and the battle held under a panel at most 1.1 battles.
+    const double menu = 2.0, battle = 16.0 / 4.5, menuPerBattle = 1.3, held = 1.1;
     std::vector<BenchmarkRatio> ratios;
     const std::string suffix = "/iterations:1/manual_time";
-    for (const char* page : { "title", "home", "itemmall", "inventory" })
+    for (const char* page : kMenus)
         ratios.push_back({ std::string(page) + " / clearing frame", std::string("BM_Page/") + page + suffix, "BM_Page/clear" + suffix, menu });
     ratios.push_back({ "battle / clearing frame", "BM_Page/battle" + suffix, "BM_Page/clear" + suffix, battle });
-    for (const char* page : { "title", "home", "itemmall", "inventory" })
-        ratios.push_back({ std::string(page) + " / battle", std::string("BM_Page/") + page + suffix, "BM_Page/battle" + suffix, 1.5 });
+    for (const char* page : kMenus)
+        ratios.push_back({ std::string(page) + " / battle", std::string("BM_Page/") + page + suffix, "BM_Page/battle" + suffix, menuPerBattle });
+    for (const char* page : { "pause", "continue" })
+    {
+        ratios.push_back({ std::string(page) + " / battle", std::string("BM_Page/") + page + suffix, "BM_Page/battle" + suffix, held });
+        ratios.push_back({ std::string(page) + " / clearing frame", std::string("BM_Page/") + page + suffix, "BM_Page/clear" + suffix, menu });
+    }
     int count = (int)flags.size();
     const int status = RunBenchmarksWithRatios(count, flags.data(), ratios);
+    const long enginePeak = EngineSamplePeak(build);
+    PrintBenchmarkFigure("peak resident memory of the game's drive (MiB)", gamePeak / 1024.0, "MiB", 0);
+    if (enginePeak > 0)
+    {
+        PrintBenchmarkFigure("peak resident memory of the engine sample, 300 frames (MiB)", enginePeak / 1024.0, "MiB", 0);
+        PrintBenchmarkFigure("game's peak / engine sample's", double(gamePeak) / enginePeak, "", 0);
+    }
     for (const char* page : kPages)
     {
         std::vector<double> overdraw;

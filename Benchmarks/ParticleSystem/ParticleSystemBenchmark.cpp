@@ -117,7 +117,7 @@ int main(int argc, char** argv)
     // The workers' speed-up: at most a third of the time on 0 workers, given eight cores.
     ratios.push_back({ "particle frame on 7 workers vs on 0 (" + std::to_string(BenchmarkCoreCount()) + " cores)",
                        "BM_ParticleFrame/workers:7/repeats:5/real_time", "BM_ParticleFrame/workers:0/repeats:5/real_time", 1.0 / 3.0 });
-    if (BenchmarkCoreCount() < 8)
-        std::printf("note: %d core(s) for 7 workers and the main thread: the speed-up is measured on 8\n", BenchmarkCoreCount());
+    // Seven workers and the main thread.
+    ratios.back().minCores = 8;
     return RunBenchmarksWithRatios(argc, argv, ratios);
 }

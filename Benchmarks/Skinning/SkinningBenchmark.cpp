@@ -324,5 +324,7 @@ int main(int argc, char** argv)
         ->UseRealTime();
     ratios.push_back({"64 meshes x 5000 vertices, 8 workers vs 1 (" + std::to_string(BenchmarkCoreCount()) + " cores)", "BM_FrameOfSkinJobs/workers:8/repeats:10/real_time",
                       "BM_FrameOfSkinJobs/workers:1/repeats:10/real_time", 0.5});
+    // Half the time of one worker needs a second core at least.
+    ratios.back().minCores = 2;
     return RunBenchmarksWithRatios(argc, argv, ratios);
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <spawn.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -35,11 +36,14 @@ pid_t SpawnWithOutput(const std::vector<std::string>& args, char* const* env, in
     return pid;
 }
 
-bool ExitedCleanly(pid_t child)
+bool ExitedCleanly(pid_t child, long* peakResidentKiB)
 {
     int status = 0;
-    if (waitpid(child, &status, 0) != child)
+    struct rusage usage;
+    if (wait4(child, &status, 0, &usage) != child)
         return false;
+    if (peakResidentKiB != nullptr)
+        *peakResidentKiB = usage.ru_maxrss;
     return WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
 

@@ -153,6 +153,12 @@ int RunBenchmarksWithRatios(int argc, char** argv, const std::vector<BenchmarkRa
             std::printf("ratio %s: not measured (filtered out or failed)\n", ratio.label.c_str());
             continue;
         }
+        if (BenchmarkCoreCount() < ratio.minCores)
+        {
+            std::printf("ratio %s: not measured (it needs %d cores, this program has %d)\n", ratio.label.c_str(), ratio.minCores,
+                        BenchmarkCoreCount());
+            continue;
+        }
         Times m = measured->second;
         Times r = reference->second;
         // A manual time is a child process's CPU time, which the measured thread does not see.

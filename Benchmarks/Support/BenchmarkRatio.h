@@ -14,6 +14,9 @@ struct BenchmarkRatio
     double target;
     // Where set, the measured time too has a target (nanoseconds, on the clock the ratio is judged on).
     double timeTargetNs = 0;
+    // The cores the ratio needs to mean anything (workers against one thread, say): with fewer it
+    // prints "not measured" and is neither met nor missed.
+    int minCores = 1;
 };
 
 // Runs the registered benchmarks (honouring the usual --benchmark_* flags; five repetitions unless

@@ -39,6 +39,11 @@ public:
     // allocations (a level's objects) does not grow it block by block.
     virtual void ReserveBookkeeping(size_t allocations) {}
     virtual const char* GetName() const { return m_Name; }
+    // The memory label a live block of this allocator is charged to and the bytes charged; false
+    // when the allocator keeps no labels or the block was never charged.
+    virtual bool GetBlockCharge(const void* p, int& label, size_t& size) const { return false; }
+    // Charges a live block to a memory label (allocators that keep no labels ignore it).
+    virtual void SetBlockLabel(void* p, int label) {}
 
     unsigned GetAllocatorIdentifier() const { return m_AllocatorIdentifier; }
     size_t GetBookKeepingMemoryUsage() const { return m_BookKeepingMemoryUsage; }

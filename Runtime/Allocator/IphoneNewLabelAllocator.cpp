@@ -1,5 +1,7 @@
 #include "Runtime/Allocator/Private/IphoneNewLabelAllocator.h"
 
+#include "Runtime/Allocator/MemoryMacros.h"
+
 #include <malloc.h>
 #include <stdlib.h>
 
@@ -71,4 +73,11 @@ size_t IphoneNewLabelAllocator::GetPtrSize(const void* p) const
             return 0;
     }
     return malloc_usable_size(const_cast<void*>(p));
+}
+
+bool IphoneNewLabelAllocator::GetBlockCharge(const void* p, int& label, size_t& size) const
+{
+    label = kMemNewDelete;
+    size = malloc_usable_size(const_cast<void*>(p));
+    return true;
 }

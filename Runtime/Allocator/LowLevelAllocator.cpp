@@ -12,6 +12,8 @@ void* LowLevelAllocator::Malloc(size_t size)
     if (block == NULL)
         return NULL;
     memcpy(block, &size, sizeof(size));
+    const int64_t tag = 0;
+    memcpy(block + 8, &tag, sizeof(tag));
     return block + kPrefixSize;
 }
 
@@ -43,4 +45,17 @@ void LowLevelAllocator::Free(void* p)
     if (p == NULL)
         return;
     free(static_cast<char*>(p) - kPrefixSize);
+}
+
+void LowLevelAllocator::SetTag(void* p, int tag)
+{
+    const int64_t word = tag;
+    memcpy(static_cast<char*>(p) - 8, &word, sizeof(word));
+}
+
+int LowLevelAllocator::GetTag(const void* p)
+{
+    int64_t word;
+    memcpy(&word, static_cast<const char*>(p) - 8, sizeof(word));
+    return int(word);
 }

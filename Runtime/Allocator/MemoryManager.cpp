@@ -61,6 +61,8 @@ static MemoryManager& s_ManagerAtStartup = GetMemoryManager();
 
 MemoryManager::MemoryManager()
     : m_NumAllocators(0)
+    , m_LabelledBytes(0)
+    , m_LabelledPeak(0)
 {
     m_FrameTempAllocator = StaticAreaNew<TLSAllocator<StackAllocator> >("ALLOC_TEMP_THREAD");
     BaseAllocator* defaultAllocator = StaticAreaNew<DefaultAllocator>("ALLOC_DEFAULT");
@@ -78,6 +80,8 @@ MemoryManager::MemoryManager()
     {
         m_AllocatorMap[label] = label < kMemLabelSeparator ? defaultAllocator : m_FrameTempAllocator;
         m_AllocationCounts[label].store(0, std::memory_order_relaxed);
+        m_LabelBytes[label].store(0, std::memory_order_relaxed);
+        m_LabelPeaks[label].store(0, std::memory_order_relaxed);
     }
     m_AllocatorMap[kMemNewDelete] = newDeleteAllocator;
     m_AllocatorMap[kMemBaseObject] = gameObjectAllocator;
@@ -154,7 +158,10 @@ void* MemoryManager::Allocate(size_t size, size_t align, MemLabelId label, int o
     BaseAllocator* allocator = GetAllocator(label);
     void* p = allocator != NULL ? allocator->Allocate(size, align) : NULL;
     if (p != NULL)
+    {
         CountAllocation(label);
+        Charge(allocator, p, label);
+    }
     if (p == NULL && (options & kAllocateOptionReturnNullIfOutOfMemory) == 0)
         OutOfMemoryError(size, align, label, file, line);
     return p;
@@ -164,6 +171,45 @@ void MemoryManager::CountAllocation(MemLabelId label)
 {
     if (label >= 0 && label < kMemLabelCount)
         m_AllocationCounts[label].fetch_add(1, std::memory_order_relaxed);
+}
+
+static void RaisePeak(std::atomic<size_t>& peak, size_t now)
+{
+    size_t seen = peak.load(std::memory_order_relaxed);
+    while (now > seen && !peak.compare_exchange_weak(seen, now, std::memory_order_relaxed))
+    {
+    }
+}
+
+void MemoryManager::Charge(BaseAllocator* allocator, void* p, MemLabelId label)
+{
+    if (label < 0 || label >= kMemLabelCount)
+        return;
+    allocator->SetBlockLabel(p, label);
+    int charged;
+    size_t size;
+    if (!allocator->GetBlockCharge(p, charged, size) || charged < 0 || charged >= kMemLabelCount)
+        return;
+    RaisePeak(m_LabelPeaks[charged], m_LabelBytes[charged].fetch_add(size, std::memory_order_relaxed) + size);
+    RaisePeak(m_LabelledPeak, m_LabelledBytes.fetch_add(size, std::memory_order_relaxed) + size);
+}
+
+void MemoryManager::Discharge(MemLabelId label, size_t size)
+{
+    if (label < 0 || label >= kMemLabelCount)
+        return;
+    m_LabelBytes[label].fetch_sub(size, std::memory_order_relaxed);
+    m_LabelledBytes.fetch_sub(size, std::memory_order_relaxed);
+}
+
+size_t MemoryManager::GetLabelBytes(MemLabelId label) const
+{
+    return label >= 0 && label < kMemLabelCount ? m_LabelBytes[label].load(std::memory_order_relaxed) : 0;
+}
+
+size_t MemoryManager::GetLabelPeakBytes(MemLabelId label) const
+{
+    return label >= 0 && label < kMemLabelCount ? m_LabelPeaks[label].load(std::memory_order_relaxed) : 0;
 }
 
 size_t MemoryManager::GetAllocationCount(MemLabelId label) const
@@ -187,9 +233,18 @@ void* MemoryManager::Reallocate(void* p, size_t size, size_t align, MemLabelId l
         if (allocator == NULL)
             return realloc(p, size);
     }
+    int oldLabel = -1;
+    size_t oldSize = 0;
+    const bool wasCharged = p != NULL && allocator != NULL && allocator->GetBlockCharge(p, oldLabel, oldSize);
     void* q = allocator != NULL ? allocator->Reallocate(p, size, align) : NULL;
     if (p == NULL && q != NULL)
         CountAllocation(label);
+    if (q != NULL)
+    {
+        if (wasCharged)
+            Discharge(oldLabel, oldSize);
+        Charge(allocator, q, label);
+    }
     if (q == NULL && (options & kAllocateOptionReturnNullIfOutOfMemory) == 0)
         OutOfMemoryError(size, align, label, file, line);
     return q;
@@ -203,7 +258,13 @@ void MemoryManager::Deallocate(void* p, MemLabelId label)
     if (allocator == NULL || !allocator->Contains(p))
         allocator = GetAllocatorContainingPointer(p);
     if (allocator != NULL)
+    {
+        int charged;
+        size_t size;
+        if (allocator->GetBlockCharge(p, charged, size))
+            Discharge(charged, size);
         allocator->Deallocate(p);
+    }
     else
         free(p);
 }

@@ -43,8 +43,19 @@ public:
     // Appends the allocator statistics; the bucket table follows the allocator serving the label.
     void GetMemoryOverview(std::string& text, MemLabelId label);
 
+    // Bytes live under a label now and at most since start-up, as the serving allocator sizes its
+    // blocks (the system's block size for NewDelete). Blocks on the threads' temporary stacks are
+    // not counted; 0 for custom labels.
+    size_t GetLabelBytes(MemLabelId label) const;
+    size_t GetLabelPeakBytes(MemLabelId label) const;
+    // The same over every label together.
+    size_t GetLabelledBytes() const { return m_LabelledBytes.load(std::memory_order_relaxed); }
+    size_t GetLabelledPeakBytes() const { return m_LabelledPeak.load(std::memory_order_relaxed); }
+
 private:
     void CountAllocation(MemLabelId label);
+    void Charge(BaseAllocator* allocator, void* p, MemLabelId label);
+    void Discharge(MemLabelId label, size_t size);
     void OutOfMemoryError(size_t size, size_t align, MemLabelId label, const char* file, int line);
     template<class String> void AppendMemoryOverview(String& text, MemLabelId label);
 
@@ -54,6 +65,10 @@ private:
     BaseAllocator* m_AllocatorMap[kMemLabelCount];
     std::map<MemLabelId, BaseAllocator*> m_CustomAllocators;
     std::atomic<size_t> m_AllocationCounts[kMemLabelCount];
+    std::atomic<size_t> m_LabelBytes[kMemLabelCount];
+    std::atomic<size_t> m_LabelPeaks[kMemLabelCount];
+    std::atomic<size_t> m_LabelledBytes;
+    std::atomic<size_t> m_LabelledPeak;
 };
 
 // The manager, built in a static area on first use.

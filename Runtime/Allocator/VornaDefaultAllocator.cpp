@@ -159,4 +159,24 @@ size_t VornaDefaultAllocator<LLAllocator>::GetPtrSize(const void* p) const
     return ReadHeader(p).size;
 }
 
+template<class LLAllocator>
+bool VornaDefaultAllocator<LLAllocator>::GetBlockCharge(const void* p, int& label, size_t& size) const
+{
+    const Header header = ReadHeader(p);
+    // The tag is the label + 1: a block made outside the manager has none.
+    const int tag = LLAllocator::GetTag(static_cast<const char*>(p) - kHeaderSize - header.padding);
+    if (tag <= 0)
+        return false;
+    label = tag - 1;
+    size = header.size;
+    return true;
+}
+
+template<class LLAllocator>
+void VornaDefaultAllocator<LLAllocator>::SetBlockLabel(void* p, int label)
+{
+    const Header header = ReadHeader(p);
+    LLAllocator::SetTag(static_cast<char*>(p) - kHeaderSize - header.padding, label + 1);
+}
+
 template class VornaDefaultAllocator<LowLevelAllocator>;

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "Runtime/GfxDevice/GfxDevice.h"
+#include "Runtime/GfxDevice/GraphicsCaps.h"
 #include "Runtime/Graphics/Image/Image.h"
 #include "Runtime/GfxDevice/Types/TextureFormat.h"
 #include "Runtime/Persistence/PersistentManager.h"
@@ -86,6 +87,8 @@ Texture2D::Texture2D(MemLabelId label, ObjectCreationMode mode)
       m_IsPowerOfTwo(true),
       m_TextureUploaded(false),
       m_UnscaledTextureUploaded(false),
+      m_DeviceHoldsOneTexel(false),
+      m_ImageDataIsOneTexel(false),
       m_IsReadable(true),
       m_ReadAllowed(true),
       m_IsUnreloadable(false),
@@ -116,6 +119,7 @@ void Texture2D::FreeImageData()
     if (m_ImageData != nullptr)
         VORNA_FREE(GetMemoryLabel(), m_ImageData);
     m_ImageData = nullptr;
+    m_ImageDataIsOneTexel = false;
 }
 
 void Texture2D::DeleteGfxTextures()
@@ -126,6 +130,7 @@ void Texture2D::DeleteGfxTextures()
         GetGfxDevice().DeleteTexture(m_UnscaledTexID);
     m_TextureUploaded = false;
     m_UnscaledTextureUploaded = false;
+    m_DeviceHoldsOneTexel = false;
 }
 
 uint8_t* Texture2D::AllocateImageData(int format, int64_t totalSize)
@@ -189,6 +194,7 @@ bool Texture2D::InitTexture(int width, int height, int format, int flags, int im
     m_TextureFormat = format;
     m_CompleteImageSize = (int)imageSize;
     m_ImageData = data;
+    m_ImageDataIsOneTexel = false;
     m_MipMap = mipMap;
     m_ImageCount = imageCount;
     m_IsPowerOfTwo = IsPowerOfTwo((uint32_t)width) && IsPowerOfTwo((uint32_t)height);
@@ -286,7 +292,38 @@ bool LevelsOfOneColor(const uint8_t* data, int format, int width, int height, in
             return false;
     return true;
 }
+// Whether the first and the last column of the image hold the same texels, and so do its first
+// and its last row.
+bool OppositeEdgesEqual(const uint8_t* data, int bpp, int width, int height)
+{
+    if (data == nullptr || bpp <= 0)
+        return false;
+    const size_t row = (size_t)width * bpp;
+    if (memcmp(data, data + (size_t)(height - 1) * row, row) != 0)
+        return false;
+    for (int y = 0; y < height; y++)
+        if (memcmp(data + y * row, data + y * row + (size_t)(width - 1) * bpp, bpp) != 0)
+            return false;
+    return true;
+}
 } // namespace
+
+void Texture2D::KeepOneTexelOfOneColor()
+{
+    // Small textures keep their texels: the map of their clear parts is made from them at upload.
+    ColorRGBA32 color;
+    if (m_IsReadable || m_ImageCount != 1 || m_TextureDimension != kTexDim2D || (int64_t)m_Width * m_Height <= kClearMapTexels ||
+        !LevelsOfOneColor(m_ImageData, m_TextureFormat, m_Width, m_Height, CountDataMipmaps(), color))
+        return;
+    const int bpp = GetBytesPerPixel(m_TextureFormat);
+    uint8_t* texel = AllocateImageData(m_TextureFormat, bpp);
+    if (texel == nullptr)
+        return;
+    memcpy(texel, m_ImageData, (size_t)bpp);
+    FreeImageData();
+    m_ImageData = texel;
+    m_ImageDataIsOneTexel = true;
+}
 
 bool Texture2D::IsClearIn(int x0, int y0, int x1, int y1) const
 {
@@ -307,12 +344,61 @@ void Texture2D::UploadTexture(bool recreate)
         return;
     if (m_TextureDimension == kTexDim1D)
         m_TextureDimension = kTexDim2D;
-    m_Opaque = FirstLevelOpaque(m_ImageData, m_TextureFormat, m_Width, m_Height);
-    m_ClearMap = MakeClearMap(m_ImageData, m_TextureFormat, m_Width, m_Height);
-    m_OneColor = m_ImageCount == 1 && LevelsOfOneColor(m_ImageData, m_TextureFormat, m_Width, m_Height, CountDataMipmaps(), m_Color);
-
-    if (m_IsPowerOfTwo)
+    if (m_ImageDataIsOneTexel)
     {
+        m_Opaque = FirstLevelOpaque(m_ImageData, m_TextureFormat, 1, 1);
+        m_ClearMap.clear();
+        m_OneColor = TexelColor(m_ImageData, m_TextureFormat, m_Color);
+    }
+    else
+    {
+        m_Opaque = FirstLevelOpaque(m_ImageData, m_TextureFormat, m_Width, m_Height);
+        m_ClearMap = MakeClearMap(m_ImageData, m_TextureFormat, m_Width, m_Height);
+        m_OneColor = m_ImageCount == 1 && LevelsOfOneColor(m_ImageData, m_TextureFormat, m_Width, m_Height, CountDataMipmaps(), m_Color);
+    }
+
+    if (m_OneColor && !m_IsReadable)
+    {
+        // One colour samples alike at any size, filter and wrap: the device holds one texel of a
+        // texture whose pixels are dropped after the upload.
+        if (m_UnscaledTextureUploaded)
+            GetGfxDevice().DeleteTexture(m_UnscaledTexID);
+        m_UnscaledTextureUploaded = false;
+        m_GLWidth = m_Width;
+        m_GLHeight = m_Height;
+        SetTexelSize(1.0f / m_Width, 1.0f / m_Height);
+        GetGfxDevice().UploadTexture2D(m_TexID, (TextureDimension)m_TextureDimension, m_ImageData, GetBytesPerPixel(m_TextureFormat), 1, 1,
+                                       m_TextureFormat, 1, UploadFlags(recreate || !m_DeviceHoldsOneTexel, m_TextureUploaded), 0);
+        m_TextureSettings.Apply(m_TexID, GetDimension(), HasMipMap());
+        m_TextureUploaded = true;
+        m_DeviceHoldsOneTexel = true;
+        if (!m_IsReadable)
+        {
+            FreeImageData();
+            m_CompleteImageSize = 0;
+        }
+        return;
+    }
+    recreate = recreate || m_DeviceHoldsOneTexel;
+    m_DeviceHoldsOneTexel = false;
+
+    // A device that samples any size takes the image as it is: one device texture of the image's
+    // size instead of two of the next powers of two (on Mesa four times the texels and more for
+    // most of the game's pictures). The padded copy repeats the last column and row past the
+    // image, which the image itself wrapping round does alike only where its opposite edges are equal.
+    const bool wholeImage = !m_IsPowerOfTwo && !m_MipMap && gGraphicsCaps.npotLevel >= 2 && !IsCompressedTextureFormat(m_TextureFormat) &&
+                            m_TextureDimension == kTexDim2D && m_ImageCount == 1 &&
+                            OppositeEdgesEqual(m_ImageData, GetBytesPerPixel(m_TextureFormat), m_Width, m_Height);
+    if (m_IsPowerOfTwo || wholeImage)
+    {
+        if (wholeImage)
+        {
+            if (m_UnscaledTextureUploaded)
+                GetGfxDevice().DeleteTexture(m_UnscaledTexID);
+            m_UnscaledTextureUploaded = false;
+            m_GLWidth = m_Width;
+            m_GLHeight = m_Height;
+        }
         SetTexelSize(1.0f / m_Width, 1.0f / m_Height);
         GetGfxDevice().UploadTexture2D(m_TexID, (TextureDimension)m_TextureDimension, m_ImageData, m_CompleteImageSize, m_Width, m_Height,
                                        m_TextureFormat, CountUploadMipmaps(), UploadFlags(recreate, m_TextureUploaded),
@@ -404,7 +490,7 @@ void Texture2D::UpdateImageDataWithMips()
 
 bool Texture2D::GetImageReference(ImageRef* image, int imageIndex, int mipLevel) const
 {
-    if (m_ImageData == nullptr || m_Width <= 0 || m_Height <= 0 || IsCompressedTextureFormat(m_TextureFormat) || imageIndex < 0 || imageIndex >= m_ImageCount ||
+    if (m_ImageData == nullptr || m_ImageDataIsOneTexel || m_Width <= 0 || m_Height <= 0 || IsCompressedTextureFormat(m_TextureFormat) || imageIndex < 0 || imageIndex >= m_ImageCount ||
         mipLevel < 0 || mipLevel >= CountDataMipmaps())
         return false;
     const int width = MipSize(m_Width, mipLevel), height = MipSize(m_Height, mipLevel);
@@ -422,7 +508,7 @@ int Texture2D::GetMipLevelForSize(int width, int height, int targetWidth, int ta
 
 bool Texture2D::ExtractImageInternal(ImageRef* image, bool bilinear, int imageIndex) const
 {
-    if (m_ImageData == nullptr)
+    if (m_ImageData == nullptr || m_ImageDataIsOneTexel)
     {
         LogMessageString("Texture is not accessible.", 0, __FILE__, __LINE__, kError, GetInstanceID());
         return false;
@@ -569,7 +655,10 @@ void Texture2D::Transfer(TransferFunction& transfer)
         if (valid && m_ImageCount > 0)
             m_ImageData = AllocateImageData(m_TextureFormat, total);
         if (m_ImageData != nullptr)
+        {
             transfer.TransferTypelessBytes(size, m_ImageData);
+            KeepOneTexelOfOneColor();
+        }
         else
         {
             if (!valid)
@@ -589,7 +678,17 @@ void Texture2D::Transfer(TransferFunction& transfer)
     {
         SInt32 size = m_ImageData != nullptr ? m_CompleteImageSize * m_ImageCount : 0;
         transfer.TransferTypelessSize(size, "image data", kHideInEditorMask);
-        transfer.TransferTypelessBytes(size, m_ImageData, kHideInEditorMask);
+        if (m_ImageDataIsOneTexel)
+        {
+            // The whole image, every texel the one kept.
+            const int bpp = GetBytesPerPixel(m_TextureFormat);
+            std::vector<uint8_t> whole((size_t)size);
+            for (size_t at = 0; at + bpp <= whole.size(); at += bpp)
+                memcpy(whole.data() + at, m_ImageData, (size_t)bpp);
+            transfer.TransferTypelessBytes(size, whole.data(), kHideInEditorMask);
+        }
+        else
+            transfer.TransferTypelessBytes(size, m_ImageData, kHideInEditorMask);
     }
 }
 

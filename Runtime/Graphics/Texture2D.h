@@ -121,6 +121,9 @@ public:
 protected:
     void DeleteGfxTextures();
     void FreeImageData();
+    // After a read: the image data of a texture that will not be read back and holds one colour
+    // shrinks to one texel, which is all its upload needs.
+    void KeepOneTexelOfOneColor();
     // The mip count of an upload of the device size.
     int CountUploadMipmaps() const;
 
@@ -138,6 +141,10 @@ protected:
     bool m_IsPowerOfTwo;
     bool m_TextureUploaded;
     bool m_UnscaledTextureUploaded;
+    // The device texture is one texel of the texture's one colour.
+    bool m_DeviceHoldsOneTexel;
+    // The image data read from a file is one texel standing for a whole image of its colour.
+    bool m_ImageDataIsOneTexel;
     bool m_IsReadable;
     bool m_ReadAllowed;
     bool m_IsUnreloadable;

@@ -63,7 +63,7 @@ int Texture2D::GetMipHeight(int mip) const
 
 bool Texture2D::CheckReadable() const
 {
-    if (m_ImageData != nullptr)
+    if (m_ImageData != nullptr && !m_ImageDataIsOneTexel)
         return true;
     const std::string name = GetName();
     if (!m_IsReadable)

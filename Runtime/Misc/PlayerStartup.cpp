@@ -1,5 +1,6 @@
 #include "Runtime/Misc/Player.h"
 
+#include <malloc.h>
 #include <set>
 #include <vector>
 
@@ -220,6 +221,9 @@ void LoadLevelIntegration(int levelIndex, const std::string& levelPath, const st
     }
 
     SendToAllActive(kLevelWasLoaded, MessageData::FromInt(levelIndex));
+    // The load's buffers and the old level's objects are freed by now: the free pages of the C heap
+    // go back to the system rather than stay resident until something reuses them.
+    malloc_trim(0);
     if (GetEngineSetupHooks().reseedRandomGenerators != NULL)
         GetEngineSetupHooks().reseedRandomGenerators();
     if (TimeManager* time = GetTimeManagerPtr())

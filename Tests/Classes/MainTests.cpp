@@ -15,6 +15,8 @@
 
 #include <gtest/gtest.h>
 
+#include <regex>
+
 using playertest::HasLinesInOrder;
 using playertest::Quoted;
 using playertest::RunPlayer;
@@ -217,6 +219,33 @@ TEST(PlayerProcess, TheSampleDataRunsOnTheES2Device)
                                           "Creating OpenGLES2.0 graphics device", "SampleLogger: Start",
                                           "SampleLogger: OnApplicationQuit after 3 updates"}));
     EXPECT_EQ(std::string::npos, run.out.find("OpenGLES error")) << run.out;
+}
+
+TEST(PlayerProcess, TheMemoryReportAtQuitNamesTheLabelsAndWhatLiesApartFromThem)
+{
+    TempFolder folder;
+    const playertest::PlayerRun run =
+        RunPlayer(folder, "--headless --frames 3 --memory-report --bundle " + Quoted(TestBuildFolder()));
+    EXPECT_EQ(0, run.status) << run.out << run.err;
+    // Made before the engine shuts down, while everything the run loaded is still there.
+    EXPECT_TRUE(HasLinesInOrder(run.out, {"Memory report (MiB)", "  resident", "  memory labels:", "    all labels together",
+                                          "  apart from the labels, now:", "    C heap (malloc)",
+                                          "    script runtime's collected heap (Mono)", "  resident pages by part, now:",
+                                          "SampleLogger: OnApplicationQuit after 3 updates"}))
+        << run.out;
+    // The sample's textures and meshes were loaded under their labels; the rasterizer's code is resident.
+    std::smatch texture, resident, rasterizer;
+    ASSERT_TRUE(std::regex_search(run.out, texture, std::regex("\\n    BaseObject +([0-9.]+) peak +([0-9.]+) now\\n"))) << run.out;
+    EXPECT_GT(std::stod(texture[1]), 0.0);
+    EXPECT_GE(std::stod(texture[1]), std::stod(texture[2]));
+    ASSERT_TRUE(std::regex_search(run.out, resident, std::regex("\\n  resident +([0-9.]+) peak +([0-9.]+) now\\n"))) << run.out;
+    EXPECT_GE(std::stod(resident[1]), std::stod(resident[2]));
+    EXPECT_GT(std::stod(resident[2]), 20.0);
+    ASSERT_TRUE(std::regex_search(run.out, rasterizer, std::regex("rasterizer's code \\(Mesa, LLVM\\) +([0-9.]+)\\n"))) << run.out;
+    EXPECT_GT(std::stod(rasterizer[1]), 1.0);
+    // Without the option there is no report.
+    const playertest::PlayerRun plain = RunPlayer(folder, "--headless --frames 1 --bundle " + Quoted(TestBuildFolder()));
+    EXPECT_EQ(std::string::npos, plain.out.find("Memory report")) << plain.out;
 }
 
 TEST(PlayerProcess, TheConsoleShowsTheExtensionsInShortLinesAndNoFalseErrors)

@@ -33,6 +33,7 @@ void ExpectOptions(const PlayerOptions& expected, const PlayerOptions& actual)
     EXPECT_EQ(expected.cameraPicturePath, actual.cameraPicturePath);
     EXPECT_EQ(expected.audioWavPath, actual.audioWavPath);
     EXPECT_EQ(expected.testHooks, actual.testHooks);
+    EXPECT_EQ(expected.memoryReport, actual.memoryReport);
     EXPECT_EQ(expected.help, actual.help);
 }
 }
@@ -49,7 +50,7 @@ TEST(PlayerOptions, DefaultsAndEveryOption)
 
     ASSERT_TRUE(Parse({"--bundle", "/b", "--headless", "--frames", "120", "--size", "480x320", "--gles", "1",
                        "--capture", "f.png", "--log", "l.txt", "--camera", "red.png", "--audio-wav", "out.wav",
-                       "--test-hooks"},
+                       "--test-hooks", "--memory-report"},
                       &options, &error));
     expected.bundlePath = "/b";
     expected.headless = true;
@@ -62,6 +63,7 @@ TEST(PlayerOptions, DefaultsAndEveryOption)
     expected.cameraPicturePath = "red.png";
     expected.audioWavPath = "out.wav";
     expected.testHooks = true;
+    expected.memoryReport = true;
     ExpectOptions(expected, options);
 
     ASSERT_TRUE(Parse({"--help"}, &options, &error));

@@ -16,6 +16,8 @@ public:
     void Deallocate(void* p) override;
     bool Contains(const void* p) override;
     size_t GetPtrSize(const void* p) const override;
+    // Every block is NewDelete's, charged at the system's size of the block.
+    bool GetBlockCharge(const void* p, int& label, size_t& size) const override;
 
 private:
     mutable Mutex m_Mutex;

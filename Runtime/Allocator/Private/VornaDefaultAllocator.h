@@ -22,6 +22,9 @@ public:
     size_t GetPtrSize(const void* p) const override;
     void ReserveBookkeeping(size_t allocations) override;
     void* GetAllocationHeader(const void* p) override { return const_cast<void*>(p); }
+    // The label lives in the spare word of the low-level block's prefix.
+    bool GetBlockCharge(const void* p, int& label, size_t& size) const override;
+    void SetBlockLabel(void* p, int label) override;
 
 private:
     struct Header

@@ -430,3 +430,80 @@ TEST(MemoryManager, ManyThreadsAllocateAndFreeConcurrently)
     EXPECT_EQ(0, failures.load());
     EXPECT_EQ(before, UsedBytes("ALLOC_DEFAULT") + UsedBytes("ALLOC_GAMEOBJECT"));
 }
+
+TEST(MemoryManager, EachLabelCountsItsLiveBytesAndItsPeak)
+{
+    MemoryManager& manager = GetMemoryManager();
+    // Labels nothing else in the process allocates under.
+    const MemLabelId first = kMemWiiNand, second = kMemWiiVI, gfx = kMemPS3VideoMemory;
+    const size_t firstBefore = manager.GetLabelBytes(first), secondBefore = manager.GetLabelBytes(second);
+    char* p = static_cast<char*>(MallocWithLabel(1000, 16, first, 0, __FILE__, __LINE__));
+    ASSERT_NE(nullptr, p);
+    EXPECT_EQ(firstBefore + 1000, manager.GetLabelBytes(first));
+    EXPECT_LE(firstBefore + 1000, manager.GetLabelPeakBytes(first));
+    p = static_cast<char*>(ReallocWithLabel(p, 3000, 64, first, 0, __FILE__, __LINE__));
+    ASSERT_NE(nullptr, p);
+    EXPECT_EQ(firstBefore + 3000, manager.GetLabelBytes(first));
+    // A reallocation under another label moves the block's bytes to it.
+    p = static_cast<char*>(ReallocWithLabel(p, 500, 16, second, 0, __FILE__, __LINE__));
+    ASSERT_NE(nullptr, p);
+    EXPECT_EQ(firstBefore, manager.GetLabelBytes(first));
+    EXPECT_EQ(secondBefore + 500, manager.GetLabelBytes(second));
+    // Freed with the wrong label, the block leaves the label it was charged to.
+    FreeWithLabel(p, first);
+    EXPECT_EQ(firstBefore, manager.GetLabelBytes(first));
+    EXPECT_EQ(secondBefore, manager.GetLabelBytes(second));
+    EXPECT_LE(firstBefore + 3000, manager.GetLabelPeakBytes(first));
+
+    // The graphics allocator's labels and a label served by another allocator count alike.
+    const size_t gfxBefore = manager.GetLabelBytes(kMemTexture);
+    void* texture = MallocWithLabel(4096, 32, kMemTexture, 0, __FILE__, __LINE__);
+    EXPECT_LE(gfxBefore + 4096, manager.GetLabelBytes(kMemTexture));
+    FreeWithLabel(texture, gfx);
+    EXPECT_EQ(gfxBefore, manager.GetLabelBytes(kMemTexture));
+    EXPECT_EQ(0u, manager.GetLabelBytes(kMemFirstCustomLabel));
+}
+
+TEST(MemoryManager, NewDeleteCountsTheSystemBlocksAndTemporaryStacksCountNothing)
+{
+    MemoryManager& manager = GetMemoryManager();
+    std::thread([&] {
+        const size_t before = manager.GetLabelBytes(kMemNewDelete);
+        std::vector<char>* block = new std::vector<char>();
+        EXPECT_LE(before + sizeof(std::vector<char>), manager.GetLabelBytes(kMemNewDelete));
+        delete block;
+        EXPECT_EQ(before, manager.GetLabelBytes(kMemNewDelete));
+
+        // Without a stack the temporary twin is served and counted by the default allocator.
+        const size_t temp = manager.GetLabelBytes(kMemWiiHBMTemp);
+        void* p = MallocWithLabel(200, 16, kMemWiiHBMTemp, 0, __FILE__, __LINE__);
+        EXPECT_EQ(temp + 200, manager.GetLabelBytes(kMemWiiHBMTemp));
+        FreeWithLabel(p, kMemWiiHBMTemp);
+        EXPECT_EQ(temp, manager.GetLabelBytes(kMemWiiHBMTemp));
+        ScopedThreadStack stack(4096);
+        p = MallocWithLabel(200, 16, kMemWiiHBMTemp, 0, __FILE__, __LINE__);
+        EXPECT_EQ(temp, manager.GetLabelBytes(kMemWiiHBMTemp));
+        FreeWithLabel(p, kMemWiiHBMTemp);
+    }).join();
+}
+
+TEST(MemoryManager, ConcurrentLabelledBlocksLeaveTheCountsWhereTheyWere)
+{
+    MemoryManager& manager = GetMemoryManager();
+    const size_t before = manager.GetLabelBytes(kMemWiiInput);
+    std::vector<std::thread> threads;
+    for (int t = 0; t < 4; t++)
+        threads.emplace_back([] {
+            for (int i = 0; i < 2000; i++)
+            {
+                void* p = MallocWithLabel(16 + i % 300, 16, kMemWiiInput, 0, __FILE__, __LINE__);
+                p = ReallocWithLabel(p, 400, 16, kMemWiiInput, 0, __FILE__, __LINE__);
+                FreeWithLabel(p, kMemWiiInput);
+            }
+        });
+    for (std::thread& thread : threads)
+        thread.join();
+    EXPECT_EQ(before, manager.GetLabelBytes(kMemWiiInput));
+    EXPECT_LE(before + 400, manager.GetLabelPeakBytes(kMemWiiInput));
+    EXPECT_GE(4 * 400u + before, manager.GetLabelPeakBytes(kMemWiiInput));
+}

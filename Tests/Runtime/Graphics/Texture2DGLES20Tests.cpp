@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <string.h>
+
 #include "Runtime/GfxDevice/GLFunctions/GLFunctions.h"
+#include "Runtime/GfxDevice/GraphicsCaps.h"
 #include "Runtime/Graphics/Texture2D.h"
 #include "Runtime/GfxDevice/Types/TextureFormat.h"
 #include "Tests/Runtime/GfxDevice/opengles20/GLES20DeviceTest.h"
@@ -22,6 +25,9 @@ protected:
 
 TEST_F(Texture2DGLES20Test, BothGLTexturesHoldTheScaledAndThePaddedCopies)
 {
+    // A device without non-power-of-two textures of every kind.
+    const int npotLevel = gGraphicsCaps.npotLevel;
+    gGraphicsCaps.npotLevel = 1;
     ScopedObject<Texture2D> texture;
     ASSERT_TRUE(texture->InitTexture(100, 50, kTexFormatARGB32, 0, 1));
     uint8_t* data = texture->GetRawImageData();
@@ -41,6 +47,39 @@ TEST_F(Texture2DGLES20Test, BothGLTexturesHoldTheScaledAndThePaddedCopies)
     EXPECT_EQ(PackedRGBA(99, 10, 7, 255), TexturePixel(padded, 120, 10));
     ExpectPixelNear(TexturePixel(texture->GetTextureID(), 0, 0), 0, 0, 7, 255, 0);
     ExpectPixelNear(TexturePixel(texture->GetTextureID(), 127, 63), 99, 49, 7, 255, 1);
+    gGraphicsCaps.npotLevel = npotLevel;
+}
+
+TEST_F(Texture2DGLES20Test, ANonPowerOfTwoImageIsOneGLTextureOfItsOwnSizeAndOneColourOneTexel)
+{
+    ASSERT_EQ(2, gGraphicsCaps.npotLevel);
+    ScopedObject<Texture2D> texture;
+    ASSERT_TRUE(texture->InitTexture(100, 50, kTexFormatARGB32, 0, 1));
+    uint8_t* data = texture->GetRawImageData();
+    // Inside a frame of one colour, pixel (x, y) is (x, y, 7).
+    for (int y = 0; y < 50; y++)
+        for (int x = 0; x < 100; x++)
+        {
+            uint8_t* p = data + (y * 100 + x) * 4; // A, R, G, B
+            const bool frame = x == 0 || y == 0 || x == 99 || y == 49;
+            p[0] = 255, p[1] = frame ? 200 : (uint8_t)x, p[2] = frame ? 200 : (uint8_t)y, p[3] = 7;
+        }
+    Printed([&] { texture->UploadTexture(false); });
+    EXPECT_EQ(GLenum(GL_NO_ERROR), gGL.glGetError());
+    EXPECT_EQ(texture->GetTextureID(), texture->GetUnscaledTextureID());
+    EXPECT_EQ(PackedRGBA(200, 200, 7, 255), TexturePixel(texture->GetTextureID(), 99, 49));
+    EXPECT_EQ(PackedRGBA(1, 1, 7, 255), TexturePixel(texture->GetTextureID(), 1, 1));
+    EXPECT_EQ(PackedRGBA(98, 48, 7, 255), TexturePixel(texture->GetTextureID(), 98, 48));
+    EXPECT_EQ(PackedRGBA(12, 34, 7, 255), TexturePixel(texture->GetTextureID(), 12, 34));
+
+    ScopedObject<Texture2D> flat;
+    ASSERT_TRUE(flat->InitTexture(96, 40, kTexFormatARGB32, 0, 1));
+    for (int i = 0; i < flat->GetCompleteImageSize(); i += 4)
+        memcpy(flat->GetRawImageData() + i, "\xff\x40\x80\xc0", 4);
+    flat->SetIsReadable(false);
+    Printed([&] { flat->UploadTexture(false); });
+    EXPECT_EQ(GLenum(GL_NO_ERROR), gGL.glGetError());
+    EXPECT_EQ(PackedRGBA(0x40, 0x80, 0xc0, 255), TexturePixel(flat->GetTextureID(), 0, 0));
 }
 
 namespace

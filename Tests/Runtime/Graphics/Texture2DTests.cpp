@@ -154,6 +154,123 @@ TEST_F(Texture2DTest, NonPowerOfTwoUploadsAScaledAndAPaddedCopy)
     EXPECT_EQ(0u, m_Device.device.LastUploadOf(texture->GetUnscaledTextureIDField())->flags);
 }
 
+// Pixel (x, y) is (x, y, x ^ y, 7) inside a frame one texel wide of (1, 2, 3, 4).
+void FillFramedCoordinates(Texture2D& texture)
+{
+    FillCoordinates(texture);
+    const int width = texture.GetDataWidth(), height = texture.GetDataHeight();
+    for (int y = 0; y < height; y++)
+        for (int x = 0; x < width; x++)
+            if (x == 0 || y == 0 || x == width - 1 || y == height - 1)
+                memcpy(texture.GetRawImageData() + ((size_t)y * width + x) * 4, "\x01\x02\x03\x04", 4);
+}
+
+TEST_F(Texture2DTest, ADeviceThatSamplesAnySizeTakesANonPowerOfTwoImageWithEqualOppositeEdgesAsItIs)
+{
+    const int npotLevel = gGraphicsCaps.npotLevel;
+    gGraphicsCaps.npotLevel = 2;
+    ScopedObject<Texture2D> texture;
+    ASSERT_TRUE(texture->InitTexture(100, 50, kTexFormatARGB32, 0, 1));
+    FillFramedCoordinates(*texture);
+    texture->UploadTexture(false);
+    ASSERT_EQ(1u, m_Device.device.uploads.size());
+    const RecordingTextureDevice::Upload& upload = m_Device.device.uploads[0];
+    EXPECT_EQ(texture->GetTextureID().m_ID, upload.texture);
+    EXPECT_EQ(100, upload.width);
+    EXPECT_EQ(50, upload.height);
+    EXPECT_EQ(1, upload.mipCount);
+    EXPECT_EQ(1u, upload.flags);
+    EXPECT_EQ(std::vector<uint8_t>(texture->GetRawImageData(), texture->GetRawImageData() + texture->GetCompleteImageSize()), upload.data);
+    EXPECT_FALSE(texture->HasUnscaledTexture());
+    EXPECT_EQ(texture->GetTextureID(), texture->GetUnscaledTextureID());
+    EXPECT_EQ(100, texture->GetGLWidth());
+    EXPECT_EQ(50, texture->GetGLHeight());
+    EXPECT_FLOAT_EQ(1.0f / 100, texture->GetTexelSizeX());
+    EXPECT_FLOAT_EQ(1.0f / 50, texture->GetTexelSizeY());
+
+    // Edges that differ (wrapping round would blend them where the padded copy repeats its own),
+    // a mip chain and block formats keep the scaled and the padded copies.
+    struct Case
+    {
+        int width, height, format, flags;
+        bool framed;
+    };
+    for (const Case& c : { Case{ 100, 50, kTexFormatARGB32, 0, false }, Case{ 100, 50, kTexFormatARGB32, Texture2D::kMipMapFlag, true },
+                           Case{ 12, 8, kTexFormatDXT1, 0, false } })
+    {
+        ScopedObject<Texture2D> other;
+        ASSERT_TRUE(other->InitTexture(c.width, c.height, c.format, c.flags, 1));
+        if (c.format == kTexFormatDXT1)
+            memset(other->GetRawImageData(), 0xAB, other->GetCompleteImageSize());
+        else if (c.framed)
+            FillFramedCoordinates(*other);
+        else
+            FillCoordinates(*other);
+        m_Device.device.Forget();
+        other->UploadTexture(false);
+        EXPECT_TRUE(other->HasUnscaledTexture()) << c.width << " " << c.format << " " << c.flags;
+        ASSERT_NE(nullptr, m_Device.device.LastUploadOf(other->GetTextureID()));
+        EXPECT_EQ(c.width == 100 ? 128 : 16, m_Device.device.LastUploadOf(other->GetTextureID())->width);
+    }
+    gGraphicsCaps.npotLevel = npotLevel;
+}
+
+TEST_F(Texture2DTest, ATextureOfOneColourWhosePixelsAreDroppedLeavesOneTexelOnTheDevice)
+{
+    struct Case
+    {
+        int width, height, flags;
+    };
+    for (const Case& c : { Case{ 100, 50, 0 }, Case{ 64, 32, Texture2D::kMipMapFlag } })
+    {
+        ScopedObject<Texture2D> texture;
+        ASSERT_TRUE(texture->InitTexture(c.width, c.height, kTexFormatARGB32, c.flags, 1));
+        uint8_t* data = texture->GetRawImageData();
+        for (int i = 0; i < texture->GetCompleteImageSize(); i += 4)
+            data[i] = 200, data[i + 1] = 10, data[i + 2] = 20, data[i + 3] = 30;
+        texture->SetIsReadable(false);
+        m_Device.device.Forget();
+        texture->UploadTexture(false);
+        ASSERT_EQ(1u, m_Device.device.uploads.size()) << c.width;
+        const RecordingTextureDevice::Upload& upload = m_Device.device.uploads[0];
+        EXPECT_EQ(texture->GetTextureID().m_ID, upload.texture);
+        EXPECT_EQ(1, upload.width);
+        EXPECT_EQ(1, upload.height);
+        EXPECT_EQ(1, upload.mipCount);
+        EXPECT_EQ(1u, upload.flags);
+        EXPECT_EQ((std::vector<uint8_t>{ 200, 10, 20, 30 }), upload.data);
+        EXPECT_EQ(nullptr, texture->GetRawImageData());
+        EXPECT_FALSE(texture->HasUnscaledTexture());
+        EXPECT_EQ(texture->GetTextureID(), texture->GetUnscaledTextureID());
+        // It still measures and samples as its own size.
+        EXPECT_EQ(c.width, texture->GetGLWidth());
+        EXPECT_EQ(c.height, texture->GetDataHeight());
+        EXPECT_FLOAT_EQ(1.0f / c.width, texture->GetTexelSizeX());
+        ColorRGBA32 color;
+        EXPECT_TRUE(texture->GetOneColor(color));
+        EXPECT_EQ(10, color.r);
+
+        // New pixels of more colours make the device texture anew at the full size.
+        ASSERT_TRUE(texture->InitTexture(c.width, c.height, kTexFormatARGB32, c.flags, 1));
+        FillCoordinates(*texture);
+        m_Device.device.Forget();
+        texture->UploadTexture(false);
+        const RecordingTextureDevice::Upload* full = m_Device.device.LastUploadOf(texture->GetTextureID());
+        ASSERT_NE(nullptr, full);
+        EXPECT_EQ(1u, full->flags);
+        EXPECT_LT(1, full->width);
+    }
+
+    // A readable texture keeps its whole picture on the device, as its pixels may change.
+    ScopedObject<Texture2D> readable;
+    ASSERT_TRUE(readable->InitTexture(16, 16, kTexFormatRGBA32, 0, 1));
+    memset(readable->GetRawImageData(), 90, readable->GetCompleteImageSize());
+    m_Device.device.Forget();
+    readable->UploadTexture(false);
+    ASSERT_EQ(1u, m_Device.device.uploads.size());
+    EXPECT_EQ(16, m_Device.device.uploads[0].width);
+}
+
 TEST_F(Texture2DTest, PowerOfTwoUploadsItsOwnDataWithMipsAndTheMasterLimit)
 {
     ScopedObject<Texture2D> texture;
@@ -278,6 +395,57 @@ TEST_F(Texture2DTest, SerializedTextureRoundTripsAndIsCheckedForConsistency)
     loaded->GetSettings().m_WrapMode = -2;
     SerializeObjectToBytes(*loaded, again);
     EXPECT_EQ(AsInts(bytes), AsInts(again));
+}
+
+TEST_F(Texture2DTest, AFileTextureOfOneColourThatIsNotReadableKeepsOneTexelAndWritesItsWholeImage)
+{
+    struct Case
+    {
+        int width, height, flags;
+        bool readable, oneColour;
+        bool keepsOne;
+    };
+    const Case cases[] = {
+        { 100, 80, 0, false, true, true },
+        { 128, 64, Texture2D::kMipMapFlag, false, true, true },
+        { 100, 80, 0, true, true, false },  // scripts may read it
+        { 100, 80, 0, false, false, false }, // more colours
+        { 60, 60, 0, false, true, false },   // small: the map of its clear parts is made from its texels
+    };
+    for (const Case& c : cases)
+    {
+        ScopedObject<Texture2D> source;
+        ASSERT_TRUE(source->InitTexture(c.width, c.height, kTexFormatARGB32, c.flags, 1));
+        for (int i = 0; i < source->GetCompleteImageSize(); i += 4)
+            memcpy(source->GetRawImageData() + i, "\xff\x10\x20\x30", 4);
+        if (!c.oneColour)
+            source->GetRawImageData()[4 * 17 + 2] = 99;
+        source->SetIsReadable(c.readable);
+        dynamic_array<UInt8> bytes(kMemSerialization);
+        SerializeObjectToBytes(*source, bytes);
+
+        ScopedObject<Texture2D> loaded;
+        DeserializeObjectFromBytes(*loaded, bytes);
+        // Written again, the file is the same: the kept texel stands for every texel.
+        dynamic_array<UInt8> again(kMemSerialization);
+        SerializeObjectToBytes(*loaded, again);
+        EXPECT_EQ(AsInts(bytes), AsInts(again)) << c.width << " " << c.readable << " " << c.oneColour;
+
+        std::vector<ColorRGBA32> pixels((size_t)c.width * c.height);
+        m_Log.Entries().clear();
+        EXPECT_EQ(!c.keepsOne, loaded->GetPixels32(0, pixels.data())) << c.width << " " << c.readable << " " << c.oneColour;
+        m_Log.Entries().clear();
+        m_Device.device.Forget();
+        loaded->AwakeAfterLoad(0);
+        const RecordingTextureDevice::Upload* upload = m_Device.device.LastUploadOf(loaded->GetTextureID());
+        ASSERT_NE(nullptr, upload);
+        EXPECT_EQ(c.keepsOne || (c.oneColour && !c.readable) ? 1 : c.width == 60 ? 64 : 128, upload->width)
+            << c.width << " " << c.readable << " " << c.oneColour;
+        EXPECT_EQ(0x10, upload->data[1]);
+        ColorRGBA32 colour;
+        EXPECT_EQ(c.oneColour, loaded->GetOneColor(colour));
+        EXPECT_EQ(c.oneColour ? 0x30 : colour.b, colour.b);
+    }
 }
 
 TEST_F(Texture2DTest, FileTexturesWithImpossibleSizesKeepNoImageData)

@@ -211,7 +211,7 @@ public class SampleBattleTests
     }
 
     // A tap at the centre of the button as drawn, in screen points.
-    static IEnumerator Tap(GuiButton b)
+    internal static IEnumerator Tap(GuiButton b)
     {
         Assert.IsTrue(b != null && b.gameObject.active && b.guiTexture != null && b.guiTexture.enabled, "a drawn button to tap: " + (b != null ? b.name : "none"));
         Rect r = b.guiTexture.GetScreenRect();

@@ -6,8 +6,9 @@ using VornaTest;
 
 // What each of the game sample's pages costs a frame, for the page benchmark
 // (Benchmarks/PageDraw, VORNA_SAMPLE_PAGE_COST=1): first frames of a camera that only clears
-// the screen, then the title, home, the item mall, the inventory and the first stage's battle,
-// reached as the road reaches them. Each page prints Blocks lines
+// the screen, then the title, home, the item mall, the inventory, the team page, the first stage's
+// battle, the same battle paused under the pause menu and, the party fallen, under the continue
+// panel, reached as the road and a player reach them. Each page prints Blocks lines
 // "PageCost: PAGE FRAMES CPU_MS GUI_PIXELS SCREEN_PIXELS": the process's CPU time over FRAMES
 // frames and the pixels the GUI and overlays covered in them.
 [TestFixture]
@@ -83,6 +84,21 @@ public class SamplePageCostTests
         yield return OpenScreen<GUIInventoryStateHandler>(GUIInventoryStateHandler.PageName);
         yield return Measure("inventory");
         yield return OpenScreen<GUIHomeStateHandler>(GUIHomeStateHandler.ScreenName);
+        // Home's Team, then the menu bar's Home.
+        yield return SampleDrive.Touch(400, 180);
+        for (int i = 0; SampleDrive.PageUp(GUIHomeStateHandler.ScreenName) && !GUIManager.GetInstance().modal; i++)
+        {
+            Assert.IsTrue(i < 120, "home's Team opened nothing");
+            yield return null;
+        }
+        yield return Measure("team");
+        yield return SampleDrive.Touch(32, 604);
+        yield return SampleDrive.WaitFor(GUIHomeStateHandler.ScreenName, 900);
+        for (int i = 0; GUIManager.GetInstance().modal; i++)
+        {
+            Assert.IsTrue(i < 120, "the team page did not close");
+            yield return null;
+        }
 
         // Into the first stage as the road goes: home's stage map, chapter 1, Start.
         yield return SampleDrive.Touch(160, 180);
@@ -97,5 +113,22 @@ public class SamplePageCostTests
             yield return null;
         }
         yield return Measure("battle");
+
+        yield return SampleBattleTests.Tap(hud.pauseButton);
+        Assert.AreEqual(3, hud.state, "paused");
+        yield return Measure("pause");
+        yield return SampleBattleTests.Tap(hud.resumeButton);
+        Assert.AreEqual(2, hud.state, "resumed");
+
+        // The party falls with gems enough for a continue.
+        GameDataManager.Instance.currency2 = 25;
+        foreach (Unit u in hud.partyUnits)
+            u.character.ApplyDamage(null, 1000000);
+        for (int i = 0; hud.state != 3 || !hud.continuePanel.active; i++)
+        {
+            Assert.IsTrue(i < 900, "the continue panel did not come");
+            yield return null;
+        }
+        yield return Measure("continue");
     }
 }
