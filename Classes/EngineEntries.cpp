@@ -18,6 +18,7 @@
 #include "Classes/ShellWindow.h"
 #include "Classes/TestHooks.h"
 #include "Platform/EAGL/EAGLContext.h"
+#include "Platform/MediaPlayer/MPMoviePlayerController.h"
 #include "Platform/System/SystemFolders.h"
 #include "PlatformDependent/CommonWebPlugin/VornaWebStream.h"
 #include "PlatformDependent/iPhonePlayer/GameCenter/GameCenter.h"
@@ -157,7 +158,11 @@ void ApplyPlayerSettingsFile()
     if (settings.downloadByteLimit != 0)
         iPhoneWWW::SetMaxBodySize(static_cast<size_t>(std::min<uint64_t>(settings.downloadByteLimit, ConnectionDelegate::kMaxBodySize)));
     if (!settings.trustedCertificatesFile.empty())
+    {
+        // Downloads, the game's server and https movies trust the same certificates.
         NSURLConnectionSetTrustedCertificatesFile(settings.trustedCertificatesFile);
+        SetMovieCertificateFile(settings.trustedCertificatesFile);
+    }
 }
 
 void InitApplication(const char* bundlePath)

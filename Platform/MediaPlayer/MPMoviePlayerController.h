@@ -122,7 +122,8 @@ void SetMovieAudioSystemSource(AudioKit::System* (*source)());
 // movie fails (seconds; 10 by default).
 void SetMovieNetworkTimeout(double seconds);
 // The certificates an https movie's server is checked against (a PEM file); empty, as by
-// default: $SSL_CERT_FILE when set, else the system's store.
+// default: $SSL_CERT_FILE, else $CURL_CA_BUNDLE, else the system's store;
+// the player sets it from its trusted-certificates setting.
 void SetMovieCertificateFile(const std::string& path);
 
 struct MPTestControl

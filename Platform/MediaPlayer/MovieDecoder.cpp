@@ -402,9 +402,10 @@ bool MovieDecoder::Open(const std::string& url, double timeoutSeconds, std::stri
     {
         // As the game's downloads do: the server's certificate and name are checked.
         std::string trusted = certificateFile;
-        if (trusted.empty())
-            if (const char* variable = getenv("SSL_CERT_FILE"))
-                trusted = variable;
+        for (const char* name : { "SSL_CERT_FILE", "CURL_CA_BUNDLE" })
+            if (trusted.empty())
+                if (const char* variable = getenv(name))
+                    trusted = variable;
         av_dict_set(&options, "tls_verify", "1", 0);
         if (!trusted.empty())
             av_dict_set(&options, "ca_file", trusted.c_str(), 0);

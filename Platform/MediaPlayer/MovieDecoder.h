@@ -19,7 +19,7 @@ public:
     // Blocking; a URL that has not given its first picture within timeoutSeconds fails. False with
     // the reason. A file that is not a regular one (a FIFO, a device, a folder) is refused before
     // it is opened; only local files and http(s) are read. An https server's certificate and host name are
-    // checked against the certificate file (empty: $SSL_CERT_FILE, else the system's store).
+    // checked against the certificate file (empty: $SSL_CERT_FILE, else $CURL_CA_BUNDLE, else the system's store).
     bool Open(const std::string& url, double timeoutSeconds, std::string* error, const std::string& certificateFile = std::string());
     // From any thread: a blocking open or read gives up at once.
     void Abort();
