@@ -91,6 +91,11 @@ public class GUIShangChengStateHandler : GUIStateHandler, IPopupListener, IPurch
     public const int NameSection = 0;
     public const int HighlightStep = 120;
 
+    public const string PriceFormat = "{0} {1}";
+    public const string PriceJoin = " + ";
+    public const string FreeWord = "nothing";
+    public const string ThisWord = "this";
+    public const string BuyQuestionFormat = "Buy {0} for {1}?";
     const string UnknownStoreProduct = "GUIShangChengStateHandler: no offer for the store product {0}";
     const string RefusedStoreProduct = "GUIShangChengStateHandler: the store product {0} was not bought through this screen";
     const string NoTierOffer = "GUIShangChengStateHandler: no offer for the next tier";
@@ -625,13 +630,13 @@ public class GUIShangChengStateHandler : GUIStateHandler, IPopupListener, IPurch
         GameDataManager data = GameDataManager.Instance;
         int a = data != null ? data.GetCurrency(1) : 0, b = data != null ? data.GetCurrency(2) : 0;
         GUIManager manager = GUIManager.GetInstance();
-        if (d.Price1 > 0 && (sale ? d.SalePrice1 : d.Price1) > a)
+        if (d.Cost(1, sale) > a)
         {
             if (manager != null)
                 manager.ShowCurrency1Shortfall();
             return;
         }
-        if (d.Price2 > 0 && (sale ? d.SalePrice2 : d.Price2) > b)
+        if (d.Cost(2, sale) > b)
         {
             if (manager != null)
                 manager.ShowCurrency2Shortfall();
@@ -648,7 +653,7 @@ public class GUIShangChengStateHandler : GUIStateHandler, IPopupListener, IPurch
         }
         GUIPopupQueue queue = GUIPopupQueue.GetInstance();
         if (queue != null)
-            queue.Push(GUIPopup.NewRequest(this, BuyTag, ScreenTexts.Text(TextSection, 54), 1, 1, 2, 1.0f, -1));
+            queue.Push(GUIPopup.NewRequest(this, BuyTag, BuyQuestion(slot), 1, 1, 2, 1.0f, -1));
     }
 
     void Update()
@@ -758,6 +763,22 @@ public class GUIShangChengStateHandler : GUIStateHandler, IPopupListener, IPurch
     static void Add(ref string text, string line)
     {
         text = text == null ? line : text + LineSeparator + line;
+    }
+
+    public static string PriceWords(int amount, string currency)
+    {
+        return string.Format(CultureInfo.CurrentCulture, PriceFormat, amount, currency);
+    }
+
+    // The question before a purchase names the offer and what it costs now.
+    public static string BuyQuestion(ItemmallSlot slot)
+    {
+        GameItemmallData.Data d = slot.data;
+        int gold = d.Cost(1, slot.onSale), gems = d.Cost(2, slot.onSale);
+        string price = gold > 0 && gems > 0 ? PriceWords(gold, CurrencyName(0)) + PriceJoin + PriceWords(gems, CurrencyName(1))
+            : gold > 0 ? PriceWords(gold, CurrencyName(0)) : gems > 0 ? PriceWords(gems, CurrencyName(1)) : FreeWord;
+        string title = RowTitle(slot);
+        return string.Format(CultureInfo.CurrentCulture, BuyQuestionFormat, string.IsNullOrEmpty(title) ? ThisWord : title, price);
     }
 
     static string CurrencyName(int which)
@@ -1221,21 +1242,22 @@ public class GUIShangChengStateHandler : GUIStateHandler, IPopupListener, IPurch
             ScreenDrawing.Label(new Rect(r.x + 35, r.y + 10, r.width, r.height), d.PriceText, GUIManager.headerStyle);
             return -1;
         }
-        if (d.Price1 > 0 || d.SalePrice1 > 0)
-            return DrawAmount(r, widget.Texture(1), slot.onSale ? d.SalePrice1 : d.Price1, slot.onSale);
-        if (d.Price2 > 0 || d.SalePrice2 > 0)
-            return DrawAmount(r, widget.Texture(2), slot.onSale ? d.SalePrice2 : d.Price2, slot.onSale);
+        if (d.Cost(1, slot.onSale) > 0)
+            return DrawAmount(r, widget.Texture(1), d.Cost(1, slot.onSale), slot.onSale && d.SalePrice1 > 0, CurrencyName(0));
+        if (d.Cost(2, slot.onSale) > 0)
+            return DrawAmount(r, widget.Texture(2), d.Cost(2, slot.onSale), slot.onSale && d.SalePrice2 > 0, CurrencyName(1));
         return 0;
     }
 
-    static int DrawAmount(Rect r, Texture2D currencyIcon, int amount, bool sale)
+    // The amount with its currency's name beside its icon, so the price does not rest on a colour.
+    static int DrawAmount(Rect r, Texture2D currencyIcon, int amount, bool sale, string currency)
     {
         if (currencyIcon != null)
             GUI.DrawTexture(new Rect(r.x + 20, r.y + 22, currencyIcon.width, currencyIcon.height), currencyIcon);
         r.x += 40;
         r.width -= 40;
         GUIStyle style = GUIManager.valueStyle;
-        string text = amount.ToString(CultureInfo.CurrentCulture);
+        string text = PriceWords(amount, currency);
         if (sale && style != null)
             ScreenDrawing.Label(r, text, style, Color.red);
         else

@@ -192,9 +192,10 @@ public class GUIStageResultStateHandler : GUIStateHandler, IPopupListener
             if (book)
                 data.GrantReward(stage, entry.slot, amount);
         }
+        // A won stage counts as one of its plays today, as a quick clear does.
         if (book && stage != null)
             data.RecordStageResult(stage.stageId, true, true, hud != null ? hud.ElapsedSeconds : 0, hud != null ? hud.ResultA : 0,
-                                   hud != null ? hud.ResultB : 0, false);
+                                   hud != null ? hud.ResultB : 0, stage.weeklyLimit > 0);
         stateTime = RealTime();
         countState = 0;
         shownValue = countFrom;
