@@ -95,11 +95,14 @@ MASKS = {"road-home.png": [(0, 568, DESIGN_W, DESIGN_H - 568)]}
 # The atlas: each page's capture (home and the pages with the menu bar masked like home).
 ATLAS = ["atlas-%s.png" % page for page in ("home", "options", "team", "mall", "upgrade", "ranking", "notices", "events", "map", "list",
                                              "versus", "rank", "friends", "cards", "record", "bonus", "quests", "lottery", "fusion",
-                                             "record-stats", "mall-store", "mall-tier", "bonus-member", "quests-collection")]
+                                             "record-stats", "mall-store", "mall-tier", "bonus-member", "quests-collection",
+                                             "shards", "shop-purchase", "shop-exchange", "store-confirm", "store-bought",
+                                             "lottery-result", "cards-result")]
 MASKS.update({name: MASKS["road-home.png"] for name in ATLAS})
 # Pages compared with golden pictures: the record and bonus pages show the clock and the date, the
-# lottery's wheel turns from a random start.
-ATLAS_GOLDEN = [name for name in ATLAS if name not in ("atlas-record.png", "atlas-bonus.png", "atlas-bonus-member.png", "atlas-lottery.png")]
+# lottery's wheel turns from a random start, and the lottery's and card pick's prizes are drawn.
+ATLAS_GOLDEN = [name for name in ATLAS if name not in ("atlas-record.png", "atlas-bonus.png", "atlas-bonus-member.png", "atlas-lottery.png",
+                                                       "atlas-lottery-result.png", "atlas-cards-result.png")]
 NEW = {"new-login.png": "Login", "new-name-field.png": "Login", "new-empty-name.png": "Login", "new-lesson.png": "Home"}
 # The lesson's shade over home and the pop-up's over the login page.
 SHADE = mainmenu.picture_specs()["MenuShade"][2][3]

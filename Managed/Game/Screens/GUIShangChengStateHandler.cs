@@ -92,6 +92,8 @@ public class GUIShangChengStateHandler : GUIStateHandler, IPopupListener, IPurch
     public const int HighlightStep = 120;
 
     public const string PriceFormat = "{0} {1}";
+    // A sale price: a light red that stands out from the dark rows.
+    public static readonly Color SaleColour = new Color(1f, 0.47f, 0.47f, 1f);
     public const string PriceJoin = " + ";
     public const string FreeWord = "nothing";
     public const string ThisWord = "this";
@@ -1259,7 +1261,7 @@ public class GUIShangChengStateHandler : GUIStateHandler, IPopupListener, IPurch
         GUIStyle style = GUIManager.valueStyle;
         string text = PriceWords(amount, currency);
         if (sale && style != null)
-            ScreenDrawing.Label(r, text, style, Color.red);
+            ScreenDrawing.Label(r, text, style, SaleColour);
         else
             ScreenDrawing.Label(r, text, style);
         return amount;

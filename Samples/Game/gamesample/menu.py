@@ -66,13 +66,14 @@ def shop_panels(pics):
     product = ("Product160x80", "Product160x80Pressed")
     backdrop = panel("BackdropPanel", rect(0, 0, DESIGN_W, DESIGN_H), [widget("CellFrame", 4, rect(0, 0, DESIGN_W, DESIGN_H),
                                                                               [ref(pics, "Shade")])], True)
-    heading = widget("Heading", 0, rect(20, 24, 560, 60), [ref(pics, "ShopHeading")])
+    def heading():
+        return widget("Heading", 0, rect(20, 24, 560, 60), [ref(pics, "ShopHeading")])
     purchase = panel("PurchasePanel", rect(180, 120, 600, 400), [
-        frame, heading, button("Product1Button", 20, 120, product), button("Product2Button", 220, 120, product),
+        frame, heading(), button("Product1Button", 20, 120, product), button("Product2Button", 220, 120, product),
         button("Product3Button", 420, 120, product), button("SwitchButton", 40, 330, small),
         button("CloseButton", 440, 330, small)])
     exchange = panel("ExchangePanel", rect(180, 120, 600, 400), [
-        frame, heading, button("ExchangeButton", 200, 160, ("Button200x60", "Button200x60Pressed")),
+        frame, heading(), button("ExchangeButton", 200, 160, ("Button200x60", "Button200x60Pressed")),
         button("SwitchButton", 40, 330, small), button("CloseButton", 440, 330, small)])
     return [backdrop, purchase, exchange]
 
