@@ -41,9 +41,10 @@ key of the sample's local replies). The runs:
              (SampleBattleTests)
   pause      stage 401 paused, resumed, paused and quit through the confirm dialog and the defeat
              result to home, the save unchanged but for the stage's cost (SampleBattleTests)
-  continue   the chapter's third stage, 404, with 25 gems and the party left standing until it falls
-             (within a minute): the continue panel, continued once for 20 gems, fallen again, the
-             defeat result and home
+  continue   50 gems bought from home through visible buttons in the store's sandbox (its question
+             naming product and price answered OK), then the chapter's third stage, 404, with the party
+             left standing until it falls (within a minute): the continue panel, continued once for 20
+             gems, fallen again, given up, the defeat result and home
   broke      the same with no gems: no continue, the defeat result at once
   online     against the local game server, started here with fresh keys and named in the
              player's settings (SampleOnlineTests): "Tester" registered and logged in, home with
