@@ -331,7 +331,7 @@ public class GUIStageResultStateHandler : GUIStateHandler, IPopupListener
         {
             string offer = string.Format(CultureInfo.InvariantCulture, GameRoot.GetText(16, 156), 1);
             if (queue != null)
-                queue.Push(GUIPopup.NewRequest(this, TagOffer, offer, 1, 1, 0, 1.0f, -1));
+                queue.Push(GUIPopup.NewRequest(this, TagOffer, offer, 1, 1, 2, 1.0f, -1));
             return;
         }
         GameDataManager data = GameDataManager.Instance;
