@@ -97,6 +97,7 @@ public class GUIShangChengStateHandler : GUIStateHandler, IPopupListener, IPurch
     public const string PriceJoin = " + ";
     public const string FreeWord = "nothing";
     public const string ThisWord = "this";
+    public const string EmptyTabText = "Nothing on offer here now.";
     public const string BuyQuestionFormat = "Buy {0} for {1}?";
     const string UnknownStoreProduct = "GUIShangChengStateHandler: no offer for the store product {0}";
     const string RefusedStoreProduct = "GUIShangChengStateHandler: the store product {0} was not bought through this screen";
@@ -132,6 +133,7 @@ public class GUIShangChengStateHandler : GUIStateHandler, IPopupListener, IPurch
     public int tierChoice;
     public int onlyRow = -1;
     public bool subscribed;
+    public int offeredCategories;
     // Between OnEnter and OnLeave: the mall's groups are on screen.
     public bool entered;
     // The catalogue was refused before the mall was entered: the error shows on entry.
@@ -406,6 +408,8 @@ public class GUIShangChengStateHandler : GUIStateHandler, IPopupListener, IPurch
             SetVisible(storePageGroup, tab == 14);
             SetVisible(packPageGroup, tab == 12);
             BuildSlots();
+            if (tab == 2)
+                ShowOfferedCategories();
             for (int i = slots.Count - 1; i >= 0; --i)
             {
                 if (!Keeps(tab, slots[i]))
@@ -415,6 +419,36 @@ public class GUIShangChengStateHandler : GUIStateHandler, IPopupListener, IPurch
                 listGroup.scroll.itemCount = slots.Count;
         }
         currentTab = tab;
+    }
+
+    // Only the item categories that offer something are shown.
+    void ShowOfferedCategories()
+    {
+        offeredCategories = 0;
+        if (subCategoryGroup == null || subCategoryGroup.widgets == null)
+            return;
+        foreach (GUIWidget w in subCategoryGroup.widgets)
+        {
+            int n;
+            if (w == null || !w.name.StartsWith(CategoryPrefix, StringComparison.Ordinal)
+                || !int.TryParse(w.name.Substring(CategoryPrefix.Length), NumberStyles.None, CultureInfo.InvariantCulture, out n)
+                || n < 1 || n > TabCategories.Length)
+                continue;
+            w.visible = slots.Exists(slot => Keeps(2 + n, slot));
+            if (w.visible)
+                offeredCategories++;
+        }
+    }
+
+    // A tab that shows no offer says so: a list without rows, the items without a category that
+    // offers one, the extra tab.
+    public bool IsEmptyTab()
+    {
+        if (currentTab == 17)
+            return true;
+        if (currentTab == 2)
+            return offeredCategories == 0;
+        return listGroup != null && listGroup.visible && (slots == null || slots.Count == 0);
     }
 
     static void SetVisible(GUIPanel panel, bool on)
@@ -1123,8 +1157,15 @@ public class GUIShangChengStateHandler : GUIStateHandler, IPopupListener, IPurch
                 }
                 return true;
             case NoticeGroupName:
-                if (widget.name == NoticeWidgetName && notice != null)
+                if (widget.name != NoticeWidgetName)
+                    return true;
+                if (notice != null && notice.IsShowing())
                     notice.Draw(widget.rect, widget.Texture(1));
+                else if (IsEmptyTab())
+                {
+                    ScreenDrawing.DrawTexture(widget.rect, widget.Texture(1));
+                    ScreenDrawing.Label(widget.rect, EmptyTabText, GUIManager.labelStyle, Color.white);
+                }
                 return true;
             case TierGroupName:
                 return DrawTier(panel, row, widget);

@@ -104,13 +104,15 @@ public class PageAtlasSampleTests
 
     // Pages the atlas captures behind a tab of an atlas page: the record page's Stats tab at
     // (130, 0) of its footer at (30, 72), 120 x 48; the mall's Store and Tier tabs at (676, 0) and
-    // (868, 0) of its tab bar at (0, 72), 92 x 48; the bonus page's first membership track at
+    // (868, 0) of its tab bar at (0, 72), 92 x 48 (and its Use tab); the bonus page's first membership track at
     // (260, 0) and the quests page's Collection tab at (130, 0) of their tab bars at (30, 72),
     // 120 x 40.
     static readonly Entry[] TabPages =
     {
         new Entry("record-stats", 64 * 9 + 32, BarHomeY, BarHomeX, BarHomeY, 220, 96),
         new Entry("mall-store", 160, 340, BarHomeX, BarHomeY, 722, 96), new Entry("mall-tier", 160, 340, BarHomeX, BarHomeY, 914, 96),
+        // The mall's Use tab at (388, 0), which offers nothing in the sample: it says so.
+        new Entry("mall-use", 160, 340, BarHomeX, BarHomeY, 434, 96),
         new Entry("bonus-member", 64 * 10 + 32, BarHomeY, BarHomeX, BarHomeY, 350, 92),
         new Entry("quests-collection", 64 * 11 + 32, BarHomeY, BarHomeX, BarHomeY, 220, 92),
     };
