@@ -538,15 +538,16 @@ public class GUIWeeklyBonusStateHandler : GUIListeningStateHandler, IPopupListen
             if (picture != null)
                 PaintTexture(new Rect((w - picture.width) / 2, (h - picture.height) / 2 - 10, picture.width, picture.height), picture);
         }
-        // The amount in the track's digits; without them, the reward's name and amount in words.
+        // The amount in the track's digits; without them, the reward's amount and name in words, black
+        // on the light ground of the selected day.
         if (glyphFont != null)
         {
             if (reward.amount > 1)
                 PaintGlyphs(new Rect(0, 65, w, 26), reward.amount.ToString(CultureInfo.InvariantCulture));
         }
         else
-            PaintLabel(new Rect(0, h - DayWordsHeight, w, DayWordsHeight), PrizeWords.Line(RewardName(reward), reward.amount),
-                       GUIManager.Style4, false);
+            PaintLabel(new Rect(0, h - DayWordsHeight, w, DayWordsHeight), GUIShangChengStateHandler.PriceWords(reward.amount, RewardName(reward)),
+                       GUIManager.Style4, selectedDay == d);
         EndGroup();
     }
 
