@@ -39,6 +39,8 @@ public class GUICardPickStateHandler : GUIStateHandler
     public Texture2D[] cardTextures;
     public List<int> shownCards;
     public List<CardPickPrize> prizes;
+    // The group the cards show, which a pick's count no longer selects once it is counted.
+    public List<CardPickPrize> dealtGroup;
     public int pickedCard;
     public int state;
     public float stateTime;
@@ -147,7 +149,8 @@ public class GUICardPickStateHandler : GUIStateHandler
     public void Deal()
     {
         shownCards.Clear();
-        foreach (CardPickPrize p in Group())
+        dealtGroup = Group();
+        foreach (CardPickPrize p in dealtGroup)
             shownCards.Add(p.picture);
         SetState(1);
     }
@@ -185,6 +188,7 @@ public class GUICardPickStateHandler : GUIStateHandler
         SetState(4);
         shownCards.Clear();
         List<CardPickPrize> group = Group();
+        dealtGroup = group;
         List<int> remaining = group.ConvertAll(p => p.picture);
         int sum = 0;
         foreach (CardPickPrize p in group)
@@ -308,7 +312,8 @@ public class GUICardPickStateHandler : GUIStateHandler
     public CardPickPrize PrizeOf(int card)
     {
         int picture = card < shownCards.Count ? shownCards[card] : -1;
-        return picture < 0 || prizes == null ? null : Group().Find(p => p.picture == picture);
+        List<CardPickPrize> group = dealtGroup ?? (prizes != null ? Group() : null);
+        return picture < 0 || group == null ? null : group.Find(p => p.picture == picture);
     }
 
     // The prize's name, and its amount below it, on a plate at the foot of the face.
