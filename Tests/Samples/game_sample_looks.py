@@ -11,7 +11,7 @@ ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__)
 sys.path.insert(0, os.path.join(ROOT, "Samples", "Game"))
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from gamesample import labels  # noqa: E402
-from gamesample.common import SHARED  # noqa: E402
+from gamesample.common import MIN_CONTRAST, SHARED, contrast  # noqa: E402
 from game_sample_names import text_table  # noqa: E402
 
 
@@ -85,6 +85,18 @@ class SampleLookTests(unittest.TestCase):
                     if height < gold - 1:
                         small.append("%s %s %s: %d rows, the currency bar's %d" % (panel, name, fields["m_Name"], height, gold))
         self.assertEqual([], small)
+
+    def test_the_damage_number_stands_out_from_the_spark_it_shows_over(self):
+        """The scenes' damage number material and spark material, as the shared assets hold them."""
+        materials = {o["name"]: o for o in self.scenes["Assets.json"] if o["class"] == "Material" and "name" in o}
+        number = next(c["second"] for c in materials["Damage Number Material"]["fields"]["m_SavedProperties"]["m_Colors"]
+                      if c["first"]["name"] == "_Color")
+        spark = next(o for o in self.scenes["Assets.json"] if o["class"] == "GameObject" and o.get("name") == "Hit Spark")
+        paint = next(o for o in self.scenes["Assets.json"] if o["class"] == "Material"
+                     and o["path"] == spark["path"] + 5)["fields"]["m_SavedProperties"]["m_Colors"]
+        ground = next(c["second"] for c in paint if c["first"]["name"] == "_Color")
+        ratio = contrast((number["r"], number["g"], number["b"]), (ground["r"], ground["g"], ground["b"]))
+        self.assertGreaterEqual(ratio, MIN_CONTRAST, "the damage number over the spark: %.2f" % ratio)
 
 if __name__ == "__main__":
     unittest.main()
