@@ -96,7 +96,7 @@ MASKS = {"road-home.png": [(0, 568, DESIGN_W, DESIGN_H - 568)]}
 # The atlas: each page's capture (home and the pages with the menu bar masked like home).
 ATLAS = ["atlas-%s.png" % page for page in ("home", "options", "team", "mall", "upgrade", "ranking", "notices", "events", "map", "list",
                                              "versus", "rank", "friends", "cards", "record", "bonus", "quests", "lottery", "fusion",
-                                             "record-stats", "mall-store", "mall-tier", "mall-use", "bonus-member", "quests-collection",
+                                             "record-stats", "mall-store", "mall-tier", "mall-use", "mall-limited", "bonus-member", "quests-collection",
                                              "shards", "shop-purchase", "shop-exchange", "store-confirm", "store-bought",
                                              "lottery-result", "cards-result")]
 MASKS.update({name: MASKS["road-home.png"] for name in ATLAS})

@@ -88,6 +88,7 @@ public class GUIShangChengStateHandler : GUIStateHandler, IPopupListener, IPurch
     public static string LinkAddress = GameAssets.BaseTextC + "mall";
 
     public const int TextSection = 16;
+    public const int StoreFailedLine = 131;
     public const int NameSection = 0;
     public const int HighlightStep = 120;
 
@@ -952,8 +953,13 @@ public class GUIShangChengStateHandler : GUIStateHandler, IPopupListener, IPurch
         OnStorePurchase(record.productId);
     }
 
+    // The store did not complete the purchase: told, and nothing is granted.
     public void OnPurchaseNotice2()
     {
+        GUIPopupQueue queue = GUIPopupQueue.GetInstance();
+        if (queue != null)
+            queue.Dismiss(WaitTag);
+        PostDialog(null, ResultTag, ScreenTexts.Text(TextSection, StoreFailedLine), -1);
     }
 
     public void OnPurchaseNotice3()
@@ -1214,11 +1220,10 @@ public class GUIShangChengStateHandler : GUIStateHandler, IPopupListener, IPurch
                 ScreenDrawing.Label(r, RowTitle(slot), GUIManager.labelStyle);
                 return true;
             case IconWidgetName:
-                if (info != null)
-                {
-                    GUIMenuRootStateHandler root = GUIMenuRootStateHandler.GetInstance();
-                    InfoCardPainter.Draw(infoCard, root != null ? root.cardRenderer : null, GameRoot.GetInstance(null), r, info, true);
-                }
+                // A card is drawn whole, larger than a row: the row shows the offer's picture, and
+                // Info its card.
+                if (info != null && info.GetTableEntry() != null)
+                    ScreenDrawing.DrawTexture(r, info.GetTableEntry());
                 else
                     ScreenDrawing.DrawTexture(r, slot.icon);
                 return true;

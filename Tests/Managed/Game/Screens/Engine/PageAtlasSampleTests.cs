@@ -111,8 +111,8 @@ public class PageAtlasSampleTests
     {
         new Entry("record-stats", 64 * 9 + 32, BarHomeY, BarHomeX, BarHomeY, 220, 96),
         new Entry("mall-store", 160, 340, BarHomeX, BarHomeY, 722, 96), new Entry("mall-tier", 160, 340, BarHomeX, BarHomeY, 914, 96),
-        // The mall's Use tab at (388, 0), which offers nothing in the sample: it says so.
-        new Entry("mall-use", 160, 340, BarHomeX, BarHomeY, 434, 96),
+        // The mall's Use tab at (388, 0), which offers nothing in the sample (it says so), and its Limited tab at (580, 0).
+        new Entry("mall-use", 160, 340, BarHomeX, BarHomeY, 434, 96), new Entry("mall-limited", 160, 340, BarHomeX, BarHomeY, 626, 96),
         new Entry("bonus-member", 64 * 10 + 32, BarHomeY, BarHomeX, BarHomeY, 350, 92),
         new Entry("quests-collection", 64 * 11 + 32, BarHomeY, BarHomeX, BarHomeY, 220, 92),
     };
