@@ -98,7 +98,9 @@ class SampleLookTests(unittest.TestCase):
         paint = next(o for o in self.scenes["Assets.json"] if o["class"] == "Material"
                      and o["path"] == spark["path"] + 5)["fields"]["m_SavedProperties"]["m_Colors"]
         ground = next(c["second"] for c in paint if c["first"]["name"] == "_Color")
-        ratio = contrast((number["r"], number["g"], number["b"]), (ground["r"], ground["g"], ground["b"]))
+        # The spark's face toward the light shows its colour about a third brighter.
+        lit = tuple(min(1.0, 1.35 * ground[c]) for c in "rgb")
+        ratio = contrast((number["r"], number["g"], number["b"]), lit)
         self.assertGreaterEqual(ratio, MIN_CONTRAST, "the damage number over the spark: %.2f" % ratio)
 
 if __name__ == "__main__":

@@ -55,7 +55,7 @@ def box(root, name, shape, colour, extra=(), position=(0, 0, 0)):
     ] + list(extra)
 
 
-SPARK_COLOUR = (190, 40, 30)
+SPARK_COLOUR = (140, 20, 20)
 NUMBER_COLOUR = (1, 0.9, 0.2)
 
 
@@ -66,7 +66,7 @@ def dust():
 
 def spark():
     """A deep red box round the struck unit at the blow's point (wider than a body, which would hide it), gone after a
-    moment; the yellow damage number stands out from it (4.7:1)."""
+    moment; the yellow damage number stands out from it, also where the light falls brightest."""
     return box(SPARK, "Hit Spark", (0.6, 0.9, 0.6), SPARK_COLOUR, [lifetime(SPARK, SPARK + 6, SPARK_SECONDS)])
 
 
