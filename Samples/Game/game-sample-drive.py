@@ -20,7 +20,9 @@ key of the sample's local replies). The runs:
   new        a player without a save: the login page, Start with no name told why (the pop-up's
              shade over the page), then home with lesson 16's first message below the Stages
              button it asks for, the lesson's shade over it
-  atlas      the pages opened from home (PageAtlasSampleTests), each left by its way back: every
+  atlas      the pages opened from home (PageAtlasSampleTests), then those met in play (the
+             not-enough overlay for gems and for gold, the store sandbox's question and a purchase,
+             a lottery draw's result, the card pick's turned cards), each left by its way back: every
              capture but the clock's pages matches its golden picture (design space, menu bar masked),
              and a contact sheet of them all is written beside the bundle for people to look at;
              every text the pages draw fits its box (checked in the run) and stands out from the
