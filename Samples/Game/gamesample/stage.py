@@ -453,9 +453,9 @@ def hud(level, pics):
                                     "offset": {"x": 0, "y": 0}, "travel": 50, "halfSize": 100, "knobTravel": 0.05,
                                     "anchor": 6, "circular": True, "deadZone": 0.2, "digital": False}], parent=hud_path)
     at["movePad"] = "#%d" % stick[1]
-    # The pad's word above it (the knob covers its middle).
+    # The pad's word above it (the knob covers its middle), shown and hidden with it.
     pad_caption = level.add("Move Pad Caption", [], extra=[("GUIText", {"m_Text": "Move", "m_Anchor": 7, "m_Alignment": 1})],
-                            position=(140 / 960, 250 / 640, 0))
+                            parent=stick[0], position=(140 / 960, 250 / 640, 0))
     # What the results hide, which the HUD's states leave drawn: the move pad, the item button, and
     # below the gauges and the clock, whose time the result shows itself.
     at["hiddenAfterBattle"] = ["#%d" % stick_bg[0], "#%d" % knob[0], "#%d" % stick[0], "#%d" % pad_caption[0],
