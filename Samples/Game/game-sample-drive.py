@@ -20,7 +20,9 @@ key of the sample's local replies). The runs:
   new        a player without a save: the login page, Start with no name told why (the pop-up's
              shade over the page), then home with lesson 16's first message below the Stages
              button it asks for, the lesson's shade over it
-  atlas      the pages opened from home (PageAtlasSampleTests; --pages home,mall: only those), each left by its way back: every
+  atlas      the pages opened from home (PageAtlasSampleTests; --pages home,mall: only those), then those met in play (the
+             not-enough overlay for gems and for gold, the store sandbox's question and a purchase,
+             a lottery draw's result, the card pick's turned cards), each left by its way back: every
              capture but the clock's pages matches its golden picture (design space, menu bar masked),
              and a contact sheet of them all is written beside the bundle for people to look at;
              every text the pages draw fits its box (checked in the run) and stands out from the
@@ -41,9 +43,10 @@ key of the sample's local replies). The runs:
              (SampleBattleTests)
   pause      stage 401 paused, resumed, paused and quit through the confirm dialog and the defeat
              result to home, the save unchanged but for the stage's cost (SampleBattleTests)
-  continue   the chapter's third stage, 404, with 25 gems and the party left standing until it falls
-             (within a minute): the continue panel, continued once for 20 gems, fallen again, the
-             defeat result and home
+  continue   50 gems bought from home through visible buttons in the store's sandbox (its question
+             naming product and price answered OK), then the chapter's third stage, 404, with the party
+             left standing until it falls (within a minute): the continue panel, continued once for 20
+             gems, fallen again, given up, the defeat result and home
   broke      the same with no gems: no continue, the defeat result at once
   online     against the local game server, started here with fresh keys and named in the
              player's settings (SampleOnlineTests): "Tester" registered and logged in, home with
@@ -95,11 +98,14 @@ MASKS = {"road-home.png": [(0, 568, DESIGN_W, DESIGN_H - 568)]}
 # The atlas: each page's capture (home and the pages with the menu bar masked like home).
 ATLAS = ["atlas-%s.png" % page for page in ("home", "options", "team", "mall", "upgrade", "ranking", "notices", "events", "map", "list",
                                              "versus", "rank", "friends", "cards", "record", "bonus", "quests", "lottery", "fusion",
-                                             "record-stats", "mall-store", "mall-tier", "bonus-member", "quests-collection")]
+                                             "record-stats", "mall-store", "mall-tier", "mall-use", "mall-limited", "bonus-member", "quests-collection",
+                                             "shards", "shop-purchase", "shop-exchange", "store-confirm", "store-bought",
+                                             "lottery-result", "cards-result")]
 MASKS.update({name: MASKS["road-home.png"] for name in ATLAS})
 # Pages compared with golden pictures: the record and bonus pages show the clock and the date, the
-# lottery's wheel turns from a random start.
-ATLAS_GOLDEN = [name for name in ATLAS if name not in ("atlas-record.png", "atlas-bonus.png", "atlas-bonus-member.png", "atlas-lottery.png")]
+# lottery's wheel turns from a random start, and the lottery's and card pick's prizes are drawn.
+ATLAS_GOLDEN = [name for name in ATLAS if name not in ("atlas-record.png", "atlas-bonus.png", "atlas-bonus-member.png", "atlas-lottery.png",
+                                                       "atlas-lottery-result.png", "atlas-cards-result.png")]
 NEW = {"new-login.png": "Login", "new-name-field.png": "Login", "new-empty-name.png": "Login", "new-lesson.png": "Home"}
 # The lesson's shade over home and the pop-up's over the login page.
 SHADE = mainmenu.picture_specs()["MenuShade"][2][3]

@@ -180,9 +180,11 @@ def main(out, key_path, tests=False):
     assets.append(script("TextTables", startup.TEXT_SCRIPT))
     assets += texts.assets(startup.TEXT_ASSET, startup.TEXT_ROOT, "TextTables")
     put("Assets.json", assets)
-    # The game reads the key its local replies are signed with from the settings beside Game.dll.
+    # The game reads the key its local replies are signed with from the settings beside Game.dll;
+    # the sample's store is the store's sandbox, so its offers can be bought offline.
     with open(os.path.join(out, "Game.settings"), "w") as f:
         f.write("GameAssets.ServerPublicKey = " + localdata.public_key(key_path) + "\n")
+        f.write("GameAssets.StoreSandbox = true\n")
     # The first level is built with the settings: its scripts go by name.
     # The skin goes with it, since a behaviour's reference must name an object of its field's class.
     put("Level0.json", [menu.sample_skin(300, "GUISkin")] + startup.level0(pics, {name: name for name in GAME_SCRIPTS}))

@@ -1,6 +1,7 @@
 """The game sample's words baked into pictures, read from the generated scenes: every item's large
-art, which its card's front shows, carries its name (its line of text section 11), and the upgrade
-and level-up pages' captions are written as large as the currency bar's."""
+art, which its card's front shows, carries its name (its line of text section 11), the upgrade,
+level-up and player record pages' captions are written as large as the currency bar's, and the
+damage number stands out from the spark."""
 import glob
 import json
 import os
@@ -10,8 +11,8 @@ import unittest
 ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 sys.path.insert(0, os.path.join(ROOT, "Samples", "Game"))
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from gamesample import labels  # noqa: E402
-from gamesample.common import SHARED  # noqa: E402
+from gamesample import labels, records  # noqa: E402
+from gamesample.common import MIN_CONTRAST, SHARED, contrast  # noqa: E402
 from game_sample_names import text_table  # noqa: E402
 
 
@@ -77,7 +78,9 @@ class SampleLookTests(unittest.TestCase):
         self.assertGreater(gold, 8, "the currency bar's caption has a word")
         small = []
         for scene, panel, names in [("Home.json", "UpgradePage", ("StatIconA", "StatIconB", "Cost1Caption", "Cost2Caption")),
-                                    ("Stage401Main.json", "LevelUpCaptions", ("LevelCaption", "NextCaption", "GoldCaption", "GemsCaption"))]:
+                                    ("Stage401Main.json", "LevelUpCaptions", ("LevelCaption", "NextCaption", "GoldCaption", "GemsCaption"))] + [
+                ("Home.json", panel, tuple(name + "Caption" for row in rows for name, _ in row))
+                for panel, rows in (("RecordProfilePanel", records.PROFILE_FIGURES), ("RecordStatsPanel", records.STATS_FIGURES))]:
             for name in names:
                 for ref in panels[(scene, panel)][name]["textures"]:
                     fields = self.picture(ref, scene)
@@ -85,6 +88,20 @@ class SampleLookTests(unittest.TestCase):
                     if height < gold - 1:
                         small.append("%s %s %s: %d rows, the currency bar's %d" % (panel, name, fields["m_Name"], height, gold))
         self.assertEqual([], small)
+
+    def test_the_damage_number_stands_out_from_the_spark_it_shows_over(self):
+        """The scenes' damage number material and spark material, as the shared assets hold them."""
+        materials = {o["name"]: o for o in self.scenes["Assets.json"] if o["class"] == "Material" and "name" in o}
+        number = next(c["second"] for c in materials["Damage Number Material"]["fields"]["m_SavedProperties"]["m_Colors"]
+                      if c["first"]["name"] == "_Color")
+        spark = next(o for o in self.scenes["Assets.json"] if o["class"] == "GameObject" and o.get("name") == "Hit Spark")
+        paint = next(o for o in self.scenes["Assets.json"] if o["class"] == "Material"
+                     and o["path"] == spark["path"] + 5)["fields"]["m_SavedProperties"]["m_Colors"]
+        ground = next(c["second"] for c in paint if c["first"]["name"] == "_Color")
+        # The spark's face toward the light shows its colour about a third brighter.
+        lit = tuple(min(1.0, 1.35 * ground[c]) for c in "rgb")
+        ratio = contrast((number["r"], number["g"], number["b"]), lit)
+        self.assertGreaterEqual(ratio, MIN_CONTRAST, "the damage number over the spark: %.2f" % ratio)
 
 if __name__ == "__main__":
     unittest.main()

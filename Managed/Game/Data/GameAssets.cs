@@ -91,6 +91,9 @@ public static class GameAssets
     public static string MembershipProduct3 = "membership.level3";
     // Store offers of the item mall are bought through the platform store.
     public static bool PlatformStore = true;
+    // The platform store's test environment: it asks the player to confirm each purchase, approves
+    // it and charges nothing. Off, the store stand-in refuses every purchase.
+    public static bool StoreSandbox = false;
     // The store products of the shop overlay's three purchase buttons.
     public static string ShopProduct1 = "currency.pack1";
     public static string ShopProduct2 = "currency.pack2";
@@ -214,6 +217,7 @@ public static class GameAssets
                 Debug.LogError(string.Format(CultureInfo.InvariantCulture, GameTexts.BadSetting, path, GameTexts.ServerPublicKeyKey));
         }
         ReadSwitch(values, path, GameTexts.OnlineModeKey, ref OnlineMode);
+        ReadSwitch(values, path, GameTexts.StoreSandboxKey, ref StoreSandbox);
         // Online play keeps the game data on the server.
         if (values.ContainsKey(GameTexts.OnlineModeKey))
             UseServer = OnlineMode;

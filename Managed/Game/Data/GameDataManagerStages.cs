@@ -128,13 +128,12 @@ public partial class GameDataManager
             return amounts;
         if (entry.onceOnly)
             return -6;
-        if (entry.requiredStage != 0)
-        {
-            StageProgress required = FindStageProgress(entry.requiredStage);
-            StageDataTable requiredEntry = StageEntry(entry.requiredStage);
-            if (required == null || requiredEntry == null || required.weeklyCount < requiredEntry.weeklyLimit)
-                return -4;
-        }
+        // A quick clear repeats a clear: the stage must have been won, as the map and a start read
+        // it (a won required stage opens it; its daily plays are no part of that).
+        if (entry.requiredStage != 0 && !HasStageProgress(entry.requiredStage))
+            return -4;
+        if (!HasStageProgress(entry.stageId))
+            return -4;
         StageProgress own = FindStageProgress(entry.stageId);
         if ((own != null ? own.weeklyCount : 0) >= entry.weeklyLimit)
             return -5;

@@ -55,6 +55,7 @@ public static class GameTexts
     public const string DebugModeKey = "GameAssets.DebugMode";
     public const string ServerPublicKeyKey = "GameAssets.ServerPublicKey";
     public const string OnlineModeKey = "GameAssets.OnlineMode";
+    public const string StoreSandboxKey = "GameAssets.StoreSandbox";
     public const string GameServerAddressKey = "GameAssets.GameServerAddress";
     // The account flow's path under the game server's address.
     public const string AccountPath = "/account/";

@@ -17,8 +17,10 @@ public class GUICardPickStateHandler : GUIStateHandler
     public const string LaterPickWidget = "PayLaterPick";
     public const string HighlightWidget = "PickHighlight";
     public const string ShuffleBannerWidget = "ShuffleBanner";
+    public const string CaptionWidget = "PrizeCaption";
     public static readonly string[] CardWidgets = { "Card0", "Card1", "Card2", "Card3", "Card4" };
     public const int GroupSize = 5;
+    public const string AmountPrefix = "x";
     public const int LastGroupStart = 15;
     public const int SecondPickCost = 1000;
     public const int ThirdPickCost = 3000;
@@ -37,6 +39,8 @@ public class GUICardPickStateHandler : GUIStateHandler
     public Texture2D[] cardTextures;
     public List<int> shownCards;
     public List<CardPickPrize> prizes;
+    // The group the cards show, which a pick's count no longer selects once it is counted.
+    public List<CardPickPrize> dealtGroup;
     public int pickedCard;
     public int state;
     public float stateTime;
@@ -145,7 +149,8 @@ public class GUICardPickStateHandler : GUIStateHandler
     public void Deal()
     {
         shownCards.Clear();
-        foreach (CardPickPrize p in Group())
+        dealtGroup = Group();
+        foreach (CardPickPrize p in dealtGroup)
             shownCards.Add(p.picture);
         SetState(1);
     }
@@ -183,6 +188,7 @@ public class GUICardPickStateHandler : GUIStateHandler
         SetState(4);
         shownCards.Clear();
         List<CardPickPrize> group = Group();
+        dealtGroup = group;
         List<int> remaining = group.ConvertAll(p => p.picture);
         int sum = 0;
         foreach (CardPickPrize p in group)
@@ -256,6 +262,11 @@ public class GUICardPickStateHandler : GUIStateHandler
                 if (state == 3)
                     ScreenDrawing.DrawTexture(r, widget.Texture(0));
                 return true;
+            case CaptionWidget:
+                for (int c = 0; c < GroupSize; c++)
+                    if (FaceUp(c))
+                        DrawCaption(new Rect(r.x + c * CardStep, r.y, r.width, r.height), widget.Texture(0), PrizeOf(c));
+                return true;
             case SecondPickWidget:
             case ThirdPickWidget:
             case LaterPickWidget:
@@ -281,6 +292,40 @@ public class GUICardPickStateHandler : GUIStateHandler
             case ThirdPickWidget: return picks == 2;
             default: return picks >= 3;
         }
+    }
+
+    // Whether the card shows its face this frame, as DrawCard draws it.
+    bool FaceUp(int card)
+    {
+        float t = RealTime() - stateTime;
+        switch (state)
+        {
+            case 1: return Picks() == 0 && t < ShowSeconds;
+            case 2: return true;
+            case 4: return t >= ShowSeconds || card == pickedCard;
+            case 5: return t < ShowSeconds;
+            default: return false;
+        }
+    }
+
+    // The prize the card's face shows; null before the cards are dealt.
+    public CardPickPrize PrizeOf(int card)
+    {
+        int picture = card < shownCards.Count ? shownCards[card] : -1;
+        List<CardPickPrize> group = dealtGroup ?? (prizes != null ? Group() : null);
+        return picture < 0 || group == null ? null : group.Find(p => p.picture == picture);
+    }
+
+    // The prize's name, and its amount below it, on a plate at the foot of the face.
+    static void DrawCaption(Rect r, Texture2D plate, CardPickPrize prize)
+    {
+        if (prize == null)
+            return;
+        ScreenDrawing.DrawTexture(r, plate);
+        float half = r.height / 2;
+        ScreenDrawing.Label(new Rect(r.x, r.y, r.width, half), PrizeWords.Name(prize.kind, prize.id, prize.level, prize.amount),
+                            GUIManager.labelStyle, Color.white);
+        ScreenDrawing.Label(new Rect(r.x, r.y + half, r.width, half), AmountPrefix + prize.amount, GUIManager.labelStyle, Color.white);
     }
 
     Texture2D Face(int card)

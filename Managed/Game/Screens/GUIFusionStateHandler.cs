@@ -124,7 +124,7 @@ public class GUIFusionStateHandler : GUIStateHandler, IPopupListener
 
     void QueueMissing()
     {
-        Queue(GUIPopup.NewRequest(this, TagFusionMissing, ScreenTexts.Text(16, 160), 1, 1, 0, 1.0f, -1));
+        Queue(GUIPopup.NewRequest(this, TagFusionMissing, ScreenTexts.Text(16, 160), 1, 1, 2, 1.0f, -1));
     }
 
     // A recipe naming one template twice needs two copies of it, so the check reserves as it goes.

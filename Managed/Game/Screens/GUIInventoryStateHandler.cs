@@ -480,7 +480,8 @@ public class GUIInventoryStateHandler : GUIStateHandler, IPopupListener
         switch (widget.name)
         {
             case OwnedCounterWidgetName:
-                int owned = data != null ? data.characters.Count + data.supporters.Count + data.items.Count : 0;
+                // What the shown tab lists, so the count matches the cards below it.
+                int owned = entries != null ? entries.Count : 0;
                 GUI.Label(widget.rect, ScreenTexts.Text(15, 21) + owned.ToString(System.Globalization.CultureInfo.InvariantCulture), GUIManager.Style1);
                 return true;
             case SecondCounterWidgetName:

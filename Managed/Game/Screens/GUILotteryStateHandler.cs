@@ -22,6 +22,8 @@ public class GUILotteryStateHandler : GUIPlatformMessageStateHandler, IPopupList
     public const string PrizeGridWidgetName = "LotteryPrizeGrid";
     public const string WheelWidgetName = "LotteryWheel";
     public const string NoPrizeLog = "Lottery: tier {0} gave no prize; the draw stops";
+    public const string ResultTag = "LotteryResult";
+    public const string WonHeading = "You won:";
 
     public const int SlotCount = 12;
     public const int SlotFields = 7;
@@ -472,7 +474,16 @@ public class GUILotteryStateHandler : GUIPlatformMessageStateHandler, IPopupList
         if (spinsLeft > 0)
             StartSpin(now);
         else
+        {
             animState = 0;
+            GUIPopupQueue.Post(GUIPopup.NewRequest(null, ResultTag, ResultText(results), 1, 1, 0, 1.0f, -1));
+        }
         stateTime = now;
+    }
+
+    // What the draws gave, each prize with its name and amount.
+    public static string ResultText(List<LotteryPrize> prizes)
+    {
+        return PrizeWords.Lines(WonHeading, prizes.ConvertAll(p => PrizeWords.Line(p.kind, p.id, p.level, p.count)));
     }
 }

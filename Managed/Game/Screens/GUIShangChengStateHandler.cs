@@ -88,9 +88,18 @@ public class GUIShangChengStateHandler : GUIStateHandler, IPopupListener, IPurch
     public static string LinkAddress = GameAssets.BaseTextC + "mall";
 
     public const int TextSection = 16;
+    public const int StoreFailedLine = 131;
     public const int NameSection = 0;
     public const int HighlightStep = 120;
 
+    public const string PriceFormat = "{0} {1}";
+    // A sale price: a light red that stands out from the dark rows.
+    public static readonly Color SaleColour = new Color(1f, 0.47f, 0.47f, 1f);
+    public const string PriceJoin = " + ";
+    public const string FreeWord = "nothing";
+    public const string ThisWord = "this";
+    public const string EmptyTabText = "Nothing on offer here now.";
+    public const string BuyQuestionFormat = "Buy {0} for {1}?";
     const string UnknownStoreProduct = "GUIShangChengStateHandler: no offer for the store product {0}";
     const string RefusedStoreProduct = "GUIShangChengStateHandler: the store product {0} was not bought through this screen";
     const string NoTierOffer = "GUIShangChengStateHandler: no offer for the next tier";
@@ -125,6 +134,7 @@ public class GUIShangChengStateHandler : GUIStateHandler, IPopupListener, IPurch
     public int tierChoice;
     public int onlyRow = -1;
     public bool subscribed;
+    public int offeredCategories;
     // Between OnEnter and OnLeave: the mall's groups are on screen.
     public bool entered;
     // The catalogue was refused before the mall was entered: the error shows on entry.
@@ -399,6 +409,8 @@ public class GUIShangChengStateHandler : GUIStateHandler, IPopupListener, IPurch
             SetVisible(storePageGroup, tab == 14);
             SetVisible(packPageGroup, tab == 12);
             BuildSlots();
+            if (tab == 2)
+                ShowOfferedCategories();
             for (int i = slots.Count - 1; i >= 0; --i)
             {
                 if (!Keeps(tab, slots[i]))
@@ -408,6 +420,36 @@ public class GUIShangChengStateHandler : GUIStateHandler, IPopupListener, IPurch
                 listGroup.scroll.itemCount = slots.Count;
         }
         currentTab = tab;
+    }
+
+    // Only the item categories that offer something are shown.
+    void ShowOfferedCategories()
+    {
+        offeredCategories = 0;
+        if (subCategoryGroup == null || subCategoryGroup.widgets == null)
+            return;
+        foreach (GUIWidget w in subCategoryGroup.widgets)
+        {
+            int n;
+            if (w == null || !w.name.StartsWith(CategoryPrefix, StringComparison.Ordinal)
+                || !int.TryParse(w.name.Substring(CategoryPrefix.Length), NumberStyles.None, CultureInfo.InvariantCulture, out n)
+                || n < 1 || n > TabCategories.Length)
+                continue;
+            w.visible = slots.Exists(slot => Keeps(2 + n, slot));
+            if (w.visible)
+                offeredCategories++;
+        }
+    }
+
+    // A tab that shows no offer says so: a list without rows, the items without a category that
+    // offers one, the extra tab.
+    public bool IsEmptyTab()
+    {
+        if (currentTab == 17)
+            return true;
+        if (currentTab == 2)
+            return offeredCategories == 0;
+        return listGroup != null && listGroup.visible && (slots == null || slots.Count == 0);
     }
 
     static void SetVisible(GUIPanel panel, bool on)
@@ -625,13 +667,13 @@ public class GUIShangChengStateHandler : GUIStateHandler, IPopupListener, IPurch
         GameDataManager data = GameDataManager.Instance;
         int a = data != null ? data.GetCurrency(1) : 0, b = data != null ? data.GetCurrency(2) : 0;
         GUIManager manager = GUIManager.GetInstance();
-        if (d.Price1 > 0 && (sale ? d.SalePrice1 : d.Price1) > a)
+        if (d.Cost(1, sale) > a)
         {
             if (manager != null)
                 manager.ShowCurrency1Shortfall();
             return;
         }
-        if (d.Price2 > 0 && (sale ? d.SalePrice2 : d.Price2) > b)
+        if (d.Cost(2, sale) > b)
         {
             if (manager != null)
                 manager.ShowCurrency2Shortfall();
@@ -648,7 +690,7 @@ public class GUIShangChengStateHandler : GUIStateHandler, IPopupListener, IPurch
         }
         GUIPopupQueue queue = GUIPopupQueue.GetInstance();
         if (queue != null)
-            queue.Push(GUIPopup.NewRequest(this, BuyTag, ScreenTexts.Text(TextSection, 54), 1, 1, 2, 1.0f, -1));
+            queue.Push(GUIPopup.NewRequest(this, BuyTag, BuyQuestion(slot), 1, 1, 2, 1.0f, -1));
     }
 
     void Update()
@@ -758,6 +800,22 @@ public class GUIShangChengStateHandler : GUIStateHandler, IPopupListener, IPurch
     static void Add(ref string text, string line)
     {
         text = text == null ? line : text + LineSeparator + line;
+    }
+
+    public static string PriceWords(int amount, string currency)
+    {
+        return string.Format(CultureInfo.CurrentCulture, PriceFormat, amount, currency);
+    }
+
+    // The question before a purchase names the offer and what it costs now.
+    public static string BuyQuestion(ItemmallSlot slot)
+    {
+        GameItemmallData.Data d = slot.data;
+        int gold = d.Cost(1, slot.onSale), gems = d.Cost(2, slot.onSale);
+        string price = gold > 0 && gems > 0 ? PriceWords(gold, CurrencyName(0)) + PriceJoin + PriceWords(gems, CurrencyName(1))
+            : gold > 0 ? PriceWords(gold, CurrencyName(0)) : gems > 0 ? PriceWords(gems, CurrencyName(1)) : FreeWord;
+        string title = RowTitle(slot);
+        return string.Format(CultureInfo.CurrentCulture, BuyQuestionFormat, string.IsNullOrEmpty(title) ? ThisWord : title, price);
     }
 
     static string CurrencyName(int which)
@@ -895,8 +953,13 @@ public class GUIShangChengStateHandler : GUIStateHandler, IPopupListener, IPurch
         OnStorePurchase(record.productId);
     }
 
+    // The store did not complete the purchase: told, and nothing is granted.
     public void OnPurchaseNotice2()
     {
+        GUIPopupQueue queue = GUIPopupQueue.GetInstance();
+        if (queue != null)
+            queue.Dismiss(WaitTag);
+        PostDialog(null, ResultTag, ScreenTexts.Text(TextSection, StoreFailedLine), -1);
     }
 
     public void OnPurchaseNotice3()
@@ -1100,8 +1163,15 @@ public class GUIShangChengStateHandler : GUIStateHandler, IPopupListener, IPurch
                 }
                 return true;
             case NoticeGroupName:
-                if (widget.name == NoticeWidgetName && notice != null)
+                if (widget.name != NoticeWidgetName)
+                    return true;
+                if (notice != null && notice.IsShowing())
                     notice.Draw(widget.rect, widget.Texture(1));
+                else if (IsEmptyTab())
+                {
+                    ScreenDrawing.DrawTexture(widget.rect, widget.Texture(1));
+                    ScreenDrawing.Label(widget.rect, EmptyTabText, GUIManager.labelStyle, Color.white);
+                }
                 return true;
             case TierGroupName:
                 return DrawTier(panel, row, widget);
@@ -1150,11 +1220,10 @@ public class GUIShangChengStateHandler : GUIStateHandler, IPopupListener, IPurch
                 ScreenDrawing.Label(r, RowTitle(slot), GUIManager.labelStyle);
                 return true;
             case IconWidgetName:
-                if (info != null)
-                {
-                    GUIMenuRootStateHandler root = GUIMenuRootStateHandler.GetInstance();
-                    InfoCardPainter.Draw(infoCard, root != null ? root.cardRenderer : null, GameRoot.GetInstance(null), r, info, true);
-                }
+                // A card is drawn whole, larger than a row: the row shows the offer's picture, and
+                // Info its card.
+                if (info != null && info.GetTableEntry() != null)
+                    ScreenDrawing.DrawTexture(r, info.GetTableEntry());
                 else
                     ScreenDrawing.DrawTexture(r, slot.icon);
                 return true;
@@ -1221,23 +1290,24 @@ public class GUIShangChengStateHandler : GUIStateHandler, IPopupListener, IPurch
             ScreenDrawing.Label(new Rect(r.x + 35, r.y + 10, r.width, r.height), d.PriceText, GUIManager.headerStyle);
             return -1;
         }
-        if (d.Price1 > 0 || d.SalePrice1 > 0)
-            return DrawAmount(r, widget.Texture(1), slot.onSale ? d.SalePrice1 : d.Price1, slot.onSale);
-        if (d.Price2 > 0 || d.SalePrice2 > 0)
-            return DrawAmount(r, widget.Texture(2), slot.onSale ? d.SalePrice2 : d.Price2, slot.onSale);
+        if (d.Cost(1, slot.onSale) > 0)
+            return DrawAmount(r, widget.Texture(1), d.Cost(1, slot.onSale), slot.onSale && d.SalePrice1 > 0, CurrencyName(0));
+        if (d.Cost(2, slot.onSale) > 0)
+            return DrawAmount(r, widget.Texture(2), d.Cost(2, slot.onSale), slot.onSale && d.SalePrice2 > 0, CurrencyName(1));
         return 0;
     }
 
-    static int DrawAmount(Rect r, Texture2D currencyIcon, int amount, bool sale)
+    // The amount with its currency's name beside its icon, so the price does not rest on a colour.
+    static int DrawAmount(Rect r, Texture2D currencyIcon, int amount, bool sale, string currency)
     {
         if (currencyIcon != null)
             GUI.DrawTexture(new Rect(r.x + 20, r.y + 22, currencyIcon.width, currencyIcon.height), currencyIcon);
         r.x += 40;
         r.width -= 40;
         GUIStyle style = GUIManager.valueStyle;
-        string text = amount.ToString(CultureInfo.CurrentCulture);
+        string text = PriceWords(amount, currency);
         if (sale && style != null)
-            ScreenDrawing.Label(r, text, style, Color.red);
+            ScreenDrawing.Label(r, text, style, SaleColour);
         else
             ScreenDrawing.Label(r, text, style);
         return amount;

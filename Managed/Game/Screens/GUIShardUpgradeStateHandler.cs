@@ -19,7 +19,8 @@ public class GUIShardUpgradeStateHandler : GUIStateHandler
     public const string Counter = "ShardCounter";
     public const string DetailsButton = "ShardDetails";
     public const string UpgradeTag = "TagShardUpgrade";
-    public const string CounterPattern = "{0}/{1}";
+    // The shards owned of those an upgrade takes, with their word.
+    public const string CounterPattern = "Shards {0}/{1}";
     public const float TabStep = 171.0f;
     // Shard item types by what they make; a target item of the fixed type costs by its own grade.
     public const int ItemType = 21;

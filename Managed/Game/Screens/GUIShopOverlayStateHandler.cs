@@ -24,7 +24,8 @@ public class GUIShopOverlayStateHandler : GUIStateHandler, IPurchaseListener
     public const int ExchangeGain = 12000;
     const string NoGameData = "GUIShopOverlayStateHandler: no game data to credit the purchase of ";
 
-    // What the game service reports of a granted purchase; the item-mall screen shows its result.
+    // What the game service reports of a granted purchase; unset, the item mall's result message
+    // names what was given.
     public static Action<bool, GameItemmallData.Data, int, bool> PurchaseResult;
 
     // The product pressed while the product list is on its way.
@@ -117,8 +118,7 @@ public class GUIShopOverlayStateHandler : GUIStateHandler, IPurchaseListener
 
     static void ReportPurchase(bool ok, GameItemmallData.Data product, int doubled, bool firstTime)
     {
-        if (PurchaseResult != null)
-            PurchaseResult(ok, product, doubled, firstTime);
+        (PurchaseResult ?? GUIShangChengStateHandler.OnGrantResult)(ok, product, doubled, firstTime);
     }
 
     // A purchase the store did not complete is told, in the mall's line for nothing to give; a

@@ -164,7 +164,9 @@ public class GUIStageListStateHandler : GUIStateHandler, IPopupListener
                     Push(null, NoticeTag, GameRoot.GetText(16, 8), 1, 1, 0);
                     break;
                 case -4:
-                    StageDataTable required = data.stageTables != null ? data.stageTables.LocateEntry(stage.requiredStage) : null;
+                    // The stage to clear first: the one required, or this one until it is won.
+                    StageDataTable required = stage.requiredStage == 0 || data.HasStageProgress(stage.requiredStage) ? stage
+                        : data.stageTables != null ? data.stageTables.LocateEntry(stage.requiredStage) : null;
                     Push(null, NoticeTag, GUIHomeStateHandler.FormatText(GameRoot.GetText(16, 9), StageName(required)), 1, 1, 0);
                     break;
                 case -5:

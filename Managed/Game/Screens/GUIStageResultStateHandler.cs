@@ -193,9 +193,10 @@ public class GUIStageResultStateHandler : GUIStateHandler, IPopupListener
             if (book)
                 data.GrantReward(stage, entry.slot, amount);
         }
+        // A won stage counts as one of its plays today, as a quick clear does.
         if (book && stage != null)
             data.RecordStageResult(stage.stageId, true, true, hud != null ? hud.ElapsedSeconds : 0, hud != null ? hud.ResultA : 0,
-                                   hud != null ? hud.ResultB : 0, false);
+                                   hud != null ? hud.ResultB : 0, stage.weeklyLimit > 0);
         stateTime = RealTime();
         countState = 0;
         shownValue = countFrom;
@@ -331,7 +332,7 @@ public class GUIStageResultStateHandler : GUIStateHandler, IPopupListener
         {
             string offer = string.Format(CultureInfo.InvariantCulture, GameRoot.GetText(16, 156), 1);
             if (queue != null)
-                queue.Push(GUIPopup.NewRequest(this, TagOffer, offer, 1, 1, 0, 1.0f, -1));
+                queue.Push(GUIPopup.NewRequest(this, TagOffer, offer, 1, 1, 2, 1.0f, -1));
             return;
         }
         GameDataManager data = GameDataManager.Instance;

@@ -85,8 +85,8 @@ public class GUIStageSelectStateHandler : GUIStateHandler, IPopupListener
         {
             lastChapter = list.chapter;
             lastMode = list.mode;
-            StageDataTable newest = NewestPlayed(list.chapter, list.mode);
-            ShowChapter(list.chapter, list.mode, newest != null ? newest.stageId : 0);
+            // The chapter opens on the stage to play next: the one after the newest won.
+            SelectAfterProgress(list.chapter, list.mode);
         }
         else if (key != null)
         {

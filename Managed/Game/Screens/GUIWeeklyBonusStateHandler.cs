@@ -16,6 +16,7 @@ public class GUIWeeklyBonusStateHandler : GUIListeningStateHandler, IPopupListen
     public const string QuestsTab = "QuestsTab";
     public const string PeriodLabel = "BonusPeriodLabel";
     public const string DayLabels = "BonusDayLabels";
+    public const float DayWordsHeight = 26f;
     public const string DayCells = "EntryIcon";
     public const string ProgressMarks = "BonusProgressMarks";
     public const string ClaimStamps = "BonusClaimStamps";
@@ -394,6 +395,21 @@ public class GUIWeeklyBonusStateHandler : GUIListeningStateHandler, IPopupListen
         GUIPopupQueue.Post(GUIPopup.NewRequest(null, ErrorTag, ScreenTexts.Text(16, text), 2, 0, 0, 1.0f, -1));
     }
 
+    public static string RewardName(BonusReward reward)
+    {
+        if (reward.info != null)
+            return reward.info.GetKindText(ScreenTexts.CurrentTable());
+        if (reward.amountCurrency1 > 0)
+            return ScreenTexts.Text(0, 8);
+        if (reward.amountKindA > 0)
+            return ScreenTexts.Text(0, 4);
+        if (reward.amountExperience > 0)
+            return ScreenTexts.Text(0, 7);
+        if (reward.amountCurrency2 > 0)
+            return ScreenTexts.Text(0, 9);
+        return "";
+    }
+
     public void ShowClaimReward(bool ok, GameDayLoginGiftData reply)
     {
         if (!ok || reply == null || reply.data == null)
@@ -406,19 +422,7 @@ public class GUIWeeklyBonusStateHandler : GUIListeningStateHandler, IPopupListen
             return;
         }
         BonusReward reward = currentList[n - 1];
-        string name;
-        if (reward.info != null)
-            name = reward.info.GetKindText(ScreenTexts.CurrentTable());
-        else if (reward.amountCurrency1 > 0)
-            name = ScreenTexts.Text(0, 8);
-        else if (reward.amountKindA > 0)
-            name = ScreenTexts.Text(0, 4);
-        else if (reward.amountExperience > 0)
-            name = ScreenTexts.Text(0, 7);
-        else if (reward.amountCurrency2 > 0)
-            name = ScreenTexts.Text(0, 9);
-        else
-            name = "";
+        string name = RewardName(reward);
         GUIPopupQueue.Post(GUIPopup.NewRequest(null, RewardTag, head + LineSeparator + GUIHomeStateHandler.FormatText(ScreenTexts.Text(16, 51), name, reward.amount),
                                  1, 1, 0, 1.0f, -1));
     }
@@ -534,8 +538,16 @@ public class GUIWeeklyBonusStateHandler : GUIListeningStateHandler, IPopupListen
             if (picture != null)
                 PaintTexture(new Rect((w - picture.width) / 2, (h - picture.height) / 2 - 10, picture.width, picture.height), picture);
         }
-        if (reward.amount > 1)
-            PaintGlyphs(new Rect(0, 65, w, 26), reward.amount.ToString(CultureInfo.InvariantCulture));
+        // The amount in the track's digits; without them, the reward's amount and name in words, black
+        // on the light ground of the selected day.
+        if (glyphFont != null)
+        {
+            if (reward.amount > 1)
+                PaintGlyphs(new Rect(0, 65, w, 26), reward.amount.ToString(CultureInfo.InvariantCulture));
+        }
+        else
+            PaintLabel(new Rect(0, h - DayWordsHeight, w, DayWordsHeight), GUIShangChengStateHandler.PriceWords(reward.amount, RewardName(reward)),
+                       GUIManager.Style4, selectedDay == d);
         EndGroup();
     }
 

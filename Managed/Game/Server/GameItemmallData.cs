@@ -72,6 +72,15 @@ public class GameItemmallData : GameTableData<GameItemmallData.Data>
         public string Description { get { return Cell23; } }
         public int Limited { get { return Cell30; } }
         public int Hot { get { return Cell31; } }
+
+        // What the offer costs in currency 1 or 2 now: its sale price while on sale, unless the sale
+        // sets none for that currency (a sale does not give an offer away).
+        public int Cost(int currency, bool onSale)
+        {
+            int price = currency == 1 ? Price1 : Price2;
+            int sale = currency == 1 ? SalePrice1 : SalePrice2;
+            return onSale && sale > 0 ? sale : price;
+        }
     }
 
     // Cell 20 has these two marks replaced by the one-character mark.

@@ -62,7 +62,7 @@ public class GUINotice : MonoBehaviour
                 listener.OnPurchaseNotice2();
             return;
         }
-        StoreStandIn.Transaction t = StoreStandIn.Buy(record.productId);
+        StoreStandIn.Transaction t = StoreStandIn.Buy(record.productId, record.title, record.priceText);
         if (t.outcome == StoreStandIn.Outcome.Waiting)
         {
             waiting = true;

@@ -87,21 +87,21 @@ public partial class GameHUD
 
     public void SetCounterA(int first, int second)
     {
-        SetCounter(counterA, counterTextsA, first, second);
+        SetCounter(counterA, counterTextsA, first, second, HudTexts.CounterFormat);
     }
 
     public void SetCounterB(int first, int second)
     {
-        SetCounter(counterB, counterTextsB, first, second);
+        SetCounter(counterB, counterTextsB, first, second, HudTexts.WaveCounterFormat);
     }
 
-    static void SetCounter(int[] values, GUIText[] texts, int first, int second)
+    static void SetCounter(int[] values, GUIText[] texts, int first, int second, string format)
     {
         if (first >= 0)
             values[0] = first;
         if (second >= 0)
             values[1] = second;
-        string text = string.Format(CultureInfo.InvariantCulture, HudTexts.CounterFormat, values[0], values[1]);
+        string text = string.Format(CultureInfo.InvariantCulture, format, values[0], values[1]);
         foreach (GUIText t in texts)
             SetText(t, text);
     }

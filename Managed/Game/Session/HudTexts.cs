@@ -24,7 +24,9 @@ public static class HudTexts
     public const string LeaveLevel = GameMediator.HomeScene;
     // Seconds, minutes, hours.
     public const string ClockFormat = "{2}:{1:00}:{0:00}";
-    public const string CounterFormat = "{0}/{1}";
+    // The two counters with their words: the stage's units spawned of its total, its waves.
+    public const string CounterFormat = "Enemies {0}/{1}";
+    public const string WaveCounterFormat = "Wave {0}/{1}";
     public const string MissingText = "GameHUD: no battle text ";
     public const int TextTable = 16;
     public const int QuitQuestion = 66;

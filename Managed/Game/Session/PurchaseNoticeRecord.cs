@@ -1,12 +1,14 @@
 using System.Collections.Generic;
 
 // What the purchase notice shows and hands back: an item-mall product's notice text, its store
-// product id and its first-time marker.
+// product id and its first-time marker, and the title and listed price the store names.
 public class PurchaseNoticeRecord
 {
     public string noticeText;
     public string productId;
     public int firstTimeMarker;
+    public string title;
+    public string priceText;
 
     public static PurchaseNoticeRecord FromProduct(GameItemmallData.Data product)
     {
@@ -14,6 +16,8 @@ public class PurchaseNoticeRecord
         record.noticeText = product.Cell20;
         record.productId = product.PackId;
         record.firstTimeMarker = product.FirstTimeMarker;
+        record.title = product.Title;
+        record.priceText = product.PriceText;
         return record;
     }
 

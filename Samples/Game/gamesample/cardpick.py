@@ -14,6 +14,7 @@ PANEL = "CardPickPanel"
 BAR_ENTRY = 8
 PRIZE_PICTURES = 14
 CARD_W, CARD_H, CARD_STEP, CARD_Y = 180, 250, 191, 60
+CAPTION_H = 64
 # The middle card stands where the cards gather, x 385.
 FIRST_CARD_X = 385 - 2 * CARD_STEP
 PAY_BUTTONS = ["PaySecondPick", "PayThirdPick", "PayLaterPick"]
@@ -26,6 +27,8 @@ SOLIDS = {
     "CardPickGold": (160, 60, (220, 170, 40, 255)), "CardPickGoldPressed": (160, 60, (180, 130, 20, 255)),
     "CardPickGems": (160, 60, (60, 170, 220, 255)), "CardPickGemsPressed": (160, 60, (30, 120, 180, 255)),
     "CardPickExit": (120, 48, (90, 90, 110, 255)), "CardPickExitPressed": (120, 48, (60, 60, 80, 255)),
+    # The plate under a face-up card's prize words.
+    "CardPickPlate": (CARD_W, CAPTION_H, (20, 24, 48, 255)),
 }
 
 
@@ -61,7 +64,10 @@ def card_panel(pics):
         widget("ShuffleBanner", CUSTOM, rect(330, 4, 300, 50), [ref(pics, "CardPickBanner")])] + [
         widget("Card%d" % i, CUSTOM, rect(FIRST_CARD_X + CARD_STEP * i, CARD_Y, CARD_W, CARD_H), [ref(pics, "CardPickBack")])
         for i in range(5)] + [
-        widget("PickHighlight", CUSTOM, rect(FIRST_CARD_X, CARD_Y, CARD_W, CARD_H), [ref(pics, "CardPickHighlight")])] + [
+        widget("PickHighlight", CUSTOM, rect(FIRST_CARD_X, CARD_Y, CARD_W, CARD_H), [ref(pics, "CardPickHighlight")]),
+        # The first card's prize words at the foot of its face; the screen steps them to each card.
+        widget("PrizeCaption", CUSTOM, rect(FIRST_CARD_X, CARD_Y + CARD_H - CAPTION_H, CARD_W, CAPTION_H),
+               [ref(pics, "CardPickPlate")])] + [
         widget(name, CUSTOM, rect(400, 340, 160, 60), [ref(pics, a), ref(pics, b)]) for name, (a, b) in zip(PAY_BUTTONS, pay)] + [
         widget("Back", BUTTON, rect(800, 440, 120, 48), [ref(pics, "CardPickExit"), ref(pics, "CardPickExitPressed")])])
 

@@ -55,14 +55,19 @@ def box(root, name, shape, colour, extra=(), position=(0, 0, 0)):
     ] + list(extra)
 
 
+SPARK_COLOUR = (140, 20, 20)
+NUMBER_COLOUR = (1, 0.9, 0.2)
+
+
 def dust():
     """A flat box on the ground."""
     return box(DUST, "Fall Dust", (0.55, 0.02, 0.55), (105, 95, 70))
 
 
 def spark():
-    """A bright box round the struck unit at the blow's point (wider than a body, which would hide it), gone after a moment."""
-    return box(SPARK, "Hit Spark", (0.6, 0.9, 0.6), (255, 235, 90), [lifetime(SPARK, SPARK + 6, SPARK_SECONDS)])
+    """A deep red box round the struck unit at the blow's point (wider than a body, which would hide it), gone after a
+    moment; the yellow damage number stands out from it, also where the light falls brightest."""
+    return box(SPARK, "Hit Spark", (0.6, 0.9, 0.6), SPARK_COLOUR, [lifetime(SPARK, SPARK + 6, SPARK_SECONDS)])
 
 
 def number():
@@ -88,7 +93,7 @@ def number():
             "m_SavedProperties": {
                 "m_TexEnvs": [{"first": {"name": "_MainTex"}, "second": {
                     "m_Texture": {"file": BUILTIN, "path": FONT_ATLAS}, "m_Scale": {"x": 1, "y": 1}, "m_Offset": {"x": 0, "y": 0}}}],
-                "m_Colors": [{"first": {"name": "_Color"}, "second": {"r": 1, "g": 0.9, "b": 0.2, "a": 1}}]}}},
+                "m_Colors": [{"first": {"name": "_Color"}, "second": dict(zip("rgb", NUMBER_COLOUR), a=1)}]}}},
         lifetime(root, root + 6, NUMBER_SECONDS),
         {"class": "MonoBehaviour", "path": root + 7, "fields": {
             "m_GameObject": "#%d" % root, "m_Enabled": 1, "m_Script": script_ref("CameraFacing"), "mode": 2, "flip": False}},

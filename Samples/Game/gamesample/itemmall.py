@@ -58,6 +58,8 @@ def mall_row(ident, kind, title, price_a=0, price_b=0, object_id=0, grade=0, cou
 
 
 ON_SALE = (-DAY, 7 * DAY)
+# The store offers' listed prices, which the store's sandbox names when it asks to confirm.
+GEM_OFFER_PRICES = ("$0.99", "$1.99", "$2.99", "$3.99", "$4.99")
 TIER_PRICES = (100, 200, 300)
 ENDED = (-7 * DAY, -DAY)
 
@@ -67,13 +69,14 @@ MALL_ROWS = [
     mall_row("103", "item", None, price_a=500, object_id=4002, count=10, sale=ON_SALE, sale_prices=(400, 0)),
     mall_row("104", "item", "Hero draw", price_b=25, pool=1, icon="IconEgg", description="One of three"),
     mall_row("105", "item", "Mystery box", price_b=60, box=1, icon="IconBox", description="A hero and a sword"),
-    mall_row("106", "special", "Summer offer", price_b=10, grant_a=5000, sale=ON_SALE, limited=1, icon="IconStar"),
+    mall_row("106", "special", "Summer offer", price_b=10, grant_a=5000, sale=ON_SALE, sale_prices=(0, 8), limited=1,
+             icon="IconStar"),
     mall_row("107", "special", "Spring offer", price_b=10, grant_a=5000, sale=ENDED, limited=1, icon="IconStar"),
     mall_row("108", "special", "Gold sack", price_b=5, grant_a=2000, sale=ENDED, icon="IconStar"),
 ] + [mall_row("11%d" % n, "pack", "Gold pack %d" % (n + 1), price_b=5 * (n + 1), grant_a=1000 * (n + 1), icon="IconGems")
      for n in range(5)] + [
     mall_row("12%d" % n, "store", "Gem offer %d" % (n + 1), store="sample.offer%d" % n, grant_b=50 * (n + 1),
-             price_text="Store", hot=1 if n == 3 else 0, icon="IconGems") for n in range(5)] + [
+             price_text=GEM_OFFER_PRICES[n], hot=1 if n == 3 else 0, icon="IconGems") for n in range(5)] + [
     # The tier page's three membership steps, bought with gems; they show in no list.
     mall_row("13%d" % n, "none", "Member %d" % (n + 1), price_b=TIER_PRICES[n], store="membership.level%d" % (n + 1))
     for n in range(3)]

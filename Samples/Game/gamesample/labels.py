@@ -9,7 +9,7 @@ import subprocess
 import zlib
 
 from gamesample.common import MIN_CONTRAST, SHARED, contrast, given_rows, texture
-from gamesample import itemmall, records
+from gamesample import itemmall, localdata, records
 from gamesample.menu import FONT_FILE
 
 # "panel/widget" (shell patterns allowed) or the name of a scene object with a touch button -> its
@@ -32,8 +32,13 @@ LABELS = {
     "CurrencyBarPanel/Shop1Button": "+ Gold", "CurrencyBarPanel/Shop2Button": "+ Gems",
     "CurrencyBarPanel/Caption1": "Gold", "CurrencyBarPanel/Caption2": "Gems",
     "HomeMain/CounterCaption": "Points", "HomeMain/SupportersCaption": "Allies", "HomeMain/SlotsCaption": "Ally slots",
-    "PurchasePanel/Product1Button": "Buy 1", "PurchasePanel/Product2Button": "Buy 2", "PurchasePanel/Product3Button": "Buy 3",
-    "*Panel/SwitchButton": "Switch", "*Panel/CloseButton": "Close", "ExchangePanel/ExchangeButton": "Exchange",
+    # The not-enough overlay: what is short, and each product with what it gives at its price.
+    "PurchasePanel/Heading": "Not enough gems. Buy gems?", "ExchangePanel/Heading": "Not enough gold. Exchange gems?",
+    "PurchasePanel/Product1Button": "%d gems\n%s" % (localdata.SHOP_PRODUCTS[0][1], localdata.SHOP_PRICES[0]),
+    "PurchasePanel/Product2Button": "%d gems\n%s" % (localdata.SHOP_PRODUCTS[1][1], localdata.SHOP_PRICES[1]),
+    "PurchasePanel/Product3Button": "%d gems\n%s" % (localdata.SHOP_PRODUCTS[2][1], localdata.SHOP_PRICES[2]),
+    "*Panel/SwitchButton": "Shop", "*Panel/CloseButton": "Close",
+    "ExchangePanel/ExchangeButton": "10 gems: 12000 gold",
     "MenuBar/Nav0": "Home", "MenuBar/Nav1": "Map", "MenuBar/Nav2": "List", "MenuBar/Nav5": "Vs", "MenuBar/Nav6": "Rank",
     "MenuBar/Nav8": "Cards", "MenuBar/Nav9": "Record", "MenuBar/Nav10": "Bonus", "MenuBar/Nav11": "Quests",
     "MenuBar/Nav12": "Lottery", "MenuBar/Nav13": "Fusion", "MenuBar/Nav7": "Friends",
@@ -45,6 +50,7 @@ LABELS = {
     "CardPickPanel/PaySecondPick": "1000 gold", "CardPickPanel/PayThirdPick": "3000 gold", "CardPickPanel/PayLaterPick": "20 gems",
     "CardPickPanel/Back": "Back", "ShardTabs/ShardTabUnits": "Units", "ShardTabs/ShardTabItems": "Items",
     "ShardTabs/BackButton": "Back", "FusionPanel/FuseButton": "Fuse",
+    "ShardList/ShardUpgradeButton": ("Upgrade", "Upgrade"), "ShardList/ShardDetails": ("Details", "Details"),
     "HomeMain/Stages": "Stages", "HomeMain/Team": "Team", "HomeMain/Upgrade": "Upgrade", "HomeMain/Shop": "Shop",
     "HomeMain/Web1": "News", "HomeMain/Web2": "Help", "HomeMain/Options": "Options",
     "HomeSide/QuickStart": "Quick play", "HomeSide/Ranking": "Ranking", "HomeSide/Notices": "Notices",
@@ -90,9 +96,9 @@ LABELS = {
     # The store and pack pages' offers (the catalogue's store offers 1-5 and gold packs 1-5): the
     # big one and the grid's four, as the pages place the catalogue's slots, with what each gives
     # and, for the packs, its price in gems.
-    "MallStorePage/BigPicture": ("Gem offer 4: 200 gems", "Gem offer 4: 200 gems"), "MallStorePage/BigBuy": "Buy",
+    "MallStorePage/BigPicture": ("Gem offer 4: 200 gems", "Gem offer 4: 200 gems"), "MallStorePage/BigBuy": "Buy " + itemmall.GEM_OFFER_PRICES[3],
     "MallStorePage/GridPictureButton": ("Gem offer 5: 250 gems", "Gem offer 3: 150 gems", "Gem offer 2: 100 gems", "Gem offer 1: 50 gems"),
-    "MallStorePage/GridBuy": "Buy",
+    "MallStorePage/GridBuy": tuple("Buy " + itemmall.GEM_OFFER_PRICES[n] for n in (4, 2, 1, 0)),
     "MallPackPage/BigPicture": ("Gold pack 5: 5000 gold", "Gold pack 5: 5000 gold"), "MallPackPage/BigBuy": "Buy 25 gems",
     "MallPackPage/GridPictureButton": ("Gold pack 4: 4000 gold", "Gold pack 3: 3000 gold", "Gold pack 2: 2000 gold", "Gold pack 1: 1000 gold"),
     "MallPackPage/GridBuy": ("Buy 20 gems", "Buy 15 gems", "Buy 10 gems", "Buy 5 gems"),

@@ -16,9 +16,9 @@ DAY = 86400
 
 def mall_row(ident, kind, price1, price2, title, grant_id=0, grade=0, count=1, pool=0, amount1=0, amount2=0,
              sale=(0, 0), sale_prices=(0, 0), pack=None, marker=0, bundle=0, bonus=("none", 0, 0, 0), bonus_once=0,
-             notice=None):
+             notice=None, price_text=None):
     bonus_kind, bonus_id, bonus_count, bonus_grade = bonus
-    return [ident, kind, price1, price2, None, pool, grant_id, grade, count, amount1, amount2, 0, 0, 0,
+    return [ident, kind, price1, price2, price_text, pool, grant_id, grade, count, amount1, amount2, 0, 0, 0,
             sale[0], sale[1], sale_prices[0], sale_prices[1], title, None, notice, pack, marker, None,
             bundle, bonus_once, bonus_id, bonus_count, bonus_grade, bonus_kind, 0, 0, 0]
 
@@ -34,18 +34,20 @@ def gift_rows(first_amount):
 
 
 SAMPLE_CODE = "VORNA-WELCOME"
+# The shop overlay's three store products: title, gems and listed price.
+SHOP_PRODUCTS = (("Gem pouch", 60), ("Gem chest", 330), ("Gem vault", 700))
+SHOP_PRICES = ("$0.99", "$4.99", "$9.99")
 
 TEXTS = [
     ("local/itemmall", "itemmall", [["header"],
         mall_row("1", ITEM, 100, 0, "Sword", grant_id=4001),
         mall_row("2", ITEM, 0, 20, "Lucky draw", pool=1),
         mall_row("3", ITEM, 0, 50, "Starter box", bundle=1, sale=(-DAY, 7 * DAY), sale_prices=(0, 30)),
-        mall_row("4", "none", 0, 0, "Gem pack", amount2=100, pack="sample.gems", marker=1,
+        mall_row("4", "none", 0, 0, "Gem pack", amount2=100, pack="sample.gems", marker=1, price_text="$1.99",
                  bonus=(CHARACTER, 1001, 1, 0), bonus_once=1),
         # The shop overlay's three store products.
-        mall_row("5", "none", 0, 0, "Gem pouch", amount2=60, pack="currency.pack1", marker=1, notice="60 gems"),
-        mall_row("6", "none", 0, 0, "Gem chest", amount2=330, pack="currency.pack2", marker=1, notice="330 gems"),
-        mall_row("7", "none", 0, 0, "Gem vault", amount2=700, pack="currency.pack3", notice="700 gems")] + itemmall.MALL_ROWS),
+        ] + [mall_row(str(5 + n), "none", 0, 0, title, amount2=gems, pack="currency.pack%d" % (n + 1), marker=1 if n < 2 else 0,
+                      notice="%d gems" % gems, price_text=SHOP_PRICES[n]) for n, (title, gems) in enumerate(SHOP_PRODUCTS)] + itemmall.MALL_ROWS),
     ("local/eggpools", "eggpools", [["group", "kind", "id", "grade", "count"],
         [1, ITEM, 4001, 0, 1], [1, ITEM, 4002, 0, 1], [1, SUPPORTER, 3001, 0, 1]]),
     ("local/boxgroups", "boxgroups", [["group", "kind", "id", "grade", "count"],

@@ -23,6 +23,8 @@ FIRST_STAGE, SECOND_STAGE = 401, 402
 FIRST_PLAY_COST = 10
 FIRST_CLEAR_GOLD = 50
 FIRST_CLEAR_EXPERIENCE = 30
+REPEAT_GOLD = 10
+REPEAT_EXPERIENCE = 10
 
 BUTTON, PRESSED, GREYED = (70, 110, 200, 255), (40, 70, 150, 255), (110, 110, 110, 255)
 # The scripts of the menu scene's new screens and of the stage records; make-game-bundle.py lists them.
@@ -327,7 +329,9 @@ def stage_record(scripts, ident, order, required, item):
             "nameText": ident - FIRST_STAGE, "requiredStage": required, "onceOnly": 0, "weeklyLimit": 3,
             "costCurrency1": FIRST_PLAY_COST, "replayCurrency1": FIRST_PLAY_COST, "firstCurrency1": FIRST_CLEAR_GOLD,
             "firstExperience": FIRST_CLEAR_EXPERIENCE,
-            "repeatCurrency1": 10, "repeatExperience": 10, "thirdCurrency1": 5, "thirdExperience": 5,
+            "repeatCurrency1": REPEAT_GOLD, "repeatExperience": REPEAT_EXPERIENCE,
+            # A quick clear pays what a clear of a won stage pays.
+            "thirdCurrency1": REPEAT_GOLD, "thirdExperience": REPEAT_EXPERIENCE,
             "mainLevel": stage.main_level(ident if ident in stage.STAGES else FIRST_STAGE), "additiveLevel": "Stage401Extra",
             "texture": {"path": "", "texture": shared(picture_path("MenuStagePicture"))},
             "rewards": reward(item), "firstClearRewards": reward(item), "repeatRewards": reward(item), "hidden": 0}

@@ -21,6 +21,8 @@ PICTURES = {
     "ShopFrame": (2010, 600, 400, (60, 40, 90, 255)),
     "Product160x80": (2011, 160, 80, (220, 160, 40, 255)),
     "Product160x80Pressed": (2012, 160, 80, (180, 120, 20, 255)),
+    # The shop overlay's heading, the frame's colour under its words.
+    "ShopHeading": (2014, 560, 60, (60, 40, 90, 255)),
 }
 # The text fields' picture: a dark well with a light frame.
 FIELD = (2013, 32, 32)
@@ -55,7 +57,8 @@ def sample_skin(path, script_ref):
 
 def shop_panels(pics):
     """The not-enough overlay's panels: 0 the backdrop, 1 the purchase panel (short of the second
-    currency), 2 the exchange panel (short of the first)."""
+    currency), 2 the exchange panel (short of the first), each headed with what is short and what
+    its buttons buy at what price."""
     def button(name, x, y, pictures):
         return widget(name, 1, rect(x, y, 0, 0), [ref(pics, p) for p in pictures])
     frame = widget("Frame", 7, rect(0, 0, 600, 400), [ref(pics, "ShopFrame")])
@@ -63,12 +66,14 @@ def shop_panels(pics):
     product = ("Product160x80", "Product160x80Pressed")
     backdrop = panel("BackdropPanel", rect(0, 0, DESIGN_W, DESIGN_H), [widget("CellFrame", 4, rect(0, 0, DESIGN_W, DESIGN_H),
                                                                               [ref(pics, "Shade")])], True)
+    def heading():
+        return widget("Heading", 0, rect(20, 24, 560, 60), [ref(pics, "ShopHeading")])
     purchase = panel("PurchasePanel", rect(180, 120, 600, 400), [
-        frame, button("Product1Button", 20, 120, product), button("Product2Button", 220, 120, product),
+        frame, heading(), button("Product1Button", 20, 120, product), button("Product2Button", 220, 120, product),
         button("Product3Button", 420, 120, product), button("SwitchButton", 40, 330, small),
         button("CloseButton", 440, 330, small)])
     exchange = panel("ExchangePanel", rect(180, 120, 600, 400), [
-        frame, button("ExchangeButton", 200, 160, ("Button200x60", "Button200x60Pressed")),
+        frame, heading(), button("ExchangeButton", 200, 160, ("Button200x60", "Button200x60Pressed")),
         button("SwitchButton", 40, 330, small), button("CloseButton", 440, 330, small)])
     return [backdrop, purchase, exchange]
 

@@ -24,10 +24,12 @@ SCREEN_FIELDS = {
 }
 
 # name -> (width, height, colour)
+# The figures' captions, as high as the currency bar's, and their rows and columns.
+CAPTION_W, CAPTION_H, ROW_STEP, COLUMN_STEP = 150, 40, 40, 295
 SOLIDS = {
     "RecTab": (120, 40, (70, 70, 110, 255)), "RecTabPressed": (120, 40, (150, 150, 210, 255)),
     "RecButton": (160, 48, (60, 130, 80, 255)), "RecButtonPressed": (160, 48, (40, 100, 60, 255)),
-    "RecPanel": (900, 380, (40, 44, 70, 255)), "RecCaption": (140, 30, (40, 44, 70, 255)),
+    "RecPanel": (900, 380, (40, 44, 70, 255)), "RecCaption": (CAPTION_W, CAPTION_H, (40, 44, 70, 255)),
     # Behind the bonus period, which the page draws in black.
     "PeriodBack": (600, 28, (235, 232, 220, 255)),
     # Behind the achievement points and the quest rows, which the page draws in black too.
@@ -58,8 +60,8 @@ PROFILE_FIGURES = [[("RecordName", "Name"), ("EntryLevel", "Level"), ("RecordTit
 _STATS = ([("RecordCharCount%d" % t, "Type %d units" % (t + 1)) for t in range(5)]
           + [("RecordSupCount%d" % t, "Type %d allies" % (t + 1)) for t in range(5)]
           + [("RecordTeamPower", "Team power"), ("RecordTeamTotal1", "Team attack"), ("RecordTeamTotal2", "Team defence"),
-             ("RecordCount0", "Best combo"), ("RecordRatio1", "Hit per combo"), ("RecordCount2", "Defeated"),
-             ("RecordCount3", "Last score"), ("RecordCount4", "Record 5"), ("RecordRatio5", "Record 6 per 5"),
+             ("RecordCount0", "Best combo"), ("RecordRatio1", "Hits a combo"), ("RecordCount2", "Defeated"),
+             ("RecordCount3", "Last score"), ("RecordCount4", "Record 5"), ("RecordRatio5", "Record 6 / 5"),
              ("RecordCount6", "Record 7"), ("RecordCount7", "Record 8")])
 STATS_FIGURES = [_STATS[i:i + 3] for i in range(0, len(_STATS), 3)]
 CAPTIONS = {"%s/%sCaption" % (panel_name, name): word for panel_name, rows in (
@@ -120,10 +122,11 @@ class Layout:
         # Each figure with its caption on its left, three to a row.
         def captions(rows):
             return [w for y, row in enumerate(rows) for x, (name, _) in enumerate(row) for w in (
-                self.custom(name + "Caption", 10 + 295 * x, 10 + 38 * y, 140, 30, ["RecCaption"]), lab(name, 155 + 295 * x, 10 + 38 * y, 140, 30))]
+                self.custom(name + "Caption", 10 + COLUMN_STEP * x, 6 + ROW_STEP * y, CAPTION_W, CAPTION_H, ["RecCaption"]),
+                lab(name, 15 + CAPTION_W + COLUMN_STEP * x, 6 + ROW_STEP * y, COLUMN_STEP - CAPTION_W - 20, CAPTION_H))]
         profile = panel("RecordProfilePanel", rect(30, 120, 900, 380), [back] + captions(PROFILE_FIGURES) + [
-            lab("RecordGiftStatus", 20, 260, 440),
-            self.button("RecordGiftButton", 480, 250), self.button("RecordTierUpButton", 680, 250)])
+            lab("RecordGiftStatus", 20, 300, 440),
+            self.button("RecordGiftButton", 480, 290), self.button("RecordTierUpButton", 680, 290)])
         stats = panel("RecordStatsPanel", rect(30, 120, 900, 380), [dict(back, name="StatsBack")] + captions(STATS_FIGURES))
         # The two tabs are lit while chosen; the page opens at the first.
         footer = panel("RecordFooterPanel", rect(30, 72, 900, 44), [

@@ -54,7 +54,7 @@ def page_panels(pics):
     cards = panel("ShardList", rect(20, 122, 920, 510), [
         widget("ShardName", CUSTOM, rect(0, 0, 288, 28), [ref(pics, "ShardNamePlate")]),
         widget("ShardCard", CUSTOM, rect(0, 30, 288, 407), []),
-        widget("ShardCounter", CUSTOM, rect(0, 444, 130, 30), []),
+        widget("ShardCounter", CUSTOM, rect(0, 444, 138, 30), []),
         widget("ShardUpgradeButton", CUSTOM, rect(140, 440, 148, 44), [ref(pics, "ShardUpgrade"), ref(pics, "ShardUpgradeOff")]),
         widget("ShardDetails", CUSTOM, rect(0, 476, 120, 32), [ref(pics, "ShardDetails"), ref(pics, "ShardDetailsPressed")])])
     cards["repeated"] = True

@@ -453,16 +453,19 @@ def hud(level, pics):
                                     "offset": {"x": 0, "y": 0}, "travel": 50, "halfSize": 100, "knobTravel": 0.05,
                                     "anchor": 6, "circular": True, "deadZone": 0.2, "digital": False}], parent=hud_path)
     at["movePad"] = "#%d" % stick[1]
+    # The pad's word above it (the knob covers its middle), shown and hidden with it.
+    pad_caption = level.add("Move Pad Caption", [], extra=[("GUIText", {"m_Text": "Move", "m_Anchor": 7, "m_Alignment": 1})],
+                            parent=stick[0], position=(140 / 960, 250 / 640, 0))
     # What the results hide, which the HUD's states leave drawn: the move pad, the item button, and
     # below the gauges and the clock, whose time the result shows itself.
-    at["hiddenAfterBattle"] = ["#%d" % stick_bg[0], "#%d" % knob[0], "#%d" % stick[0],
+    at["hiddenAfterBattle"] = ["#%d" % stick_bg[0], "#%d" % knob[0], "#%d" % stick[0], "#%d" % pad_caption[0],
                                "#%d" % (int(at["itemButton"][1:]) - 3)]
     at["healthGauge"] = gauge(level, pics, "Health Gauge", top_left, 0, (24, 24, 256, 24), (0.3, 0.9, 0.3, 1))
     at["pipGauge"] = gauge(level, pics, "Pip Gauge", top_left, 0, (24, 56, 256, 12), (0.3, 0.6, 1.0, 1))
     clock = level.add("Stage Clock", [], extra=[("GUIText", {"m_Text": "0:00:00", "m_Anchor": 1, "m_Alignment": 1})],
                       position=(0.5, 0.97, 0))
     at["clockText"] = "#%d" % clock[1]
-    counter = level.add("Stage Counter", [], extra=[("GUIText", {"m_Text": "0/0", "m_Anchor": 1, "m_Alignment": 1})],
+    counter = level.add("Stage Counter", [], extra=[("GUIText", {"m_Text": "Enemies 0/0", "m_Anchor": 1, "m_Alignment": 1})],
                         position=(0.5, 0.91, 0))
     at["counterText"] = "#%d" % counter[1]
     at["hiddenAfterBattle"] += ["#%d" % (int(at["healthGauge"][1:]) - 2), "#%d" % (int(at["pipGauge"][1:]) - 2), "#%d" % clock[0]]

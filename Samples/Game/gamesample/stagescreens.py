@@ -53,7 +53,8 @@ def part(out, shared_pics):
     """The STAGE_PARTS function: (scripts, at) -> the screens' objects."""
     def screens(scripts, at):
         made, pic = pictures(out)
-        return (made + [skin.skin(SKIN_PATH, SKIN_SCRIPT)] + screen_object(scripts, pic, shared_pics)
+        # The menu's skin: its font, and its labels (the pop-ups' questions) white on their dark frames.
+        return (made + [menu.sample_skin(SKIN_PATH, SKIN_SCRIPT)] + screen_object(scripts, pic, shared_pics)
                 + upgrade.renderer(shared_pics, scripts, RENDERER_PATH))
     return screens
 

@@ -52,15 +52,22 @@ public class PlayerStageTests
         {
             GameDataManager m = rig.Start();
             m.level = 10;
-            Assert.AreEqual(1, m.CheckLimitedCost(rig.Weekly));
+            Assert.AreEqual(-4, m.CheckLimitedCost(rig.Weekly), "a stage never won is not cleared quickly");
             m.RecordStageResult(403, true, false, 0, 0, 0, true);
+            Assert.AreEqual(-4, m.CheckLimitedCost(rig.Weekly), "a lost run is no clear");
+            m.RecordStageResult(403, true, true, 0, 0, 0, false);
+            Assert.AreEqual(1, m.CheckLimitedCost(rig.Weekly));
             m.RecordStageResult(403, false, false, 0, 0, 0, true);
             Assert.AreEqual(-5, m.CheckLimitedCost(rig.Weekly));
             rig.Weekly.requiredStage = 401;
             Assert.AreEqual(-4, m.CheckLimitedCost(rig.Weekly), "the required stage has no progress");
-            rig.First.weeklyLimit = 1;
-            m.RecordStageResult(401, true, true, 0, 0, 0, true);
+            m.RecordStageResult(401, true, false, 0, 0, 0, true);
+            Assert.AreEqual(-4, m.CheckLimitedCost(rig.Weekly), "the required stage was lost, not won");
+            // Won once, the required stage opens the quick clear as it opens the start, whatever its plays today.
+            m.RecordStageResult(401, true, true, 0, 0, 0, false);
             Assert.AreEqual(-5, m.CheckLimitedCost(rig.Weekly));
+            m.UpdateStageTimers(rig.Weekly.area, false);
+            Assert.AreEqual(1, m.CheckLimitedCost(rig.Weekly), "a new day's plays");
         }
     }
 

@@ -207,6 +207,10 @@ public class GUICardPickStateHandlerTests
             Assert.AreEqual("3,4,0,2,1", rig.Shown(), "the won picture and the one under the card change places");
             Assert.AreEqual(2, rig.Screen.pickedCard);
             Assert.AreEqual(10, rig.Count(4213));
+            // The captions name the prizes of the group the cards show, though the count now selects the next.
+            Assert.IsTrue(ReferenceEquals(rig.Screen.prizes[0], rig.Screen.PrizeOf(2)), "the won prize under the touched card");
+            Assert.IsTrue(ReferenceEquals(rig.Screen.prizes[3], rig.Screen.PrizeOf(0)));
+            Assert.AreEqual("x5", GUICardPickStateHandler.AmountPrefix + rig.Screen.PrizeOf(2).amount);
         }
     }
 

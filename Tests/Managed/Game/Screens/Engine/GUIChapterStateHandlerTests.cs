@@ -61,7 +61,7 @@ public class GUIChapterStateHandlerTests
             Assert.IsTrue(rig.Chapter.OnItemSelected(rig.ChapterList, 0, entry));
             Assert.IsTrue(rig.Root.child == rig.Select);
             Assert.AreEqual("1 0", GUIStageSelectStateHandler.lastChapter + " " + GUIStageSelectStateHandler.lastMode);
-            Assert.AreEqual("401 402 403 [401]", rig.Listed(), "the newest played stage of the chapter is selected");
+            Assert.AreEqual("401 402 403 [402]", rig.Listed(), "the stage after the newest won one of the chapter is selected");
         }
     }
 

@@ -123,6 +123,8 @@ public class GUIFusionStateHandlerTests
             screen.RefreshIngredients();
             Assert.AreEqual("011111", rig.Ready(), "only the team member left: the slot is missing");
             Assert.IsTrue(rig.PressFuse());
+            PopupRequest missing = rig.Start.Queue.GetHead();
+            Assert.AreEqual("1 2", missing.firstButton + " " + missing.secondButton, "the question with its two answers");
             Assert.AreEqual(GUIFusionStateHandler.TagFusionMissing + ":16.160", rig.Popups());
             screen.Fuse();
             Assert.AreEqual(0, rig.Saves.Count);

@@ -452,6 +452,13 @@ public class GUILotteryStateHandlerTests
             yield return null;
             yield return null;
             Assert.AreEqual(0, screen.animState, "the last spin is over");
+            PopupRequest told = GUIPopupQueue.GetInstance().GetHead();
+            Assert.IsTrue(told != null && told.tag == GUILotteryStateHandler.ResultTag, "the draw's result is told");
+            Assert.AreEqual(GUILotteryStateHandler.WonHeading + "\n" + PrizeWords.Line(won.kind, won.id, won.level, won.count), told.text);
+            Assert.AreEqual(PrizeWords.Name(won.kind, won.id, won.level, won.count), GUIShangChengStateHandler.OwnedName(won.info),
+                            "the prize by its name");
+            Assert.IsTrue(told.firstButton == 1 && told.secondButton == 0, "closed with OK");
+            GUIPopupQueue.GetInstance().Dismiss(GUILotteryStateHandler.ResultTag);
 
             // A tap on the second tier-0 prize of the grid (40 + 90, 100) shows its details.
             rig.Gui.Driver.Click(130 + 40, 100 + 40);

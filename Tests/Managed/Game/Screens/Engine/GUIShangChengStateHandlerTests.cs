@@ -303,7 +303,7 @@ public class GUIShangChengStateHandlerTests
             rig.Gui.Manager.overlays = new[] { shortfall };
 
             rig.Mall.BuySlot(Slot(Offer("P", 100, 80, true), true), false);
-            Assert.AreEqual("Buy this?", rig.LastDialog);
+            Assert.AreEqual("Buy this for 80 Gold?", rig.LastDialog, "the question names the offer and its price now");
             Assert.AreEqual("P", rig.Mall.pendingBuy.a);
             Assert.AreEqual(1, rig.Mall.pendingBuy.b, "bought at the sale price");
             Assert.IsFalse(shortfall.active);
@@ -317,8 +317,14 @@ public class GUIShangChengStateHandlerTests
 
             shortfall.active = false;
             rig.Mall.BuySlot(Slot(Offer("R", 0, 500, true), true), false);
-            Assert.IsFalse(shortfall.active, "no price, no check");
-            Assert.AreEqual("R", rig.Mall.pendingBuy.a);
+            Assert.IsTrue(shortfall.active, "on sale an offer costs its sale price, also without a base price");
+            Assert.AreEqual("P", rig.Mall.pendingBuy.a);
+
+            shortfall.active = false;
+            rig.Mall.BuySlot(Slot(Offer("S", 60, 0, true), true), false);
+            Assert.IsFalse(shortfall.active);
+            Assert.AreEqual("Buy this for 60 Gold?", rig.LastDialog, "a sale without a sale price keeps the base price");
+            Assert.AreEqual("S", rig.Mall.pendingBuy.a);
             Assert.AreEqual(90, rig.Data.Manager.currency1, "asking charges nothing");
         }
     }

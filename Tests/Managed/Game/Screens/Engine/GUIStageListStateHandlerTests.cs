@@ -43,6 +43,12 @@ public class GUIStageListStateHandlerTests
 
         public GameDataManager Player { get { return Start.Player; } }
 
+        // A quick clear repeats a won stage: the weekly stage won once, not counted.
+        public void WinWeekly()
+        {
+            Player.RecordStageResult(Start.Data.Weekly.stageId, true, true, 0, 0, 0, false);
+        }
+
         public void Dispose()
         {
             Gui.Dispose();
@@ -87,12 +93,13 @@ public class GUIStageListStateHandlerTests
             int experience = rig.Player.experience;
             int memberExperience = rig.Member.exp;
             rig.List.SelectArea(rig.Start.Data.Weekly.area);
+            rig.WinWeekly();
             Assert.IsTrue(rig.List.OnWidgetClicked(rig.List.stageGroup, 0, rig.List.stageGroup.widgets[0]));
             Assert.AreEqual(120, rig.Player.currency1);
             Assert.AreEqual(experience + 5, rig.Player.experience);
             Assert.AreEqual(memberExperience + 5, rig.Member.exp);
             StageProgress p = rig.Player.FindStageProgress(403);
-            Assert.AreEqual("1 0 0", p.weeklyCount + " " + p.finishedRuns + " " + p.wonRuns);
+            Assert.AreEqual("1 1 1", p.weeklyCount + " " + p.finishedRuns + " " + p.wonRuns, "the quick clear adds a play, not a run");
             Assert.AreEqual(1, rig.Saves);
             Assert.AreEqual(GUIStageListStateHandler.RewardTag + ":0.141 +5\n0.142 +30", rig.Start.Pushed());
             Assert.AreEqual("33%", GUIStageListStateHandler.PercentText(rig.Start.Data.Weekly));
@@ -109,6 +116,41 @@ public class GUIStageListStateHandlerTests
             Assert.IsFalse(rig.List.OnWidgetClicked(GUIManagerRig.Panel("Other", 0, 0, 1, 1), 0, rig.List.stageGroup.widgets[0]));
             Assert.IsTrue(rig.List.OnWidgetClicked(rig.List.stageGroup, 5, rig.List.stageGroup.widgets[0]), "a row past the list");
             Assert.AreEqual(3, p.weeklyCount);
+        }
+    }
+
+    // The quick clear reads the progress a start reads: a stage is cleared quickly once it was won,
+    // after the stage it requires was won; the refusal names the stage to win first.
+    [Test]
+    public void AQuickClearNamesTheStageToWinFirst()
+    {
+        using (ListRig rig = new ListRig())
+        {
+            GameRoot.GetInstance(null).GetCurrentTable().sections[16].values[9] = "Clear {0} first.";
+            StageDataTable weekly = rig.Start.Data.Weekly, first = rig.Start.Data.First;
+            rig.Player.currency1 = 100;
+            weekly.requiredStage = first.stageId;
+            // The stage names of the two stages (section 9).
+            GameRoot.GetInstance(null).GetCurrentTable().sections[9].values[first.nameText] = "Field one";
+            weekly.nameText = first.nameText + 1;
+            GameRoot.GetInstance(null).GetCurrentTable().sections[9].values[weekly.nameText] = "Field three";
+            object[] cases = {
+                false, false, "Clear Field one first.",
+                true, false, "Clear Field three first.",
+            };
+            for (int i = 0; i < cases.Length; i += 3)
+            {
+                if ((bool)cases[i])
+                    rig.Player.RecordStageResult(first.stageId, true, true, 0, 0, 0, false);
+                GUIPopupQueue.GetInstance().queue.Clear();
+                rig.List.QuickClear(weekly);
+                Assert.AreEqual(GUIStageListStateHandler.NoticeTag + ":" + cases[i + 2], rig.Start.Pushed());
+            }
+            rig.WinWeekly();
+            GUIPopupQueue.GetInstance().queue.Clear();
+            rig.List.QuickClear(weekly);
+            Assert.AreEqual(GUIStageListStateHandler.RewardTag + ":0.141 +5\n0.142 +30", rig.Start.Pushed());
+            Assert.AreEqual("33%", GUIStageListStateHandler.PercentText(weekly), "the quick clear counts, the won run did not");
         }
     }
 
@@ -167,6 +209,7 @@ public class GUIStageListStateHandlerTests
         {
             GameRoot.GetInstance(null).GetCurrentTable().sections[16].values[28] = "{0}d {1}h {2}m {3}s";
             rig.List.SelectArea(rig.Start.Data.Weekly.area);
+            rig.WinWeekly();
             rig.List.QuickClear(rig.Start.Data.Weekly);
             int saves = rig.Saves;
             GUIPopupQueue.GetInstance().queue.Clear();
@@ -205,12 +248,13 @@ public class GUIStageListStateHandlerTests
             rig.Player.currency1 = 100;
             rig.List.OnEnter(null);
             rig.List.SelectArea(rig.Start.Data.Weekly.area);
+            rig.WinWeekly();
             rig.List.QuickClear(rig.Start.Data.Weekly);
             Assert.AreEqual(1, mediator.requestQueue.Count);
             ClearStageCommand clear = mediator.requestQueue[0] as ClearStageCommand;
             Assert.IsTrue(clear != null && clear.stageId == 403);
             Assert.AreEqual(100, rig.Player.currency1);
-            Assert.IsNull(rig.Player.FindStageProgress(403));
+            Assert.AreEqual(0, rig.Player.FindStageProgress(403).weeklyCount);
             Assert.AreEqual("", rig.Start.Pushed());
 
             Raise(mediator, "RaiseRelay14", false, 403);

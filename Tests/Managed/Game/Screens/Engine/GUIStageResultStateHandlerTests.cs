@@ -215,6 +215,7 @@ public class GUIStageResultStateHandlerTests
             rig.StepAt(105f);
             rig.Screen.OnWidgetClicked(rig.ClearPanel, 0, rig.Double);
             Assert.AreEqual(GUIStageResultStateHandler.TagOffer, rig.Queue.GetHead().tag);
+            Assert.AreEqual("1 2", rig.Queue.GetHead().firstButton + " " + rig.Queue.GetHead().secondButton, "a question with its two answers");
             Assert.AreEqual("16.156", rig.Queue.GetHead().text);
             Assert.IsTrue(rig.Queue.GetHead().listener == (IPopupListener)rig.Screen);
             Assert.AreEqual(1180, rig.Player.currency1);

@@ -294,7 +294,8 @@ public class GUIWeeklyBonusStateHandlerTests
             Assert.AreEqual(2, rig.Screen.selectedDay);
             Assert.IsNull(rig.Screen.detailShown);
             Assert.IsTrue(drawn.Contains("texture t1 136,20"), "the selected day's background: " + drawn);
-            Assert.IsTrue(drawn.Contains("glyphs 100"), drawn);
+            Assert.IsTrue(drawn.Contains("label 100 0.8 0,94"), "without the track's digits each day's reward in words: " + drawn);
+            Assert.AreEqual("0.8", GUIWeeklyBonusStateHandler.RewardName(rig.Screen.trackLists[0][0]), "the gold's name");
             rig.Screen.Draw(rig.Main, cells);
             Assert.IsTrue(rig.Screen.detailShown == rig.Screen.trackLists[0][1].info);
             rig.Screen.detailShown = null;

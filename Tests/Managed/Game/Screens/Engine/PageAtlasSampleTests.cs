@@ -26,8 +26,12 @@ public class PageAtlasSampleTests
     {
         public readonly string name;
         public readonly float x, y, backX, backY, thenX, thenY;
+        // More touches after those, (x, y, frames waited after it) each, and the touches, (x, y)
+        // each, that answer what they opened before the way back.
+        public readonly float[] more, answers;
 
-        public Entry(string name, float x, float y, float backX, float backY, float thenX = -1, float thenY = -1)
+        public Entry(string name, float x, float y, float backX, float backY, float thenX = -1, float thenY = -1,
+                     float[] more = null, float[] answers = null)
         {
             this.name = name;
             this.x = x;
@@ -36,6 +40,8 @@ public class PageAtlasSampleTests
             this.backY = backY;
             this.thenX = thenX;
             this.thenY = thenY;
+            this.more = more ?? new float[0];
+            this.answers = answers ?? new float[0];
         }
     }
 
@@ -60,19 +66,53 @@ public class PageAtlasSampleTests
         // The menu bar's entries that open a page.
         BarEntry("map", 1), BarEntry("list", 2), BarEntry("versus", 5), BarEntry("rank", 6), BarEntry("friends", 7), BarEntry("cards", 8),
         BarEntry("record", 9), BarEntry("bonus", 10), BarEntry("quests", 11), BarEntry("lottery", 12), BarEntry("fusion", 13),
+        // The upgrade menu's third button, at (60, 160) of its panel at (360, 200), 120 x 48: the shard
+        // upgrades, whose Back is at (800, 2) of its tab bar at (0, 64), 140 x 44.
+        new Entry("shards", 640, 180, 870, 88, 480, 384),
     };
+
+    // The pop-up's OK, Cancel and single OK (its dialog at (180, 160), buttons 160 x 80 at (100,
+    // 220), (340, 220) and (220, 220)) and the not-enough overlay's Close ((440, 330) of its panel at
+    // (180, 120), 120 x 48).
+    const float OkX = 360, CancelX = 600, SingleX = 480, AnswerY = 420, ShopCloseX = 680, ShopCloseY = 474;
+    // The store page's big offer's Buy at (140, 390) of the page at (40, 124), 100 x 40.
+    const float StoreBuyX = 230, StoreBuyY = 534;
+
+    // What a player meets in the order played, after the other pages (the purchase changes the
+    // currency bar): the lottery's Draw at (230, 470), 160 x 56, with no gems, the shop overlay for
+    // gems; the Limited tab (626, 96) and its second row's Buy at (650, 20) of row 1 (rows 84 apart
+    // from (100, 140)), 400 gold with 100, the overlay's exchange for gold; the store page's offer
+    // asked about and bought through the store's sandbox; with those gems a lottery draw, the
+    // prize's details closed by a touch on their backdrop and the result; the day's free card pick:
+    // the faces, the shuffle, the middle card (385, 60) of its panel at (0, 64), 180 x 250, turned.
+    static readonly Entry[] PlayedPages =
+    {
+        new Entry("shop-purchase", 64 * 12 + 32, BarHomeY, BarHomeX, BarHomeY, 310, 498, null, new[] { ShopCloseX, ShopCloseY }),
+        new Entry("shop-exchange", 160, 340, BarHomeX, BarHomeY, 626, 96, new[] { 800f, 264, 10 }, new[] { ShopCloseX, ShopCloseY }),
+        new Entry("store-confirm", 160, 340, BarHomeX, BarHomeY, 722, 96, new[] { StoreBuyX, StoreBuyY, 10 }, new[] { CancelX, AnswerY }),
+        new Entry("store-bought", 160, 340, BarHomeX, BarHomeY, 722, 96, new[] { StoreBuyX, StoreBuyY, 10, OkX, AnswerY, 30 },
+                  new[] { SingleX, AnswerY }),
+        new Entry("lottery-result", 64 * 12 + 32, BarHomeY, BarHomeX, BarHomeY, 310, 498, new[] { 930f, 40, 20 }, new[] { SingleX, AnswerY }),
+        new Entry("cards-result", 64 * 8 + 32, BarHomeY, BarHomeX, BarHomeY, -1, -1, new[] { 475f, 249, 70 }),
+    };
+
+    // Frames before the lottery's wheel shows the prize (its spin and hold, 4 s at 30 frames a
+    // second) and before the card pick's cards may be picked (their faces and shuffle, 4 s).
+    const int LotterySpinFrames = 125, CardShuffleFrames = 130;
 
     static readonly Entry Home = new Entry("home", -1, -1, BarHomeX, BarHomeY);
 
     // Pages the atlas captures behind a tab of an atlas page: the record page's Stats tab at
     // (130, 0) of its footer at (30, 72), 120 x 48; the mall's Store and Tier tabs at (676, 0) and
-    // (868, 0) of its tab bar at (0, 72), 92 x 48; the bonus page's first membership track at
+    // (868, 0) of its tab bar at (0, 72), 92 x 48 (and its Use tab); the bonus page's first membership track at
     // (260, 0) and the quests page's Collection tab at (130, 0) of their tab bars at (30, 72),
     // 120 x 40.
     static readonly Entry[] TabPages =
     {
         new Entry("record-stats", 64 * 9 + 32, BarHomeY, BarHomeX, BarHomeY, 220, 96),
         new Entry("mall-store", 160, 340, BarHomeX, BarHomeY, 722, 96), new Entry("mall-tier", 160, 340, BarHomeX, BarHomeY, 914, 96),
+        // The mall's Use tab at (388, 0), which offers nothing in the sample (it says so), and its Limited tab at (580, 0).
+        new Entry("mall-use", 160, 340, BarHomeX, BarHomeY, 434, 96), new Entry("mall-limited", 160, 340, BarHomeX, BarHomeY, 626, 96),
         new Entry("bonus-member", 64 * 10 + 32, BarHomeY, BarHomeX, BarHomeY, 350, 92),
         new Entry("quests-collection", 64 * 11 + 32, BarHomeY, BarHomeX, BarHomeY, 220, 92),
     };
@@ -118,6 +158,17 @@ public class PageAtlasSampleTests
             for (int i = 0; i < 10; i++)
                 yield return null;
         }
+        if (!opened[0])
+            yield break;
+        if (page.name == "lottery-result" || page.name == "cards-result")
+            for (int i = 0; i < (page.name == "lottery-result" ? LotterySpinFrames : CardShuffleFrames); i++)
+                yield return null;
+        for (int k = 0; k + 2 < page.more.Length; k += 3)
+        {
+            yield return SampleDrive.Touch(page.more[k], page.more[k + 1]);
+            for (int i = 0; i < page.more[k + 2]; i++)
+                yield return null;
+        }
     }
 
     static IEnumerator Drive()
@@ -132,7 +183,7 @@ public class PageAtlasSampleTests
         bool[] opened = new bool[1];
         // VORNA_SAMPLE_ATLAS_PAGES: only the pages it names (the driver checks of a slower GL).
         string[] only = (Environment.GetEnvironmentVariable("VORNA_SAMPLE_ATLAS_PAGES") ?? "").Split(new[] { ' ', ',' }, StringSplitOptions.RemoveEmptyEntries);
-        foreach (Entry page in new[] { Home }.Concat(Pages).Concat(TabPages).Where(e => only.Length == 0 || only.Contains(e.name)))
+        foreach (Entry page in new[] { Home }.Concat(Pages).Concat(TabPages).Concat(PlayedPages).Where(e => only.Length == 0 || only.Contains(e.name)))
         {
             yield return Open(page, opened);
             if (!opened[0])
@@ -150,6 +201,12 @@ public class PageAtlasSampleTests
                 string misfit = PageWidgets.Misfit(t);
                 if (misfit != null)
                     misfits.Add(page.name + ": " + t.widget + " \"" + t.text + "\" " + misfit);
+            }
+            for (int k = 0; k + 1 < page.answers.Length; k += 2)
+            {
+                yield return SampleDrive.Touch(page.answers[k], page.answers[k + 1]);
+                for (int i = 0; i < 10; i++)
+                    yield return null;
             }
             for (int presses = 0; !AtHome() && presses < 3; presses++)
             {

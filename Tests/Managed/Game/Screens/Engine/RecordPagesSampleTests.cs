@@ -46,8 +46,8 @@ public class RecordPagesSampleTests
         Assert.IsTrue(profile.visible && !stats.visible, "the profile first");
         Assert.IsFalse(manager.FindWidget(manager.FindPanel(GUIPlayerRecordStateHandler.FooterPanelName), GUIPlayerRecordStateHandler.SpareTab).visible);
         int gold = data.currency1;
-        // The gift button at (480, 250) in the profile panel at (30, 120), 160 x 48.
-        yield return SampleDrive.Touch(30 + 480 + 80, 120 + 250 + 24);
+        // The gift button at (480, 290) in the profile panel at (30, 120), 160 x 48.
+        yield return SampleDrive.Touch(30 + 480 + 80, 120 + 290 + 24);
         Assert.AreEqual(gold + GameDataManager.CollectAmountTable[0], data.currency1, "the timed gift is claimed");
         Assert.AreEqual(1, data.collectCount);
         PopupRequest head = GUIPopupQueue.GetInstance().GetHead();

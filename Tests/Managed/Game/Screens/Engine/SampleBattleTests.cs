@@ -12,9 +12,9 @@ using VornaTest;
 // shown, the level-up page's Next onto stage 402's screen and home's Play next into stage 402;
 // "idle" enters stage 401 from the title and leaves the party standing, so the wave's enemies walk up to it and strike; "pause" pauses,
 // resumes, pauses again and quits through the confirm dialog and the defeat result to home, its
-// pages captured as pause-NAME.png; "continue" leaves the party standing on the chapter's third
-// stage with 25 gems until it falls, continues once and falls again with too few gems for a
-// second continue; "broke" lets it fall there with no gems.
+// pages captured as pause-NAME.png; "continue" buys 50 gems from home in the store's sandbox,
+// leaves the party standing on the chapter's third stage until it falls, continues once for 20 of
+// them, falls again and gives up; "broke" lets it fall there with no gems.
 [TestFixture]
 public class SampleBattleTests
 {
@@ -29,8 +29,23 @@ public class SampleBattleTests
     const int ThirdStage = 404;
 
     // From the title into stage 401 with the road's save, until the battle runs with its party; for
-    // the third stage the save holds the first two won and the stage screen's Next selects it.
-    internal static IEnumerator IntoTheBattle(Action<GameHUD> found, int gems = 0, int stage = 401)
+    // the third stage the save holds the first two won and the chapter opens on it, the next to play.
+    // The store page's first gem offer, 50 gems for $0.99, bought from home through the currency
+    // bar's + Gems (at (560, 8), 120 x 48), the grid offer's Buy (at (465 + 290, 150 + 240) of the
+    // page at (40, 124), 100 x 40), the store sandbox's OK and the result's OK (the pop-up's
+    // dialog at (180, 160), OK at (100, 220) and the single OK at (220, 220), 160 x 80), then the
+    // menu bar's Home.
+    internal const int BoughtGems = 50;
+    static readonly SampleRoadTests.Tap[] BuyGems =
+    {
+        new SampleRoadTests.Tap(GUIHomeStateHandler.ScreenName, 620, 32),
+        new SampleRoadTests.Tap(GUIShangChengStateHandler.PageName, 845, 534),
+        new SampleRoadTests.Tap(GUIShangChengStateHandler.PageName, 360, 420),
+        new SampleRoadTests.Tap(GUIShangChengStateHandler.PageName, 480, 420),
+        new SampleRoadTests.Tap(GUIShangChengStateHandler.PageName, 32, 604),
+    };
+
+    internal static IEnumerator IntoTheBattle(Action<GameHUD> found, int gems = 0, int stage = 401, bool buyGems = false)
     {
         SampleDrive.BeginBattle();
         SampleDrive.ApplySettings();
@@ -44,9 +59,13 @@ public class SampleBattleTests
             data.RecordStageResult(401, true, true, 30, 0, 0, false);
             data.RecordStageResult(402, true, true, 30, 0, 0, false);
             data.Save();
-            List<SampleRoadTests.Tap> third = new List<SampleRoadTests.Tap>(taps);
-            third.Insert(third.Count - 1, new SampleRoadTests.Tap(GUIStageSelectStateHandler.ScreenName, 300, 360));
-            taps = third.ToArray();
+        }
+        if (buyGems)
+        {
+            List<SampleRoadTests.Tap> bought = new List<SampleRoadTests.Tap>(taps);
+            int home = bought.FindIndex(t => t.page == GUIHomeStateHandler.ScreenName);
+            bought.InsertRange(home, BuyGems);
+            taps = bought.ToArray();
         }
         // Seeded as a stage's level loads: the frames the menus and the loading took draw none of
         // the battle's numbers.
@@ -359,8 +378,9 @@ public class SampleBattleTests
             yield break;
         bool rich = Run == "continue";
         GameHUD hud = null;
-        yield return IntoTheBattle(h => hud = h, rich ? 25 : 0, ThirdStage);
+        yield return IntoTheBattle(h => hud = h, 0, ThirdStage, rich);
         GameDataManager data = GameDataManager.Instance;
+        Assert.AreEqual(rich ? BoughtGems : 0, data.currency2, "the gems bought offline before the stage");
         float started = Time.time;
         yield return UntilThePartyFalls(hud);
         Assert.IsTrue(Time.time - started < 60, "the idle party lost the third stage within a minute: " + (Time.time - started) + " s");
@@ -374,17 +394,21 @@ public class SampleBattleTests
             yield return SampleDrive.Capture("continue-offer.png");
             yield return Tap(hud.payContinueButton);
             Assert.AreEqual(2, hud.state, "the battle goes on");
-            Assert.AreEqual(5, data.currency2, "20 gems spent once");
+            Assert.AreEqual(BoughtGems - 20, data.currency2, "20 gems spent once");
             Assert.IsFalse(hud.continuePanel.active);
             ControlsDrawn(hud, true, "after the continue");
             foreach (Unit u in hud.partyUnits)
                 Assert.IsTrue(!u.character.IsDead && u.character.HitPoints == u.character.GetAttrib().MaxHp, "revived: " + u.name);
             yield return UntilThePartyFalls(hud);
-            Assert.IsFalse(hud.continuePanel.active, "too few gems for a second continue");
+            Assert.IsTrue(hud.continuePanel.active, "enough gems left for a second continue");
+            yield return Tap(hud.giveUpButton);
+            for (int i = 0; i < 5; i++)
+                yield return null;
+            Assert.IsFalse(hud.continuePanel.active, "given up");
         }
         Assert.IsFalse(hud.continuePanel.active, "no continue offered without gems");
         yield return DefeatToHome(hud, rich ? "continue-result.png" : "broke-result.png");
         Assert.IsTrue(data.Load(), "the save reads back");
-        Assert.AreEqual(rich ? 5 : 0, data.currency2, "the continue's gems only");
+        Assert.AreEqual(rich ? BoughtGems - 20 : 0, data.currency2, "the continue's gems only");
     }
 }

@@ -8,8 +8,8 @@ using VornaTest;
 // The game sample played from its start-up scene by the test drive, at a fixed real-clock step of
 // 1/30 s: screen B (the sound choice) comes after the splash and the data scenes and is captured
 // to the picture VORNA_SAMPLE_DRIVE names; then the home scene's shop overlay sells a store
-// product through touches, with the sample's settings file VORNA_SAMPLE_SETTINGS names. A run of
-// its own, with --test-hooks.
+// product through touches and the store sandbox's question, with the sample's settings file
+// VORNA_SAMPLE_SETTINGS names. A run of its own, with --test-hooks.
 [TestFixture]
 public class SampleDriveTests
 {
@@ -67,45 +67,52 @@ public class SampleDriveTests
         }
         GameAssets.ApplySettingsFile(settings);
         RequestUtil.ForgetServerKey();
-        System.Func<string, StoreStandIn.Transaction> store = StoreStandIn.Answer;
-        StoreStandIn.Answer = id => new StoreStandIn.Transaction(id, StoreStandIn.Outcome.Completed, true);
-        try
+        Assert.IsTrue(GameAssets.StoreSandbox, "the sample's store is the store's sandbox");
+        SampleLessons.Skip();
+        Application.LoadLevel("Home");
+        for (frames = 0; GUIMenuRootStateHandler.GetInstance() == null || GUIManager.GetInstance() == null; frames++)
         {
-            SampleLessons.Skip();
-            Application.LoadLevel("Home");
-            for (frames = 0; GUIMenuRootStateHandler.GetInstance() == null || GUIManager.GetInstance() == null; frames++)
-            {
-                Assert.IsTrue(frames < 300, "the home scene did not come");
-                yield return null;
-            }
-            for (int i = 0; i < 3; i++)
-                yield return null;
-            SampleLessons.Skip();
-            GameDataManager data = GameDataManager.Instance;
-            GUIManager manager = GUIManager.GetInstance();
-            int before = data.currency2;
-            manager.ShowCurrency2Shortfall();
-            Assert.IsTrue(manager.modal);
+            Assert.IsTrue(frames < 300, "the home scene did not come");
             yield return null;
-            // The purchase panel at design (180, 120); its second product at (220, 120) in it, 160 x 80.
-            yield return SampleDrive.Touch(180 + 220 + 80, 120 + 120 + 40);
-            for (frames = 0; data.currency2 == before; frames++)
-            {
-                Assert.IsTrue(frames < 30, "the purchase was not credited");
-                yield return null;
-            }
-            Assert.AreEqual(before + 2 * 330, data.currency2, "the first purchase of the marked pack counts twice");
-            List<string> lines = GUINotice.GetInstance().lines;
-            Assert.AreEqual("330 gems", lines[lines.Count - 1], "the notice shows the product");
-            Assert.IsTrue(manager.modal, "the overlay stays up");
-            // Its close button at (440, 330) in the panel, 120 x 48.
-            yield return SampleDrive.Touch(180 + 440 + 60, 120 + 330 + 24);
-            Assert.IsFalse(manager.modal, "closed");
-            Assert.AreEqual(before + 660, data.currency2);
         }
-        finally
+        for (int i = 0; i < 3; i++)
+            yield return null;
+        SampleLessons.Skip();
+        GameDataManager data = GameDataManager.Instance;
+        GUIManager manager = GUIManager.GetInstance();
+        GUIPopupQueue popups = GUIPopupQueue.GetInstance();
+        int before = data.currency2;
+        manager.ShowCurrency2Shortfall();
+        Assert.IsTrue(manager.modal);
+        yield return null;
+        // The purchase panel at design (180, 120); its second product at (220, 120) in it, 160 x 80.
+        yield return SampleDrive.Touch(180 + 220 + 80, 120 + 120 + 40);
+        PopupRequest asked = popups.GetHead();
+        Assert.IsTrue(asked != null && asked.tag == StoreStandIn.ConfirmTag, "the store asks first");
+        Assert.AreEqual(StoreStandIn.ConfirmationText("Gem chest", "$4.99"), asked.text, "naming the product and its price");
+        Assert.AreEqual(before, data.currency2, "nothing credited before the answer");
+        // The pop-up's dialog at (180, 160): OK at (100, 220), 160 x 80.
+        yield return SampleDrive.Touch(180 + 100 + 80, 160 + 220 + 40);
+        for (frames = 0; data.currency2 == before; frames++)
         {
-            StoreStandIn.Answer = store;
+            Assert.IsTrue(frames < 30, "the purchase was not credited");
+            yield return null;
         }
+        Assert.AreEqual(before + 2 * 330, data.currency2, "the first purchase of the marked pack counts twice");
+        List<string> lines = GUINotice.GetInstance().lines;
+        Assert.AreEqual("330 gems", lines[lines.Count - 1], "the notice shows the product");
+        for (frames = 0; popups.GetHead() == null || popups.GetHead().tag != GUIShangChengStateHandler.ResultTag; frames++)
+        {
+            Assert.IsTrue(frames < 30, "the purchase's result was not told");
+            yield return null;
+        }
+        Assert.AreEqual(ScreenTexts.Format(ScreenTexts.Text(16, 51), ScreenTexts.Text(0, 9), 660), popups.GetHead().text.Trim(),
+                        "the result names what was given");
+        // Its single OK at (220, 220) closes it, and the overlay with it: the gems are bought.
+        yield return SampleDrive.Touch(180 + 220 + 80, 160 + 220 + 40);
+        for (int i = 0; i < 3; i++)
+            yield return null;
+        Assert.IsFalse(manager.modal, "closed");
+        Assert.AreEqual(before + 660, data.currency2);
     }
 }

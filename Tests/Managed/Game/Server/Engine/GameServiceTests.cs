@@ -143,6 +143,18 @@ public class GameServiceTests
             rig.service.BuyMallItem("11", mall, null, null, b.Take);
             Assert.AreEqual("False -", b.calls[6]);
             Assert.IsTrue(b.last == null);
+
+            // A sale that sets no price for a currency does not give the offer away.
+            rig.now = sword.SaleEnd;
+            sword.Cell16 = 0;
+            s.counters[1] = 49;
+            s.counters[2] = 5;
+            rig.service.BuyMallItem("10", mall, null, null, b.Take);
+            Assert.AreEqual("False " + LocalServiceTexts.NotEnough, b.calls[7], "the base price of counter 1 on sale");
+            s.counters[1] = 50;
+            rig.service.BuyMallItem("10", mall, null, null, b.Take);
+            Assert.AreEqual("True -", b.calls[8]);
+            Assert.IsTrue(s.counters[1] == 0 && s.counters[2] == 0, "both prices charged");
         }
     }
 

@@ -75,7 +75,7 @@ public class GameSampleStageTests
                     float ahead = u.transform.position.z - player.position.z;
                     Assert.IsTrue(ahead > 2.5f && ahead < 9.5f, "4 to 8 units ahead of the player: " + ahead);
                 }
-                Assert.AreEqual("2/2", hud.counterTextsA[0].text);
+                Assert.AreEqual("Enemies 2/2", hud.counterTextsA[0].text);
 
                 Application.LoadLevelAdditive(ExtraLevel);
                 yield return null;

@@ -186,7 +186,7 @@ public class Stage401SceneTests
             float z = u.transform.position.z;
             Assert.IsTrue(z > 2.5f && z < 9.5f, "at a spawn point 4 to 8 units ahead: " + u.transform.position);
         }
-        Assert.AreEqual("2/2", hud.counterTextsA[0].text, "units spawned of the stage's total");
+        Assert.AreEqual("Enemies 2/2", hud.counterTextsA[0].text, "units spawned of the stage's total");
 
         VornaEngine.Object.Destroy(units[0].gameObject);
         for (int i = 0; i < 5; i++)
@@ -416,7 +416,7 @@ public class Stage401SceneTests
         yield return null;
         WaveSpawner spawner = Find<WaveSpawner>();
         Assert.AreEqual("Stage402Waves", spawner.waveSet.name, "the stage's waves by name");
-        Assert.AreEqual("3/3", scene.Hud.counterTextsA[0].text);
+        Assert.AreEqual("Enemies 3/3", scene.Hud.counterTextsA[0].text);
         Assert.AreEqual(3, SpawnedUnits().Count);
     }
 }
