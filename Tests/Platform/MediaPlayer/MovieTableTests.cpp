@@ -157,7 +157,9 @@ TEST(MovieTableTests, EveryContainerCodecSizeAndRatePlaysItsOwnPicturesAtTheirTi
             for (size_t other : { picture - 1, picture + 1 })
             {
                 if (steps < 3 && other < times.size())
+                {
                     EXPECT_LT(PSNR(shown.data(), &whole[other * shownBytes], shownBytes / 4), kLeastPSNR - 5) << "pictures " << picture << " and " << other;
+                }
             }
             // The placing depends on the sizes, not the picture: every mode on the first two.
             if (steps >= 2)
