@@ -500,10 +500,11 @@ public class GUIStageResultStateHandler : GUIStateHandler, IPopupListener
         return manager != null && manager.DrawInvisibleButton(r);
     }
 
-    // Scaled by p about the widget's centre and faded in; colour and matrix are put back after.
+    // Scaled by p about the widget's centre and faded in; colour and matrix are put back after. At
+    // no size it draws nothing: a scale of 0 is no matrix the GUI can take.
     protected virtual void PaintPopIn(Rect r, Texture t, float p)
     {
-        if (t == null)
+        if (t == null || !(p > 0f))
             return;
         Color color = GUI.color;
         Matrix4x4 matrix = GUI.matrix;

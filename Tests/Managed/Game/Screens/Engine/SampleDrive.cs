@@ -40,6 +40,22 @@ internal static class SampleDrive
     {
         VornaEngine.Object.DontDestroyOnLoad(GameObject.Find("Test Runner"));
         VornaTestHooks.SetRealClockStep(step);
+        WatchLog();
+    }
+
+    // A warning, error or exception the game logs while the drive plays is a failure: it is written
+    // out as a FAIL line, which every drive's run looks for.
+    internal static void WatchLog()
+    {
+        Application.RegisterLogCallback(Logged);
+    }
+
+    static void Logged(string text, string stackTrace, LogType type)
+    {
+        if (type == LogType.Log)
+            return;
+        Console.WriteLine("FAIL: the game logged a line of kind " + type + ": " + text);
+        Console.Out.Flush();
     }
 
     // The settings file VORNA_SAMPLE_SETTINGS names, when it names one.
