@@ -45,6 +45,9 @@ key of the sample's local replies). The runs:
              (within a minute): the continue panel, continued once for 20 gems, fallen again, the
              defeat result and home
   broke      the same with no gems: no continue, the defeat result at once
+  name-options  a new player's name page, its Options pressed through (SampleNameOptionsTests): the
+             switches lit as set and stored, each button answering, Close closing; its capture
+             shows the options over the name page
   quit       home, the gold changed, Escape and the quit question's OK: the player ends by itself
              with status 0 (SampleQuitTests), and a second run finds that gold in the save
   online     against the local game server, started here with fresh keys and named in the
@@ -116,6 +119,7 @@ RUNS = {"screen-b": ("SampleDriveTests", "2 passed, 0 failed"),
         "idle": ("SampleBattleTests", "4 passed, 0 failed"), "pause": ("SampleBattleTests", "4 passed, 0 failed"),
         "continue": ("SampleBattleTests", "4 passed, 0 failed"), "broke": ("SampleBattleTests", "4 passed, 0 failed"),
         "online": ("SampleOnlineTests", "1 passed, 0 failed"),
+        "name-options": ("SampleNameOptionsTests", "1 passed, 0 failed"),
         "quit": ("SampleQuitTests", None), "quit-saved": ("SampleQuitTests", "2 passed, 0 failed")}
 # No test failure, exception or error line; "_error" names (texts of the tables) do not count.
 ABSENT = re.compile(r"FAIL|Exception|[^_][Ee]rror|shader '[^']*' not found")
@@ -511,6 +515,11 @@ def check(args):
             play(args, "explore", args.size, data)
         elif args.run == "online":
             check_online(args, data, folder)
+        elif args.run == "name-options":
+            play(args, "name-options", args.size, data)
+            picture = os.path.join(shots(data), "new-options.png")
+            if not sample_captures.shows(shown(picture), "Login") or "overlay Options" not in shown(picture):
+                raise SystemExit("new-options.png shows %s, not the options over the name page" % shown(picture))
         elif args.run == "quit":
             play(args, "quit", args.size, data)
             play(args, "quit-saved", args.size, data)

@@ -274,8 +274,9 @@ public class BattleExplorerSampleTests
         }
         else
         {
-            yield return DefeatResult();
-            yield return Tap(new Press { name = "overPanel/Leave", x = 480, y = 572 });
+            // A battle the player left goes home: the level-up page follows a fought one.
+            yield return ClearResult();
+            yield return Tap(new Press { name = "clearPanel/Leave", x = 620, y = 572 });
             yield return Until(() => SampleDrive.PageUp(GUITeamLevelUpStateHandler.PageName) && !Modal(), 300, "the level-up page");
         }
         GameDataManager.Instance.currency1 = OneLevelUp;
@@ -379,6 +380,10 @@ public class BattleExplorerSampleTests
             Pressed.Add(press.name);
             yield return Fingerprint(print);
             string before = print[0];
+            // A defeat the player chose (Pause, Quit, Yes) is left straight home, a fallen party's
+            // through the level-up page.
+            GUIStageResultStateHandler result = VornaEngine.Object.FindObjectOfType(typeof(GUIStageResultStateHandler)) as GUIStageResultStateHandler;
+            bool leftBattle = result != null && result.finished && !result.won && result.left;
             yield return Tap(press);
             bool changed = false;
             for (int wait = 0; wait < 12 && !changed; wait++)
@@ -396,6 +401,8 @@ public class BattleExplorerSampleTests
             string lead;
             if (Leads.TryGetValue(press.name, out lead))
             {
+                if (press.name.StartsWith("overPanel/") && leftBattle)
+                    lead = GUIHomeStateHandler.ScreenName;
                 for (int i = 0; i < 1800 && !Reached(lead); i++)
                     yield return null;
                 if (!Reached(lead))
