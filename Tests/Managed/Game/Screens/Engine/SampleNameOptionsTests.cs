@@ -5,8 +5,8 @@ using VornaTest;
 
 // Options opened from a new player's name page (VORNA_SAMPLE_ROAD "name-options"), pressed as a
 // player presses it: the switches show their state lit and store what is chosen, Credits, the two
-// information buttons and the two notices each answer, Quit asks and No keeps the game, Close
-// closes; the page is captured as new-options.png (Samples/Game/game-sample-drive.py checks it).
+// information buttons and the two notices each answer (a message, or the roll, closes onto the
+// page, as from home), Quit asks and No keeps the game, Close closes; the page is captured as new-options.png (Samples/Game/game-sample-drive.py checks it).
 [TestFixture]
 public class SampleNameOptionsTests
 {
@@ -63,8 +63,17 @@ public class SampleNameOptionsTests
         for (int i = 0; i < 10; i++)
             yield return null;
         yield return SampleDrive.Touch(closeX, PopupY);
-        yield return Until(() => queue.GetHead() == null, what + "'s pop-up did not close");
-        Assert.IsTrue(OptionsUp(), "the options stay after " + what);
+        yield return Until(() => queue.GetHead() == null && !GUIManager.GetInstance().modal, what + "'s pop-up did not close");
+        yield return Reopened(what);
+    }
+
+    // A message or the roll closes onto the page, which takes touches again: Options opens again.
+    static IEnumerator Reopened(string after)
+    {
+        Assert.IsTrue(SampleDrive.PageUp(GUILoginStateHandler.PageName), "the name page after " + after);
+        yield return SampleDrive.Touch(OptionsX, OptionsY);
+        yield return Until(OptionsUp, "the name page's Options did not open again after " + after);
+        AssertLit(GUIOptionsStateHandler.GetInstance(), "opened again after " + after);
     }
 
     static IEnumerator Options()
@@ -106,7 +115,9 @@ public class SampleNameOptionsTests
         for (int i = 0; i < 10; i++)
             yield return null;
         yield return SampleDrive.Touch(480, 320);
-        yield return Until(() => !roll.active && OptionsUp(), "the roll did not give the options back");
+        // The roll, like the options, closes onto the page, which takes touches again.
+        yield return Until(() => !roll.active && !manager.modal, "a touch did not close the roll");
+        yield return Reopened("the roll");
 
         yield return Answered(420, 324, GameRoot.GetText(15, 74), SingleX, "Game");
         yield return Answered(560, 324, GameRoot.GetText(15, 71), SingleX, "About");
