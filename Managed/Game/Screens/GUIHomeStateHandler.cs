@@ -1,4 +1,5 @@
 using System;
+using System.Globalization;
 using VornaEngine;
 
 // The main page of the main menu: the player's numbers and tier, the buttons to the other menu
@@ -35,6 +36,8 @@ public class GUIHomeStateHandler : GUIStateHandler, IPopupListener
     public const string TierTag = "HomeTier";
     public const string FirstWebAddress = "https://www.example.com/news";
     public const string SecondWebAddress = "https://www.example.com/help";
+    public const string WebTag = "HomeWeb";
+    public const int NewsTextIndex = 180, HelpTextIndex = 181;
     // Stages a player may start in one day.
     public const int PlayLimit = 5;
 
@@ -131,10 +134,10 @@ public class GUIHomeStateHandler : GUIStateHandler, IPopupListener
                 Switch(shopScreen, ShopKey);
                 return true;
             case FirstWebWidgetName:
-                Application.OpenURL(FirstWebAddress);
+                OpenWebPage(FirstWebAddress, NewsTextIndex);
                 return true;
             case SecondWebWidgetName:
-                Application.OpenURL(SecondWebAddress);
+                OpenWebPage(SecondWebAddress, HelpTextIndex);
                 return true;
             case OptionsWidgetName:
                 GUIOptionsStateHandler options = GUIOptionsStateHandler.GetInstance();
@@ -144,6 +147,14 @@ public class GUIHomeStateHandler : GUIStateHandler, IPopupListener
             default:
                 return false;
         }
+    }
+
+    // The page goes to the desktop's browser; the pop-up names it, for a desktop that has none.
+    void OpenWebPage(string address, int textIndex)
+    {
+        Application.OpenURL(address);
+        string text = string.Format(CultureInfo.InvariantCulture, GameRoot.GetText(15, textIndex), address);
+        GUIPopupQueue.Post(GUIPopup.NewRequest(null, WebTag, text, 1, 1, 0, 1.0f, -1));
     }
 
     bool SideClicked(string name)

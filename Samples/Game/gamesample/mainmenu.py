@@ -382,7 +382,10 @@ TEXTS = {
     7: {MATERIAL_NAME: "Training stone"},
     9: {0: "The first field", 1: "The second field", 3: "The brute camp", 4: "The knights' road", 5: "The giant's hill"},
     11: {1: "Sword", 2: "Ruby rune", 3: "Jade rune", 5: "Revive stone", MATERIAL_NAME: "Training stone"},
-    15: {0: "Best time", 1: " {0}:{1:00}:{2:00}", 10: "Cost: {0} gold", 12: "Rewards: ", 13: "No rewards"},
+    15: {0: "Best time", 1: " {0}:{1:00}:{2:00}", 10: "Cost: {0} gold", 12: "Rewards: ", 13: "No rewards",
+         # Home's News and Help: the game cannot see whether a browser opened the page.
+         180: "The news page opens in your web browser: {0}\nIf none opens, no browser is set up here: visit the address yourself.",
+         181: "The help page opens in your web browser: {0}\nIf none opens, no browser is set up here: visit the address yourself."},
     16: {8: "The stage list could not be read.", 9: "Clear {0} first.", 10: "You cannot start this stage now.",
          16: "This part of the menu is closed.", 17: "This stage cannot be cleared quickly now.",
          28: "No more plays today. Plays return in {0} d {1} h {2} min {3} s.", 29: "The reset failed.",
