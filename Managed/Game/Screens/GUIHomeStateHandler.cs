@@ -37,6 +37,7 @@ public class GUIHomeStateHandler : GUIStateHandler, IPopupListener
     public const string FirstWebAddress = "https://www.example.com/news";
     public const string SecondWebAddress = "https://www.example.com/help";
     public const string WebTag = "HomeWeb";
+    public const string QuickTag = "HomeQuick";
     public const int NewsTextIndex = 180, HelpTextIndex = 181;
     // Stages a player may start in one day.
     public const int PlayLimit = 5;
@@ -203,8 +204,25 @@ public class GUIHomeStateHandler : GUIStateHandler, IPopupListener
             return;
         }
         StageDataTable stage = data.stageTables != null ? data.stageTables.LocateEntry(GUIStageSelectStateHandler.lastStageId) : null;
+        // In a new session no stage was started yet: the save's last one played in the mode, else the first.
+        if (stage == null)
+            stage = data.FindLastPlayedStage(GUIStageSelectStateHandler.lastMode, false);
+        if (stage == null && data.stageTables != null)
+            stage = FirstStage(data.stageTables.GetEntryArray());
         if (stage != null)
             GUIStageSelectStateHandler.StartStage(stage);
+        else
+            Post(QuickTag, GameRoot.GetText(16, 10));
+    }
+
+    static StageDataTable FirstStage(StageDataTable[] entries)
+    {
+        if (entries == null)
+            return null;
+        foreach (StageDataTable e in entries)
+            if (DataTableBase.IsPresent(e) && e.area != StageDataTable.SpecialArea && e.requiredStage == 0)
+                return e;
+        return null;
     }
 
     // The stage linked to the latest one played when it is open, else the latest one.

@@ -152,6 +152,26 @@ public class GUIHomeStateHandlerTests
         }
     }
 
+    // In a session that started no stage yet, Quick play starts the save's last stage played, and
+    // without one the first stage.
+    [Test]
+    public IEnumerator QuickPlayStartsAStageInANewSession()
+    {
+        using (HomeRig rig = new HomeRig())
+        {
+            yield return null;
+            GUIStageSelectStateHandler.lastStageId = 0;
+            Assert.IsTrue(rig.Click(rig.Side, GUIHomeStateHandler.QuickStartWidgetName));
+            Assert.AreEqual(rig.Start.Data.First.stageId, GUIStageSelectStateHandler.lastStageId, "the first stage, nothing played");
+            GUIStageSelectStateHandler.lastStageId = 0;
+            GUIStageSelectStateHandler.lastMode = rig.Start.Data.Second.group;
+            rig.Start.Player.RecordStageResult(rig.Start.Data.First.stageId, true, true, 30, 0, 0, false).finishedRuns = 1;
+            rig.Start.Player.RecordStageResult(rig.Start.Data.Second.stageId, true, true, 30, 0, 0, false).finishedRuns = 1;
+            Assert.IsTrue(rig.Click(rig.Side, GUIHomeStateHandler.QuickStartWidgetName));
+            Assert.AreEqual(rig.Start.Data.Second.stageId, GUIStageSelectStateHandler.lastStageId, "the save's last stage played");
+        }
+    }
+
     // Buttons switch the root; the event screen gets the first-time key only once per run.
     [Test]
     public IEnumerator TheButtonsSwitchTheRoot()
