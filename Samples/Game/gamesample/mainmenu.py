@@ -134,6 +134,10 @@ class Pages:
     def menu_bar(self):
         navigation = [self.button("Nav%d" % i, 64 * i, 8, (64, 56)) for i in range(15)]
         turning = [self.custom(name, x, y - MENU_BAR_Y, w, h, ["MenuTurning"]) for name, (x, y, w, h) in sorted(TURNING.items())]
+        # The right-hand picture stands where the entry that has no page in the sample would be: a
+        # turning square that looks pressable and does nothing is left out with it.
+        for t in turning:
+            t["visible"] = t["name"] != "Turning2"
         # Entries with no page in the sample are hidden.
         for i in NO_PAGE_ENTRIES:
             navigation[i]["visible"] = False
