@@ -47,12 +47,19 @@ internal static class SampleDrive
     // out as a FAIL line, which every drive's run looks for.
     internal static void WatchLog()
     {
+        Expected = null;
         Application.RegisterLogCallback(Logged);
     }
+
+    // The start of the warning a step provokes on purpose (a server refusing or gone), while it is
+    // awaited; null: none.
+    internal static string Expected;
 
     static void Logged(string text, string stackTrace, LogType type)
     {
         if (type == LogType.Log)
+            return;
+        if (type == LogType.Warning && Expected != null && text != null && text.StartsWith(Expected, StringComparison.Ordinal))
             return;
         Console.WriteLine("FAIL: the game logged a line of kind " + type + ": " + text);
         Console.Out.Flush();
