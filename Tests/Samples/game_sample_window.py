@@ -18,7 +18,7 @@ click then would reach the next page). Quits the player with SIGTERM.
       the stage cleared once in the save
   game_sample_window.py --battle PLAYER DRIVE_BUNDLE SETTINGS
       the first stage entered the same way and left through its menus with the mouse: Pause,
-      Resume, Pause, Quit, Yes, the defeat result's Leave and the level-up screen's Home; then
+      Resume, Pause, Quit, Yes and the result's Leave, which goes home; then
       into the stage again, where the party is left standing until it falls, the continue offer's
       Continue brings it back, it falls again and the second offer's Give up leads to the defeat
       result and home
@@ -236,7 +236,8 @@ def battle(w, problems):
         if not press(point, r, shown, what):
             return
     w.click(*centred(stage.YES_BUTTON))
-    if not follow(w, BACK_FROM_DEFEAT, arrived, problems):
+    # A battle the player left goes home from its result, without the level-up page.
+    if not follow(w, BACK_FROM_DEFEAT[:1], lambda page: w.showing("Home") if page == "TeamLevelUp" else arrived(page), problems):
         return
     home = [("Home", (160, 180), "Chapter")] + INTO_THE_STAGE[3:]
     if not follow(w, home, arrived, problems):
