@@ -455,6 +455,11 @@ public class GUIStageResultStateHandler : GUIStateHandler, IPopupListener
             float t = RealTime() - overTime;
             if (t >= 1f)
             {
+                if (widget.name == OverPictureA && OverPicture(widget) != widget.Texture(0))
+                {
+                    PaintTexture(r, OverPicture(widget));
+                    return true;
+                }
                 if (widget.name != OverTouchWidget)
                     return false;
                 GUIManager manager = GUIManager.GetInstance();
