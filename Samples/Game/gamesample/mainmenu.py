@@ -171,9 +171,10 @@ class Pages:
             c("ModePicture", 420, 24, 160, 48, ["MenuModeNormal", "MenuModeHard"]),
             c("Pointer", 640, 140, 48, 48, ["MenuPointer"])])
         main["selection"] = 0
-        # The sample has hard stages of no chapter, and its chapters fit one page.
+        # The sample has hard stages of no chapter, and its chapters fit one page: with one mode
+        # there is no mode to switch to or to tell apart.
         for w in main["widgets"]:
-            if w["name"] in ("Mode1", "PrevPage", "NextPage"):
+            if w["name"] in ("Mode0", "Mode1", "ModePicture", "PrevPage", "NextPage"):
                 w["visible"] = False
         chapters = panel("ChapterList", rect(200, 160, 400, 400), [
             widget("Chapter", 3, rect(40, 0, 320, 120), [self.ref("MenuChapter1"), self.ref("MenuChapter1Pressed")])])
