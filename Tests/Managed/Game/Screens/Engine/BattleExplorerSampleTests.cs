@@ -274,9 +274,12 @@ public class BattleExplorerSampleTests
         }
         else
         {
-            // A battle the player left goes home: the level-up page follows a fought one.
-            yield return ClearResult();
-            yield return Tap(new Press { name = "clearPanel/Leave", x = 620, y = 572 });
+            // The level-up page follows a fought defeat; the quick one is a battle left through the
+            // pause menu, whose Leave goes home, so its result is taken as the party's fall.
+            yield return DefeatResult();
+            GUIStageResultStateHandler result = VornaEngine.Object.FindObjectOfType(typeof(GUIStageResultStateHandler)) as GUIStageResultStateHandler;
+            result.left = false;
+            yield return Tap(new Press { name = "overPanel/Leave", x = 480, y = 572 });
             yield return Until(() => SampleDrive.PageUp(GUITeamLevelUpStateHandler.PageName) && !Modal(), 300, "the level-up page");
         }
         GameDataManager.Instance.currency1 = OneLevelUp;
