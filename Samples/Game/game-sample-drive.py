@@ -48,6 +48,11 @@ key of the sample's local replies). The runs:
              left standing until it falls (within a minute): the continue panel, continued once for 20
              gems, fallen again, given up, the defeat result and home
   broke      the same with no gems: no continue, the defeat result at once
+  name-options  a new player's name page, its Options pressed through (SampleNameOptionsTests): the
+             switches lit as set and stored, each button answering, Close closing; its capture
+             shows the options over the name page
+  quit       home, the gold changed, Escape and the quit question's OK: the player ends by itself
+             with status 0 (SampleQuitTests), and a second run finds that gold in the save
   online     against the local game server, started here with fresh keys and named in the
              player's settings (SampleOnlineTests): "Tester" registered and logged in, home with
              what the server keeps, stage 401, a gold pack; the server restarted during a second
@@ -119,9 +124,12 @@ RUNS = {"screen-b": ("SampleDriveTests", "2 passed, 0 failed"),
         "win": ("SampleBattleTests", "4 passed, 0 failed"), "battle-explore": ("BattleExplorerSampleTests", "1 passed, 0 failed"),
         "idle": ("SampleBattleTests", "4 passed, 0 failed"), "pause": ("SampleBattleTests", "4 passed, 0 failed"),
         "continue": ("SampleBattleTests", "4 passed, 0 failed"), "broke": ("SampleBattleTests", "4 passed, 0 failed"),
-        "online": ("SampleOnlineTests", "1 passed, 0 failed")}
+        "online": ("SampleOnlineTests", "1 passed, 0 failed"),
+        "name-options": ("SampleNameOptionsTests", "1 passed, 0 failed"),
+        "quit": ("SampleQuitTests", None), "quit-saved": ("SampleQuitTests", "2 passed, 0 failed")}
 # No test failure, exception or error line; "_error" names (texts of the tables) do not count.
 ABSENT = re.compile(r"FAIL|Exception|[^_][Ee]rror|shader '[^']*' not found")
+QUIT_PRESSED = "SampleQuit: OK pressed"
 BATTLE_RUNS = ["win", "idle", "pause", "continue", "broke", "battle-explore"]
 # The battle runs' captures against their golden pictures (the scripts' random numbers are seeded,
 # so the enemies come where they came): at most 1 % of the pixels over -fuzz 2% on ES 2.0 (a unit
@@ -147,12 +155,16 @@ def play(args, run, size, data, capture=None, gles="2"):
         variables["VORNA_SAMPLE_EXPLORE"] = "1"
     elif run == "online":
         variables["VORNA_SAMPLE_ONLINE"] = "1"
+    elif run in ("quit", "quit-saved"):
+        variables["VORNA_SAMPLE_QUIT"] = "1" if run == "quit" else "saved"
     else:
         variables["VORNA_SAMPLE_ROAD"] = "1" if run == "road" else run
     long = run in ("explore", "battle-explore")
     status, output = sample_captures.play_drive(args.player, args.bundle, args.settings, data, size, variables, gles,
                                                 frames=200000 if long else 20000, timeout=1800 if long else 600)
-    if status != 0 or passed not in output or ABSENT.search(output):
+    # The quit run ends in the middle of its case: by the quit, not by the runner's closing line.
+    ended = QUIT_PRESSED in output and "passed, " not in output if passed is None else passed in output
+    if status != 0 or not ended or ABSENT.search(output):
         sys.stdout.write(output)
         raise SystemExit("the %s run failed (exit %d)" % (run, status))
     return output
@@ -512,6 +524,14 @@ def check(args):
             play(args, "explore", args.size, data)
         elif args.run == "online":
             check_online(args, data, folder)
+        elif args.run == "name-options":
+            play(args, "name-options", args.size, data)
+            picture = os.path.join(shots(data), "new-options.png")
+            if not sample_captures.shows(shown(picture), "Login") or "overlay Options" not in shown(picture):
+                raise SystemExit("new-options.png shows %s, not the options over the name page" % shown(picture))
+        elif args.run == "quit":
+            play(args, "quit", args.size, data)
+            play(args, "quit-saved", args.size, data)
         elif args.run in BATTLE_RUNS:
             play(args, args.run, args.size, data, gles=args.gles)
             if args.gles != "2":

@@ -39,7 +39,7 @@ GAME_SCRIPTS = ["GUIManager", "GUIStartupRootStateHandler", "GUISplashStateHandl
                 "GUIPlayerRecordStateHandler", "GUIWeeklyBonusStateHandler", "GUIAchievementStateHandler",
                 "GUIServerListStateHandler", "GUIRewardPopup", "GUICompetitionResultStateHandler",
                 "GUILotteryStateHandler", "GUIEventTicketStateHandler", "GUIFusionStateHandler",
-                "GUICardPickStateHandler"]
+                "GUICardPickStateHandler", "GameExit"]
 GAME_SCRIPTS += shards.SCRIPTS + characters.SCRIPTS + online.SCRIPTS
 
 

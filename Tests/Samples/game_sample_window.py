@@ -18,7 +18,7 @@ click then would reach the next page). Quits the player with SIGTERM.
       the stage cleared once in the save
   game_sample_window.py --battle PLAYER DRIVE_BUNDLE SETTINGS
       the first stage entered the same way and left through its menus with the mouse: Pause,
-      Resume, Pause, Quit, Yes, the defeat result's Leave and the level-up screen's Home; then
+      Resume, Pause, Quit, Yes and the result's Leave, which goes home; then
       into the stage again, where the party is left standing until it falls, the continue offer's
       Continue brings it back, it falls again and the second offer's Give up leads to the defeat
       result and home
@@ -26,7 +26,11 @@ click then would reach the next page). Quits the player with SIGTERM.
       a new player with the mouse and the keys: the sound choice, the title, the name field clicked
       where it is drawn, a name typed, Start, home with the first lesson's message; then, over the
       save of a player past the lessons (the drive bundle's road save), every page of the page atlas
-      opened from home by a click on its button and left by a click on its way back, home again"""
+      opened from home by a click on its button and left by a click on its way back, home again
+  game_sample_window.py --quit PLAYER DRIVE_BUNDLE SETTINGS
+      over the road's save, home reached with the mouse, then Escape and the quit question's OK:
+      the player closes its window and ends by itself with status 0, and the drive bundle finds
+      the save kept"""
 import os
 import signal
 import subprocess
@@ -232,7 +236,8 @@ def battle(w, problems):
         if not press(point, r, shown, what):
             return
     w.click(*centred(stage.YES_BUTTON))
-    if not follow(w, BACK_FROM_DEFEAT, arrived, problems):
+    # A battle the player left goes home from its result, without the level-up page.
+    if not follow(w, BACK_FROM_DEFEAT[:1], lambda page: w.showing("Home") if page == "TeamLevelUp" else arrived(page), problems):
         return
     home = [("Home", (160, 180), "Chapter")] + INTO_THE_STAGE[3:]
     if not follow(w, home, arrived, problems):
@@ -288,6 +293,21 @@ def new_player(w, problems):
         problems.append("Start after the typed name did not lead home to the first lesson; the pages up are %s" % (w.up(),))
 
 
+# The quit question's OK: the left of its two buttons.
+QUIT_OK = (360, 420)
+POPUP = "overlay PopupQueue"
+
+
+def quit_home(w, problems):
+    """Home, then Escape and the question's OK; the player is to end by itself."""
+    if not follow(w, [("SoundChoice", (340, 440), "Title"), ("Title", (300, 560), "Home")], w.showing, problems):
+        return
+    if not w.until(lambda: w.xdotool("key", "Escape"), lambda: POPUP in w.shown(), 5):
+        problems.append("Escape at home asked nothing; the pages up are %s" % w.up())
+        return
+    w.tap(QUIT_OK)
+
+
 def atlas_pages(w, problems):
     """Every atlas page opened from home and left by its way back, each click made again while
     the page has not answered it."""
@@ -313,11 +333,11 @@ def drive(drive_bundle, player, settings, run, data):
 
 def main():
     arguments = sys.argv[1:]
-    mode = arguments[0] if arguments[:1] in (["--road"], ["--battle"], ["--pages"]) else None
+    mode = arguments[0] if arguments[:1] in (["--road"], ["--battle"], ["--pages"], ["--quit"]) else None
     if mode is not None:
         arguments = arguments[1:]
     if len(arguments) != 3:
-        print("usage: game_sample_window.py [--road|--battle|--pages] PLAYER DRIVE_BUNDLE SETTINGS", file=sys.stderr)
+        print("usage: game_sample_window.py [--road|--battle|--pages|--quit] PLAYER DRIVE_BUNDLE SETTINGS", file=sys.stderr)
         return 2
     player, bundle, settings = arguments
     if missing_tools("Xvfb", "xdotool", "import"):
@@ -332,18 +352,20 @@ def main():
             if problems:
                 print(problems[0], file=sys.stderr)
                 return 1
-        return play_window(player, bundle, settings, folder, {"--road": road, "--battle": battle, "--pages": atlas_pages, None: screen_b}[mode],
+        return play_window(player, bundle, settings, folder,
+                           {"--road": road, "--battle": battle, "--pages": atlas_pages, "--quit": quit_home, None: screen_b}[mode],
                            {"--road": "the sample's road took the clicks in the window",
+                            "--quit": "Escape and OK ended the player in the window with the save kept",
                             "--battle": "the sample's battle was paused, quit, lost and continued with clicks in the window",
                             "--pages": "every atlas page opened and left with clicks in the window",
                             None: "the sample's screen B took a click in the window"}[mode],
-                           mode == "--road")
+                           {"--road": "saved", "--quit": "kept"}.get(mode))
 
 
-def play_window(player, bundle, settings, folder, steps, done, saved_check=False):
+def play_window(player, bundle, settings, folder, steps, done, saved_check=None):
     """Plays the drive bundle's SampleWindowPages in a window over the data in folder,
     steps(window, problems) clicking it; with saved_check the drive then checks the save the road
-    wrote."""
+    wrote ("saved") or that the quit kept it ("kept": the player is to have ended by itself)."""
     xvfb, number = start_xvfb("1280x720x24")
     run = None
     try:
@@ -372,18 +394,25 @@ def play_window(player, bundle, settings, folder, steps, done, saved_check=False
             return 1
         problems = []
         frames = WindowFrames(env["DISPLAY"], windows[0])
+        w = Window(env, windows[0], folder, frames, pages)
         try:
-            steps(Window(env, windows[0], folder, frames, pages), problems)
+            steps(w, problems)
         finally:
             frames.close()
-        run.send_signal(signal.SIGTERM)
+        if saved_check == "kept" and not problems:
+            if not wait_for(lambda: run.poll() is not None, PAGE_DEADLINE, 0.2):
+                problems.append("the player did not end after the quit question's OK; the pages up are %s" % w.up())
+        if run.poll() is None:
+            run.send_signal(signal.SIGTERM)
         status = run.wait(timeout=60)
         if status != 0:
             problems.append("exit status %d" % status)
         if "Exception" in output():
             problems.append("the sample raised an exception")
+        if "FAIL" in output():
+            problems.append("the sample logged a warning or an error")
         if saved_check and not problems:
-            problems += drive(bundle, player, settings, "saved", folder)
+            problems += drive(bundle, player, settings, saved_check, folder)
         if problems:
             print("; ".join(problems) + ":\n" + output(), file=sys.stderr)
             return 1

@@ -171,6 +171,8 @@ public class GUICompetitionResultStateHandler : GUIListeningStateHandler, IPopup
         if (team != null)
             team.OnEnter(arg);
         RefreshRewardList();
+        // While the floors are played the battle is not covered: the result comes at its end.
+        ShowResultPanels(finished);
         SetVisible(messagePanel, false);
         SetVisible(rankHeadPanel, false);
         SetVisible(rankRowsPanel, false);
@@ -203,6 +205,15 @@ public class GUICompetitionResultStateHandler : GUIListeningStateHandler, IPopup
             PlatformBridge.FriendRequestDone -= OnFriendRequestDone;
         }
         subscribed = on;
+    }
+
+    // The result and its reward list; Continue only after a run that fell short of the last floor.
+    void ShowResultPanels(bool on)
+    {
+        SetVisible(resultPanel, on);
+        SetVisible(rewardPanel, on);
+        if (continueButton != null)
+            continueButton.visible = on && !won;
     }
 
     static void SetVisible(GUIPanel panel, bool on)
@@ -240,6 +251,7 @@ public class GUICompetitionResultStateHandler : GUIListeningStateHandler, IPopup
             return;
         finished = true;
         won = state == 9 || state == 10;
+        ShowResultPanels(true);
         ShowResult();
     }
 

@@ -1,4 +1,5 @@
 using System;
+using System.Globalization;
 using VornaEngine;
 
 // The main page of the main menu: the player's numbers and tier, the buttons to the other menu
@@ -35,6 +36,9 @@ public class GUIHomeStateHandler : GUIStateHandler, IPopupListener
     public const string TierTag = "HomeTier";
     public const string FirstWebAddress = "https://www.example.com/news";
     public const string SecondWebAddress = "https://www.example.com/help";
+    public const string WebTag = "HomeWeb";
+    public const string QuickTag = "HomeQuick";
+    public const int NewsTextIndex = 180, HelpTextIndex = 181;
     // Stages a player may start in one day.
     public const int PlayLimit = 5;
 
@@ -131,10 +135,10 @@ public class GUIHomeStateHandler : GUIStateHandler, IPopupListener
                 Switch(shopScreen, ShopKey);
                 return true;
             case FirstWebWidgetName:
-                Application.OpenURL(FirstWebAddress);
+                OpenWebPage(FirstWebAddress, NewsTextIndex);
                 return true;
             case SecondWebWidgetName:
-                Application.OpenURL(SecondWebAddress);
+                OpenWebPage(SecondWebAddress, HelpTextIndex);
                 return true;
             case OptionsWidgetName:
                 GUIOptionsStateHandler options = GUIOptionsStateHandler.GetInstance();
@@ -144,6 +148,14 @@ public class GUIHomeStateHandler : GUIStateHandler, IPopupListener
             default:
                 return false;
         }
+    }
+
+    // The page goes to the desktop's browser; the pop-up names it, for a desktop that has none.
+    void OpenWebPage(string address, int textIndex)
+    {
+        Application.OpenURL(address);
+        string text = string.Format(CultureInfo.InvariantCulture, GameRoot.GetText(15, textIndex), address);
+        GUIPopupQueue.Post(GUIPopup.NewRequest(null, WebTag, text, 1, 1, 0, 1.0f, -1));
     }
 
     bool SideClicked(string name)
@@ -192,8 +204,25 @@ public class GUIHomeStateHandler : GUIStateHandler, IPopupListener
             return;
         }
         StageDataTable stage = data.stageTables != null ? data.stageTables.LocateEntry(GUIStageSelectStateHandler.lastStageId) : null;
+        // In a new session no stage was started yet: the save's last one played in the mode, else the first.
+        if (stage == null)
+            stage = data.FindLastPlayedStage(GUIStageSelectStateHandler.lastMode, false);
+        if (stage == null && data.stageTables != null)
+            stage = FirstStage(data.stageTables.GetEntryArray());
         if (stage != null)
             GUIStageSelectStateHandler.StartStage(stage);
+        else
+            Post(QuickTag, GameRoot.GetText(16, 10));
+    }
+
+    static StageDataTable FirstStage(StageDataTable[] entries)
+    {
+        if (entries == null)
+            return null;
+        foreach (StageDataTable e in entries)
+            if (DataTableBase.IsPresent(e) && e.area != StageDataTable.SpecialArea && e.requiredStage == 0)
+                return e;
+        return null;
     }
 
     // The stage linked to the latest one played when it is open, else the latest one.

@@ -58,8 +58,9 @@ public class GUIOptionsStateHandler : GUIStateHandler, IPopupListener
         {
             manager.ShowOverlay(OverlayName);
             manager.SetModal(true);
-            if (group0 == null && group1 == null && group2 == null && group3 == null)
-                FindGroups(manager);
+            // Placed in a scene, the groups come as empty panels of their own: the overlay's panels
+            // are looked up on every open.
+            FindGroups(manager);
         }
         GUIPanel[] groups = { group0, group1, group2, group3 };
         for (int i = 0; i < groups.Length; ++i)

@@ -53,6 +53,8 @@ public class GUIStageResultStateHandler : GUIStateHandler, IPopupListener
     public AnimationCurve popCurve;
     public bool finished;
     public bool won;
+    // The defeat is the player's leaving: its heading says so and Leave goes home.
+    public bool left;
     public int countFrom;
     public int gain;
     public int grade;
@@ -229,6 +231,7 @@ public class GUIStageResultStateHandler : GUIStateHandler, IPopupListener
 
     void GameOver()
     {
+        left = hud != null && hud.LeftBattle;
         ShowPanels(false);
         GameDataManager data = GameDataManager.Instance;
         StageDataTable stage = CurrentStage != null ? CurrentStage() : null;
@@ -309,6 +312,12 @@ public class GUIStageResultStateHandler : GUIStateHandler, IPopupListener
             case LeaveWidget:
             case OverTouchWidget:
             {
+                // Nothing was fought to the end: no level-up page, home at once.
+                if (left && !won)
+                {
+                    GUITeamLevelUpStateHandler.ReturnToMenu();
+                    return true;
+                }
                 GUIInGameRootStateHandler root = GUIInGameRootStateHandler.GetInstance();
                 if (root != null)
                     root.SetChild(GetComponent<GUIStateHandler>(), null);
@@ -448,6 +457,11 @@ public class GUIStageResultStateHandler : GUIStateHandler, IPopupListener
             float t = RealTime() - overTime;
             if (t >= 1f)
             {
+                if (widget.name == OverPictureA && OverPicture(widget) != widget.Texture(0))
+                {
+                    PaintTexture(r, OverPicture(widget));
+                    return true;
+                }
                 if (widget.name != OverTouchWidget)
                     return false;
                 GUIManager manager = GUIManager.GetInstance();
@@ -456,10 +470,17 @@ public class GUIStageResultStateHandler : GUIStateHandler, IPopupListener
                 return true;
             }
             if (widget.name == OverPictureA || widget.name == OverPictureB || widget.name == GradeWidget)
-                PaintPopIn(r, widget.Texture(0), popCurve != null ? popCurve.Evaluate(t) : 1f);
+                PaintPopIn(r, OverPicture(widget), popCurve != null ? popCurve.Evaluate(t) : 1f);
             return true;
         }
         return false;
+    }
+
+    // The defeat's heading: its second picture when the player left the battle and it has one.
+    Texture OverPicture(GUIWidget widget)
+    {
+        Texture second = left && widget.name == OverPictureA ? widget.Texture(1) : null;
+        return second != null ? second : widget.Texture(0);
     }
 
     // The reward's name (an item's from the items' names, gold's from the reward labels) and its
@@ -502,10 +523,11 @@ public class GUIStageResultStateHandler : GUIStateHandler, IPopupListener
         return manager != null && manager.DrawInvisibleButton(r);
     }
 
-    // Scaled by p about the widget's centre and faded in; colour and matrix are put back after.
+    // Scaled by p about the widget's centre and faded in; colour and matrix are put back after. At
+    // no size it draws nothing: a scale of 0 is no matrix the GUI can take.
     protected virtual void PaintPopIn(Rect r, Texture t, float p)
     {
-        if (t == null)
+        if (t == null || !(p > 0f))
             return;
         Color color = GUI.color;
         Matrix4x4 matrix = GUI.matrix;

@@ -18,7 +18,8 @@ public class GUIVersusStateHandler : GUIListeningStateHandler, IPopupListener
     public const string NoTicketsTag = "VersusNoTickets";
     public const string ErrorTag = "VersusError";
     public const string StartTag = "VersusStart";
-    public const string BattleLevel = "VersusBattle";
+    // The army battle scene, which replays the battle the server fought.
+    public const string BattleLevel = "ArmyBattle";
     public const string BattleMode = "VersusBattle";
     // The menu root opens this screen again after the battle by this key.
     public const string ReturnKey = GUIMenuRootStateHandler.MenuKeyE;

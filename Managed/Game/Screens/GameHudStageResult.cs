@@ -27,6 +27,8 @@ public class GameHudStageResult : IStageResultSource
     public int Gold { get { return hud != null ? hud.rewardB : 0; } }
     public bool ClearedFlag { get { return hud != null && hud.battleFinished; } }
 
+    public bool LeftBattle { get { return hud != null && hud.battleLeft; } }
+
     public int DownedUnits
     {
         get

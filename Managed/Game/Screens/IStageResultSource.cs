@@ -9,6 +9,8 @@ public interface IStageResultSource
     int Gold { get; }
     bool ClearedFlag { get; }
     int DownedUnits { get; }
+    // True when the player left the battle (Pause, Quit, Yes) rather than the party falling.
+    bool LeftBattle { get; }
     void PlayResultClip();
     // True once the battle itself has granted the gold, the reward and the stage record and saved;
     // then the screen only shows them.

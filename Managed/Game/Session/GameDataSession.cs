@@ -4,9 +4,9 @@ using System.Globalization;
 using VornaEngine;
 
 // The player state as the session changes it: its collections, teams, progress flags, flag word,
-// stage records and save, the account id, gold, gems and the friend points. The other values the replies carry
-// (status, player record, configuration, versus set-up) have no counterpart in the player state yet
-// and are logged once each, not kept.
+// stage records and save, the account id, gold, gems and the friend points, and the versus teams as
+// the army battle's set-up. The other values the replies carry (the rest of the status and player
+// record, configuration) have no counterpart in the player state yet: a line says so once each.
 public sealed class GameDataSession : ISessionGameData
 {
     const string UnkeptLine = "GameDataSession: the player state keeps no {0}";
@@ -129,12 +129,42 @@ public sealed class GameDataSession : ISessionGameData
     public void SetStageReport(string text, int value) { Unkept("stage report"); }
     public void CountClaim(int counter) { Unkept("claim counter " + counter); }
     public void ApplyVersusRecord(GameVersusTeamData.Data record) { Unkept("versus record"); }
-    public void ResetVersusTeam(bool opponent, int count, string emptySlot) { Unkept("versus teams"); }
-    public void SetVersusMember(bool opponent, int slot, string id, CharAttrib character, int[] battleStats) { Unkept("versus teams"); }
+    // The versus challenge's two teams become the army battle's set-up: the player on the right, the
+    // opponent on the left, home again after it.
+    public void ResetVersusTeam(bool opponent, int count, string emptySlot)
+    {
+        BattleSetup setup = data.battleSetup;
+        if (setup == null)
+            data.battleSetup = setup = new BattleSetup();
+        setup.playerSide = 1;
+        setup.playerName = data.profileText ?? "";
+        setup.nextScene = GameMediator.HomeScene;
+        BattleSide side = opponent ? setup.left : setup.right;
+        side.characters = new CharAttrib[Math.Max(count, 0)];
+        side.stats = null;
+        side.bonusTables = null;
+        if (!opponent)
+        {
+            setup.party.Clear();
+            for (int i = 0; i < count; i++)
+                setup.party.Add(emptySlot);
+        }
+    }
+
+    public void SetVersusMember(bool opponent, int slot, string id, CharAttrib character, int[] battleStats)
+    {
+        BattleSetup setup = data.battleSetup;
+        BattleSide side = setup == null ? null : opponent ? setup.left : setup.right;
+        if (side == null || side.characters == null || slot < 0 || slot >= side.characters.Length)
+            return;
+        side.characters[slot] = character;
+        if (!opponent && slot < setup.party.Count)
+            setup.party[slot] = id;
+    }
 
     void Unkept(string what)
     {
         if (reported.Add(what))
-            Debug.LogWarning(string.Format(UnkeptLine, what));
+            Debug.Log(string.Format(UnkeptLine, what));
     }
 }

@@ -222,6 +222,8 @@ public partial class GameHUD : MonoBehaviour, IBattleHud, ITutorialHud, IWaveHud
     public Rect gestureArea = new Rect(0.25f, 0.25f, 0.5f, 0.5f);
     public PinchZoomGesture gesture = new PinchZoomGesture();
     public bool battleFinished;
+    // The defeat came from leaving the battle through the pause menu, not from the party falling.
+    public bool battleLeft;
     public bool resultRequestSent;
     public bool modalDialogOpen;
     public bool continueOffered;

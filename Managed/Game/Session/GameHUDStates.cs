@@ -165,6 +165,7 @@ public partial class GameHUD
         switch (subStep)
         {
             case 1:
+                battleLeft = endPhase == 0;
                 SetState(endPhase != 0 ? 9 : 11);
                 Time.timeScale = 0;
                 break;

@@ -94,9 +94,9 @@ def panels(pic):
 
 def screen_object(scripts, pic, shared_pics):
     made = panels(pic)
-    # The screen shows and hides its other panels itself; the result and its reward list are the page's.
-    pages = [{"name": "CompetitionResult", "shownPanels": [p["name"] for p in made[:2]],
-              "preloadPanels": [p["name"] for p in made[2:]], "active": False}]
+    # The screen shows and hides its panels itself: the result and its reward list once the run ends.
+    pages = [{"name": "CompetitionResult", "shownPanels": [],
+              "preloadPanels": [p["name"] for p in made], "active": False}]
     at, overlay_sets, manager = stagescreens.in_game_manager(scripts, shared_pics, GUI_PATH, NAMES, SKIN_PATH, made, pages)
     behaviours = [
         manager,

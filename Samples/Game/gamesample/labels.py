@@ -69,7 +69,7 @@ LABELS = {
     "NoticeTabs/Tab0": "News", "NoticeTabs/Tab1": "Events", "NoticeTabs/Tab2": "Help",
     "clearPanel/Double": "Double", "clearPanel/Leave": "Leave", "overPanel/Leave": "Leave",
     "clearPanel/TimeCaption": "Clear time", "clearPanel/CountCaption": "Gold",
-    "overPanel/OverPictureA": "Defeat", "overPanel/OverPictureB": "No reward",
+    "overPanel/OverPictureA": ("Defeat", "Battle left"), "overPanel/OverPictureB": "No reward",
     "LevelUpExit/Retry": "Retry", "LevelUpExit/Menu": "Menu", "LevelUpExit/Shop": "Shop", "LevelUpExit/Home": "Home",
     "LevelUpExit/Next": "Next", "LevelUpSlots/Menu": "Level up",
     "UpgradeMenu/UpgradeCharacter": "Units", "UpgradeMenu/UpgradeItem": "Items", "UpgradeMenu/UpgradeOther": "Others",

@@ -136,6 +136,10 @@ class Pages:
     def menu_bar(self):
         navigation = [self.button("Nav%d" % i, 64 * i, 8, (64, 56)) for i in range(15)]
         turning = [self.custom(name, x, y - MENU_BAR_Y, w, h, ["MenuTurning"]) for name, (x, y, w, h) in sorted(TURNING.items())]
+        # The right-hand picture stands where the entry that has no page in the sample would be: a
+        # turning square that looks pressable and does nothing is left out with it.
+        for t in turning:
+            t["visible"] = t["name"] != "Turning2"
         # Entries with no page in the sample are hidden.
         for i in NO_PAGE_ENTRIES:
             navigation[i]["visible"] = False
@@ -169,9 +173,10 @@ class Pages:
             c("ModePicture", 420, 24, 160, 48, ["MenuModeNormal", "MenuModeHard"]),
             c("Pointer", 640, 140, 48, 48, ["MenuPointer"])])
         main["selection"] = 0
-        # The sample has hard stages of no chapter, and its chapters fit one page.
+        # The sample has hard stages of no chapter, and its chapters fit one page: with one mode
+        # there is no mode to switch to or to tell apart.
         for w in main["widgets"]:
-            if w["name"] in ("Mode1", "PrevPage", "NextPage"):
+            if w["name"] in ("Mode0", "Mode1", "ModePicture", "PrevPage", "NextPage"):
                 w["visible"] = False
         chapters = panel("ChapterList", rect(200, 160, 400, 400), [
             widget("Chapter", 3, rect(40, 0, 320, 120), [self.ref("MenuChapter1"), self.ref("MenuChapter1Pressed")])])
@@ -386,7 +391,10 @@ TEXTS = {
     7: {MATERIAL_NAME: "Training stone"},
     9: {0: "The first field", 1: "The second field", 3: "The brute camp", 4: "The knights' road", 5: "The giant's hill"},
     11: {1: "Sword", 2: "Ruby rune", 3: "Jade rune", 5: "Revive stone", MATERIAL_NAME: "Training stone"},
-    15: {0: "Best time", 1: " {0}:{1:00}:{2:00}", 10: "Cost: {0} gold", 12: "Rewards: ", 13: "No rewards"},
+    15: {0: "Best time", 1: " {0}:{1:00}:{2:00}", 10: "Cost: {0} gold", 12: "Rewards: ", 13: "No rewards",
+         # Home's News and Help: the game cannot see whether a browser opened the page.
+         180: "The news page opens in your web browser: {0}\nIf none opens, no browser is set up here: visit the address yourself.",
+         181: "The help page opens in your web browser: {0}\nIf none opens, no browser is set up here: visit the address yourself."},
     16: {8: "The stage list could not be read.", 9: "Clear {0} first.", 10: "You cannot start this stage now.",
          16: "This part of the menu is closed.", 17: "This stage cannot be cleared quickly now.",
          28: "No more plays today. Plays return in {0} d {1} h {2} min {3} s.", 29: "The reset failed.",

@@ -77,7 +77,7 @@ def screen_object(scripts, pic, shared_pics):
         widget("RewardCaption", 0, rect(684, 44, 160, 40), [pic["Caption"]]),
         button("Double", 260, 540), button("Leave", 540, 540)])
     over = panel("overPanel", rect(0, 0, DESIGN_W, DESIGN_H), [
-        custom("OverPictureA", 180, 160, 200, 100, ["OverPicture"]), custom("OverPictureB", 580, 160, 200, 100, ["OverPicture"]),
+        custom("OverPictureA", 180, 160, 200, 100, ["OverPicture", "OverPicture"]), custom("OverPictureB", 580, 160, 200, 100, ["OverPicture"]),
         custom("Grade", 432, 320, 96, 96, ["GradeC"]), widget("GradeCaption", 0, rect(260, 348, 160, 40), [pic["Caption"]]),
         button("Leave", 400, 540),
         custom("OverTouch", 0, 0, DESIGN_W, DESIGN_H, ["Clear"])])

@@ -82,6 +82,8 @@ def level0(pics, scripts):
     objects += game_object("Game Data", 190, [
         {"m_Script": scripts["GameDataManager"], "loadOnStart": 1, "keepAcrossScenes": 1,
          "startTeam": [1001, 1002, 1003], "currency1": 100}])
+    # The quit service the quit question's OK and Options' Quit end the game through.
+    objects += game_object("Game Exit", 196, [{"m_Script": scripts["GameExit"]}])
     from gamesample import friends, online
     return online.add_to_startup(friends.add_to_startup(objects, pics, scripts), scripts)
 

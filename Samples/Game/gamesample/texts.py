@@ -10,7 +10,7 @@ TEXTS = {
          74: "Vorna Game Sample", 75: "A touch-driven battle game", 76: "Made with the Vorna engine"},
     16: {0: "Please wait...", 1: "Something went wrong.", 2: "Connecting...", 3: "The server is busy.",
          4: "A new version is out: please update.", 5: "The connection was closed. Back to the menu.",
-         6: "The request failed. Try again?", 11: "Leaving the battle...", 19: "The request failed.",
+         6: "The request failed. Try again?", 11: "Loading...", 19: "The request failed.",
          66: "Leave the battle?", 114: "The party fell. Continue for 20 gems?",
          115: "The party fell again. Continue for 20 gems?",
          27: "The reward was doubled.", 56: "The server is down for maintenance.", 64: "The game data is missing.",

@@ -54,6 +54,7 @@ public class GameSampleArmyBattleTests
     {
         if (!SampleRun)
             yield break;
+        SampleDrive.WatchLog();
         Application.LoadLevelAdditive(1);
         foreach (object f in Until(() => Find<DataTableSet>() != null && GameDataManager.Instance != null, "the character data scene"))
             yield return f;

@@ -274,7 +274,11 @@ public class BattleExplorerSampleTests
         }
         else
         {
+            // The level-up page follows a fought defeat; the quick one is a battle left through the
+            // pause menu, whose Leave goes home, so its result is taken as the party's fall.
             yield return DefeatResult();
+            GUIStageResultStateHandler result = VornaEngine.Object.FindObjectOfType(typeof(GUIStageResultStateHandler)) as GUIStageResultStateHandler;
+            result.left = false;
             yield return Tap(new Press { name = "overPanel/Leave", x = 480, y = 572 });
             yield return Until(() => SampleDrive.PageUp(GUITeamLevelUpStateHandler.PageName) && !Modal(), 300, "the level-up page");
         }
@@ -379,6 +383,10 @@ public class BattleExplorerSampleTests
             Pressed.Add(press.name);
             yield return Fingerprint(print);
             string before = print[0];
+            // A defeat the player chose (Pause, Quit, Yes) is left straight home, a fallen party's
+            // through the level-up page.
+            GUIStageResultStateHandler result = VornaEngine.Object.FindObjectOfType(typeof(GUIStageResultStateHandler)) as GUIStageResultStateHandler;
+            bool leftBattle = result != null && result.finished && !result.won && result.left;
             yield return Tap(press);
             bool changed = false;
             for (int wait = 0; wait < 12 && !changed; wait++)
@@ -396,6 +404,8 @@ public class BattleExplorerSampleTests
             string lead;
             if (Leads.TryGetValue(press.name, out lead))
             {
+                if (press.name.StartsWith("overPanel/") && leftBattle)
+                    lead = GUIHomeStateHandler.ScreenName;
                 for (int i = 0; i < 1800 && !Reached(lead); i++)
                     yield return null;
                 if (!Reached(lead))

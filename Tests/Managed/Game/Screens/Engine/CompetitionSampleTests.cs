@@ -113,7 +113,8 @@ public class CompetitionSampleTests
                 foreach (GUIPanel p in new[] { result.messagePanel, result.rankHeadPanel, result.rankRowsPanel, result.friendPanel,
                                                result.playerHeadPanel, result.playerRowsPanel })
                     Assert.IsFalse(p.visible, p.name + " hidden on entry");
-                Assert.IsTrue(result.resultPanel.visible && result.rewardPanel.visible, "the result and its reward list shown");
+                Assert.IsFalse(result.resultPanel.visible || result.rewardPanel.visible,
+                               "no Retry, Continue or Leave over the battle while the floors are played");
                 Assert.AreEqual(GameAssets.PlatformFeatures, result.rankButton.visible);
                 Assert.AreEqual(GameAssets.PlatformFeatures, result.playerButton.visible);
 
@@ -123,6 +124,12 @@ public class CompetitionSampleTests
                 Assert.IsTrue(result.hud != null && result.hud.EndState < 9 && !result.finished, "not ended on entry");
                 GameObject waves = GameObject.Find("Stage" + StageId + "Waves");
                 Assert.IsTrue(waves != null && waves.GetComponent<WaveSet>() != null, "the stage's waves by the stage's name");
+                // A run that falls short: the result and its list, Continue among its answers.
+                hud.state = 12;
+                result.Step();
+                Assert.IsTrue(result.finished && !result.won);
+                Assert.IsTrue(result.resultPanel.visible && result.rewardPanel.visible, "the result and its reward list at the end");
+                Assert.IsTrue(result.retryButton.visible && result.continueButton.visible && result.leaveButton.visible);
                 Assert.AreEqual(0, errors.Messages.Count, string.Join("\n", errors.Messages.ToArray()));
             }
         }

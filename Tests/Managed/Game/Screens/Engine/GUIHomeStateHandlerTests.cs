@@ -33,7 +33,9 @@ public class GUIHomeStateHandlerTests
             Main = GUIManagerRig.Panel(GUIHomeStateHandler.MainGroupName, 0, 0, 960, 640,
                                        GUIManagerRig.Widget(GUIHomeStateHandler.StagesWidgetName, GUIWidgetKind.Button, 0, 0, 80, 40),
                                        GUIManagerRig.Widget(GUIHomeStateHandler.TierWidgetName, GUIWidgetKind.Button, 100, 0, 80, 40),
-                                       GUIManagerRig.Widget(GUIHomeStateHandler.NoTierWidgetName, GUIWidgetKind.Button, 100, 0, 80, 40));
+                                       GUIManagerRig.Widget(GUIHomeStateHandler.NoTierWidgetName, GUIWidgetKind.Button, 100, 0, 80, 40),
+                                       GUIManagerRig.Widget(GUIHomeStateHandler.FirstWebWidgetName, GUIWidgetKind.Button, 200, 0, 80, 40),
+                                       GUIManagerRig.Widget(GUIHomeStateHandler.SecondWebWidgetName, GUIWidgetKind.Button, 300, 0, 80, 40));
             Side = GUIManagerRig.Panel(GUIHomeStateHandler.SideGroupName, 0, 0, 960, 640,
                                        GUIManagerRig.Widget(GUIHomeStateHandler.EventWidgetNames[0], GUIWidgetKind.Button, 0, 100, 80, 40),
                                        GUIManagerRig.Widget(GUIHomeStateHandler.EventWidgetNames[2], GUIWidgetKind.Button, 100, 100, 80, 40),
@@ -150,6 +152,26 @@ public class GUIHomeStateHandlerTests
         }
     }
 
+    // In a session that started no stage yet, Quick play starts the save's last stage played, and
+    // without one the first stage.
+    [Test]
+    public IEnumerator QuickPlayStartsAStageInANewSession()
+    {
+        using (HomeRig rig = new HomeRig())
+        {
+            yield return null;
+            GUIStageSelectStateHandler.lastStageId = 0;
+            Assert.IsTrue(rig.Click(rig.Side, GUIHomeStateHandler.QuickStartWidgetName));
+            Assert.AreEqual(rig.Start.Data.First.stageId, GUIStageSelectStateHandler.lastStageId, "the first stage, nothing played");
+            GUIStageSelectStateHandler.lastStageId = 0;
+            GUIStageSelectStateHandler.lastMode = rig.Start.Data.Second.group;
+            rig.Start.Player.RecordStageResult(rig.Start.Data.First.stageId, true, true, 30, 0, 0, false).finishedRuns = 1;
+            rig.Start.Player.RecordStageResult(rig.Start.Data.Second.stageId, true, true, 30, 0, 0, false).finishedRuns = 1;
+            Assert.IsTrue(rig.Click(rig.Side, GUIHomeStateHandler.QuickStartWidgetName));
+            Assert.AreEqual(rig.Start.Data.Second.stageId, GUIStageSelectStateHandler.lastStageId, "the save's last stage played");
+        }
+    }
+
     // Buttons switch the root; the event screen gets the first-time key only once per run.
     [Test]
     public IEnumerator TheButtonsSwitchTheRoot()
@@ -171,6 +193,38 @@ public class GUIHomeStateHandlerTests
             Assert.IsTrue(rig.Root.child == rig.Tier && ((ScreenKeyParam)rig.Tier.lastArg).key == GUIHomeStateHandler.TierTag);
             Assert.IsFalse(rig.Home.OnWidgetClicked(rig.Main, 0, GUIManagerRig.Widget("Other", GUIWidgetKind.Button, 0, 0, 1, 1)));
             Assert.IsFalse(rig.Home.OnWidgetClicked(GUIManagerRig.Panel("Other", 0, 0, 1, 1), 0, rig.Main.widgets[0]));
+        }
+    }
+
+    // News and Help hand their address to the desktop and say in a pop-up where the page is, for a
+    // desktop without a browser.
+    [Test]
+    public IEnumerator TheWebPagesAreNamedInAPopUp()
+    {
+        using (HomeRig rig = new HomeRig())
+        {
+            yield return null;
+            TextSection section = GameRoot.GetInstance(null).GetCurrentTable().sections[15];
+            string[] saved = section.values;
+            try
+            {
+                string[] values = new string[Math.Max(saved.Length, GUIHomeStateHandler.HelpTextIndex + 1)];
+                Array.Copy(saved, values, saved.Length);
+                values[GUIHomeStateHandler.NewsTextIndex] = "news at {0}";
+                values[GUIHomeStateHandler.HelpTextIndex] = "help at {0}";
+                section.values = values;
+                Assert.IsTrue(rig.Click(rig.Main, GUIHomeStateHandler.FirstWebWidgetName));
+                Assert.AreEqual(GUIHomeStateHandler.WebTag + ":news at " + GUIHomeStateHandler.FirstWebAddress, rig.Pushed());
+                rig.Root.popupQueue.RemoveByTag(null);
+                Assert.IsTrue(rig.Click(rig.Main, GUIHomeStateHandler.SecondWebWidgetName));
+                Assert.AreEqual(GUIHomeStateHandler.WebTag + ":help at " + GUIHomeStateHandler.SecondWebAddress, rig.Pushed());
+                PopupRequest shown = rig.Root.popupQueue.GetHead();
+                Assert.IsTrue(shown.firstButton == 1 && shown.secondButton == 0, "one OK closes it");
+            }
+            finally
+            {
+                section.values = saved;
+            }
         }
     }
 

@@ -202,6 +202,45 @@ public class GUIStageResultStateHandlerTests
         }
     }
 
+    // A battle the player left reads so in its heading, popping in and after, and its Leave goes
+    // home at once, without the level-up page the object's first screen would be.
+    [Test]
+    public void ALeftBattleSaysSoAndLeavesHome()
+    {
+        using (Rig rig = new Rig())
+        {
+            List<string> loads = new List<string>();
+            bool loading = GameAssets.UseLoadingScreen;
+            Action<string> savedHook = SceneRoute.LoadLevelHook;
+            GameAssets.UseLoadingScreen = false;
+            SceneRoute.LoadLevelHook = scene => loads.Add(scene);
+            try
+            {
+                rig.Hud.EndState = 11;
+                rig.Hud.LeftBattle = true;
+                rig.StepAt(100f);
+                Assert.IsTrue(rig.Screen.left && !rig.Screen.won);
+                GUIWidget picture = GUIManagerRig.Widget(GUIStageResultStateHandler.OverPictureA, GUIWidgetKind.Custom, 0, 0, 10, 10);
+                picture.textures[0].name = "defeat";
+                picture.textures[1].name = "left";
+                rig.Now = 100.5f;
+                Assert.IsTrue(rig.Screen.OnDrawElement(rig.OverPanel, 0, picture));
+                rig.Now = 102f;
+                Assert.IsTrue(rig.Screen.OnDrawElement(rig.OverPanel, 0, picture), "drawn by the screen after the pop-in too");
+                Assert.AreEqual("pop left|texture left 0,0", string.Join("|", rig.Screen.Drawn.ToArray()));
+                GUIWidget leave = GUIManagerRig.Widget(GUIStageResultStateHandler.LeaveWidget, GUIWidgetKind.Button, 0, 0, 10, 10);
+                Assert.IsTrue(rig.Screen.OnWidgetClicked(rig.OverPanel, 0, leave));
+                Assert.AreEqual(GameMediator.HomeScene, string.Join(" ", loads.ToArray()), "home at once");
+                Assert.IsTrue(rig.Root.child == rig.Screen, "no level-up page");
+            }
+            finally
+            {
+                SceneRoute.LoadLevelHook = savedHook;
+                GameAssets.UseLoadingScreen = loading;
+            }
+        }
+    }
+
     // A member doubles once: the gold and reward again, the gain twice, the count restarted, the
     // button gone; a non-member gets the offer, aimed at this screen, and nothing else changes.
     [Test]

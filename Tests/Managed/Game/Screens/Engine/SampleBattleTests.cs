@@ -299,7 +299,7 @@ public class SampleBattleTests
         Assert.IsTrue(hud.confirmLabel.GetScreenRect(Camera.main).width > 50, "the question is drawn: " + hud.confirmLabel.GetScreenRect(Camera.main));
         yield return SampleDrive.Capture("pause-confirm.png");
         yield return Tap(hud.confirmYesButton);
-        yield return DefeatToHome(hud, "pause-result.png");
+        yield return DefeatToHome(hud, "pause-result.png", true);
         Assert.IsTrue(data.Load(), "the save reads back");
         Assert.AreEqual(gold, data.currency1, "the cost stays paid and no gold is granted");
         Assert.AreEqual(gems, data.currency2, "no gems spent or granted");
@@ -309,12 +309,13 @@ public class SampleBattleTests
     }
 
     // The defeat result, captured as shot once it takes taps, left through its Leave and the
-    // level-up page's Home.
-    static IEnumerator DefeatToHome(GameHUD hud, string shot)
+    // level-up page's Home; a battle the player left says so and its Leave goes home at once.
+    static IEnumerator DefeatToHome(GameHUD hud, string shot, bool left = false)
     {
         yield return SampleDrive.WaitFor(GUIStageResultStateHandler.PageName, 900);
         GUIStageResultStateHandler result = VornaEngine.Object.FindObjectOfType(typeof(GUIStageResultStateHandler)) as GUIStageResultStateHandler;
         Assert.IsFalse(result.won, "a defeat");
+        Assert.AreEqual(left, result.left, left ? "the battle was left" : "the party fell");
         foreach (GameObject o in hud.hiddenAfterBattle)
             Assert.IsFalse(o.active, "hidden under the result: " + o.name);
         // The defeat result waits a second before it takes a tap.
@@ -324,7 +325,7 @@ public class SampleBattleTests
         // The result's Leave, then the level-up page's Home.
         float[][] taps = { new float[] { 480, 572 }, new float[] { 664, 600 } };
         string[] pages = { GUIStageResultStateHandler.PageName, "TeamLevelUp" };
-        for (int k = 0; k < taps.Length; k++)
+        for (int k = 0; k < (left ? 1 : taps.Length); k++)
         {
             yield return SampleDrive.WaitFor(pages[k], 900);
             for (int i = 0; SampleDrive.PageUp(pages[k]); i++)

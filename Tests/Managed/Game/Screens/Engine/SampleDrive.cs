@@ -40,6 +40,29 @@ internal static class SampleDrive
     {
         VornaEngine.Object.DontDestroyOnLoad(GameObject.Find("Test Runner"));
         VornaTestHooks.SetRealClockStep(step);
+        WatchLog();
+    }
+
+    // A warning, error or exception the game logs while the drive plays is a failure: it is written
+    // out as a FAIL line, which every drive's run looks for.
+    internal static void WatchLog()
+    {
+        Expected = null;
+        Application.RegisterLogCallback(Logged);
+    }
+
+    // The start of the warning a step provokes on purpose (a server refusing or gone), while it is
+    // awaited; null: none.
+    internal static string Expected;
+
+    static void Logged(string text, string stackTrace, LogType type)
+    {
+        if (type == LogType.Log)
+            return;
+        if (type == LogType.Warning && Expected != null && text != null && text.StartsWith(Expected, StringComparison.Ordinal))
+            return;
+        Console.WriteLine("FAIL: the game logged a line of kind " + type + ": " + text);
+        Console.Out.Flush();
     }
 
     // The settings file VORNA_SAMPLE_SETTINGS names, when it names one.

@@ -105,6 +105,7 @@ public class SampleOnlineTests
         // Purchases the server refuses: the mall says what failed, its general failure text for a
         // code it does not know; nothing changes, and the page goes on.
         string[][] refusals = { new[] { "refused", "The purchase failed." }, new[] { GUIShangChengStateHandler.ErrorSoldOut, "Sold out." } };
+        SampleDrive.Expected = FailedPurchase;
         foreach (string[] refusal in refusals)
         {
             string what = "the refusal " + refusal[0];
@@ -130,10 +131,14 @@ public class SampleOnlineTests
         yield return Answer(GUIConnectionStateHandler.TagRetry, "the dialog", RetryX, RetryY);
         yield return Until(() => data.currency2 == gems - 10, "the answer to the purchase tried again");
         Assert.AreEqual(2140, data.currency1, "both packs' gold, nothing lost across the restart");
+        SampleDrive.Expected = null;
         yield return DismissPopups("the purchase's message");
         yield return LeaveTo(GUIShangChengStateHandler.PageName, 880, 32, GUIHomeStateHandler.ScreenName);
         Print(data);
     }
+
+    // The connection's warning for the purchases the server refuses, or fails while it is down.
+    const string FailedPurchase = "GameConnection: BuyItemMallItem failed: ";
 
     // The session's requests answered, no pop-up and no wait overlay: a touch reaches the page.
     static IEnumerator Settled()

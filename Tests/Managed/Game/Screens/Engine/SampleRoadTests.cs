@@ -11,7 +11,7 @@ using VornaTest;
 // are captured through Application.CaptureScreenshot as road-NAME.png in the documents folder
 // (Samples/Game/game-sample-drive.py checks them). VORNA_SAMPLE_ROAD picks the run: "1" the
 // road, "save" only its save ("save-gems" with 45 gems besides, two continues) and "saved" its check of the save
-// (for the road in a window), "new"
+// (for the road in a window), "kept" that a session quit in a window kept that save, "new"
 // a player without a save who is asked for a name and meets the first lesson at home.
 [TestFixture]
 public class SampleRoadTests
@@ -124,18 +124,29 @@ public class SampleRoadTests
     // window, over the same data folder).
     static IEnumerator SaveOnly()
     {
-        if (Run != "save" && Run != "save-gems" && Run != "saved")
+        if (Run != "save" && Run != "save-gems" && Run != "saved" && Run != "kept")
             yield break;
         SampleDrive.Begin(true);
         SampleDrive.ApplySettings();
         yield return SampleDrive.StartUp();
-        if (Run != "saved")
+        if (Run == "kept")
+            AssertSaveKept(GameDataManager.Instance);
+        else if (Run != "saved")
         {
             GameDataManager.Instance.currency2 = Run == "save-gems" ? 45 : GameDataManager.Instance.currency2;
             WriteSave(GameDataManager.Instance);
         }
         else
             AssertRoadSave(GameDataManager.Instance);
+    }
+
+    // The road's save as it was written, after a session that was quit ("kept").
+    static void AssertSaveKept(GameDataManager data)
+    {
+        Assert.IsTrue(data.Load(), "the save reads back");
+        Assert.AreEqual("Tester", data.profileText, "the name is kept");
+        Assert.AreEqual(3, data.teamMembers.Count, "the team is kept");
+        Assert.AreEqual(StartingGold, data.currency1, "the gold is kept");
     }
 
     // Stage 401 cleared once, its first-clear reward and gold once, its cost paid once.

@@ -17,6 +17,7 @@ public class SampleWindowPages
         if (string.IsNullOrEmpty(file))
             yield break;
         VornaEngine.Object.DontDestroyOnLoad(GameObject.Find("Test Runner"));
+        SampleDrive.WatchLog();
         SampleDrive.ApplySettings();
         Application.LoadLevel("Startup");
         string written = null;

@@ -8,6 +8,7 @@ public sealed class ScriptedRunEnd : IStageResultSource
     public int Gold { get; set; }
     public bool ClearedFlag { get; set; }
     public int DownedUnits { get; set; }
+    public bool LeftBattle { get; set; }
     public int Clips;
     public void PlayResultClip() { ++Clips; }
     public bool RewardsGranted { get; set; }

@@ -136,6 +136,35 @@ public class BattleHudDataTests
         return new AllyCandidate { entry = entry, firstKey = first, secondKey = second };
     }
 
+    // The versus challenge's teams, as the reply hands them to the player state, are the army
+    // battle's set-up: the player's members by id on the right, the opponent's on the left, a slot
+    // out of range left alone, home after the battle.
+    [Test]
+    public void TheVersusTeamsBecomeTheArmyBattlesSetUp()
+    {
+        using (PlayerRig player = new PlayerRig())
+        {
+            GameDataManager manager = player.Start();
+            manager.profileText = "Tester";
+            GameDataSession session = new GameDataSession(manager);
+            CharAttrib mine = manager.CreateCharacter(player.Hero, 1, 1, false);
+            CharAttrib theirs = new CharAttrib();
+            session.ResetVersusTeam(false, 2, "-");
+            session.ResetVersusTeam(true, 1, "-");
+            session.SetVersusMember(false, 1, mine.uid, mine, new int[6]);
+            session.SetVersusMember(true, 0, "o1", theirs, new int[6]);
+            session.SetVersusMember(true, 3, "o2", theirs, new int[6]);
+            BattleSetup setup = manager.battleSetup;
+            Assert.IsNotNull(setup, "the set-up the army battle reads");
+            Assert.AreEqual(1, setup.playerSide, "the player on the right");
+            Assert.AreEqual("- " + mine.uid, string.Join(" ", setup.party.ToArray()));
+            Assert.IsTrue(setup.right.characters.Length == 2 && setup.right.characters[1] == mine && setup.right.characters[0] == null);
+            Assert.IsTrue(setup.left.characters.Length == 1 && setup.left.characters[0] == theirs);
+            Assert.AreEqual("Tester", setup.playerName);
+            Assert.AreEqual(GameMediator.HomeScene, setup.nextScene);
+        }
+    }
+
     // The stage's default ally over the real player state: the candidate keyed to the stage first,
     // else the one keyed to V2 (V1 when V2 is 0) while V1 is set; a candidate without a character
     // gives none.
