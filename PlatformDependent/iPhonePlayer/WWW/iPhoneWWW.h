@@ -16,7 +16,7 @@ public:
     // The most the buffer grows to in one step to meet the size the server announces.
     static const size_t kMaxUpFrontReservation = 64u << 20;
     // The most the download bound may be: scripts count a body's bytes in a 32-bit int.
-    static const size_t kMaxBodySize = 0x7FFFFFFFu;
+    static constexpr size_t kMaxBodySize = 0x7FFFFFFFu;
 
     explicit ConnectionDelegate(iPhoneWWW* www);
     ~ConnectionDelegate() override;
