@@ -232,9 +232,9 @@ class Held:
         return (step - self.since) % LOOK_AGAIN == 0
 
     def found(self, buttons):
+        """The buttons the picture shows now; those still there keep their clicks."""
         self.buttons = buttons
-        for b in buttons:
-            self.counts.setdefault(b, 0)
+        self.counts = {b: self.counts.get(b, 0) for b in buttons}
 
     def clicked(self, target):
         if target is not None and target[0] == "button" and (target[1], target[2]) in self.counts:
@@ -278,6 +278,13 @@ class Run:
         self.frame_seen = (self.frames.frames(), time.monotonic())
         self.quit_asked = 0.0
 
+    def saw_frames(self):
+        """The frames shown so far, noting when the count last grew."""
+        count = self.frames.frames()
+        if count != self.frame_seen[0]:
+            self.frame_seen = (count, time.monotonic())
+        return count
+
     def output(self):
         with open(self.out_path, errors="replace") as f:
             return f.read()
@@ -320,12 +327,14 @@ def play_seed(args, seed, seconds, start, actions):
             run = Run(args, folder, number)
             freeze = max(FREEZE_SECONDS, FREEZE_FACTOR * run.started)
             end = time.monotonic() + seconds
-            held, step, last_lines, restarts, recent = Held(), 0, [], 0, []
+            held, step, last_lines, restarts, recent, seen = Held(), 0, [], 0, [], []
             while time.monotonic() < end:
                 step += 1
                 lines = run.window.shown() or last_lines
                 kind, argument, target, wait_frames = stream.next(held.buttons, "keyboard" in lines)
                 page = named(lines)
+                if page not in seen:
+                    seen.append(page)
                 line = "seed %d step %d %.1f s %s on %s" % (seed, step, seconds - (end - time.monotonic()), describe(kind, argument), page)
                 actions.write(line + "\n")
                 recent = (recent + [line])[-12:]
@@ -342,7 +351,8 @@ def play_seed(args, seed, seconds, start, actions):
                     pass  # the window went away under the action: the checks below tell why
                 held.clicked(target)
                 shown = run.frames.frames()
-                wait_for(lambda: run.frames.frames() - shown >= wait_frames or run.process.poll() is not None, freeze, 0.02)
+                wait_for(lambda: run.saw_frames() - shown >= wait_frames or run.process.poll() is not None,
+                         max(0.5, freeze - (time.monotonic() - run.frame_seen[1])) + 0.5, 0.02)
                 lines = run.window.shown() or lines
                 if quit_question(lines):
                     run.quit_asked = time.monotonic()
@@ -360,10 +370,9 @@ def play_seed(args, seed, seconds, start, actions):
                         held, last_lines = Held(), []
                         continue
                     fail("the player ended with status %d:\n%s" % (status, "\n".join(run.output().splitlines()[-30:])))
-                count, now = run.frames.frames(), time.monotonic()
-                if count != run.frame_seen[0]:
-                    run.frame_seen = (count, now)
-                elif now - run.frame_seen[1] > freeze:
+                run.saw_frames()
+                now = time.monotonic()
+                if now - run.frame_seen[1] > freeze:
                     fail("no new frame for %.0f s" % (now - run.frame_seen[1]))
                 rss = rss_mb(run.process.pid)
                 if rss is not None and (not run.rss or now - run.rss[-1][0] >= 1):
@@ -381,8 +390,8 @@ def play_seed(args, seed, seconds, start, actions):
                          % (step - held.since, len(held.counts), HELD_CLICKS))
                 last_lines = lines
             rss = [m for _, m in run.rss]
-            summary = "seed %d: %d steps in %d s over %s, %d restart(s) after a chosen quit, RSS %.0f-%.0f MB, start-up %.1f s" % (
-                seed, step, seconds, start, restarts, min(rss or [0]), max(rss or [0]), run.started)
+            summary = "seed %d: %d steps in %d s over %s, %d restart(s) after a chosen quit, RSS %.0f-%.0f MB, start-up %.1f s; shown: %s" % (
+                seed, step, seconds, start, restarts, min(rss or [0]), max(rss or [0]), run.started, ", ".join(seen))
             run.close()
             status = run.process.returncode
             if status not in (0, -signal.SIGTERM):
