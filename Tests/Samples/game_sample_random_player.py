@@ -4,15 +4,16 @@ drive bundle's SampleWindowPages, as game_sample_window.py plays it, without the
 stream of clicks, drags, long presses and keys drawn from a seed, for a given time.
 
   game_sample_random_player.py [--seed N ...] [--seconds S | --minutes M] [--start new|road]
-                               [--actions FILE] PLAYER DRIVE_BUNDLE SETTINGS
+                               [--actions FILE] [--keep DIR] PLAYER DRIVE_BUNDLE SETTINGS
 
 The stream is the same for the same seed: each step draws its action, its point(s), the frames it
-waits after it and a short name. Where the GUI says a control holds the keyboard (a text field
-clicked), a step whose draw says so types its name instead. Clicks go to the design area square by
-square: each round clicks every 40 x 40 square once in an order and at places the seed draws, with
-a few clicks on the side bars. Some clicks go to what looks like a button in the window's picture (a flat patch of one colour of a
-button's size). A seed starts a new player (even seeds) or, over the road's save
-the drive bundle writes, a player past the lessons (odd seeds); --start picks either.
+waits after it and a short name whatever the game shows; what the GUI shows then picks among the
+draws. Half the clicks go to what looks like a button in the window's picture (a flat patch of
+one colour of a button's size), most of the others to the design area square by square (each round
+clicks every 40 x 40 square once, in an order and at places a generator of its own draws), a few
+to the side bars. Where the GUI says a control holds the keyboard (a text field clicked), a step
+whose draw says so types its name instead. A seed starts a new player (even seeds) or, over the
+road's save the drive bundle writes, a player past the lessons (odd seeds); --start picks either.
 
 A seed fails, naming the step, its action and the page the GUI showed, on:
   - the player ending but through the quit question (a quit chosen there is restarted over the
@@ -24,8 +25,8 @@ A seed fails, naming the step, its action and the page the GUI showed, on:
   - memory growth: its resident set (/proc) after WARM_UP seconds of a run growing by more than
     GROWTH_MB between the floor of the first and the last RSS_WINDOW seconds;
   - a page held with no way out: the same pages, panels and overlays up for HELD_STEPS steps while
-    each button its picture showed was clicked HELD_CLICKS times (but the pages of WAITING, which
-    go on by themselves).
+    each button its picture showed was clicked HELD_CLICKS times (but a battle, which goes on by
+    itself: the result's page up before its panels show).
 Every step is written to --actions (seed, step, time, action, pages up) for a run to be followed."""
 import argparse
 import os
@@ -39,6 +40,7 @@ import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from game_sample_window import HEIGHT, LEFT, WIDTH, Window, drive, start_player  # noqa: E402
+import sample_captures  # noqa: E402
 from gamesample import startup  # noqa: E402
 from player_window_click import SKIP, missing_tools, start_xvfb, wait_for  # noqa: E402
 from window_frames import WindowFrames  # noqa: E402
@@ -55,17 +57,15 @@ WARM_UP = 30
 RSS_WINDOW = 20
 GROWTH_MB = 120
 # A page held for HELD_STEPS steps while each button its picture showed took HELD_CLICKS clicks is a
-# dead end, but for a page that waits on its own (a battle plays on).
+# dead end.
 HELD_STEPS = 100
 HELD_CLICKS = 2
 LOOK_AGAIN = 40
-WAITING = []
 # The player's start-up to its first page, and its end after SIGTERM or a quit.
 START_DEADLINE = 400
 END_DEADLINE = 60
 KEYS = ["Escape", "Return", "space", "BackSpace", "Tab", "Up", "Down", "Left", "Right", "a", "z", "1"]
 SYLLABLES = ["ka", "ri", "to", "mo", "na", "se", "lu", "vo", "de", "xi", "an", "or"]
-SAVE_FOLDER = "vorna"
 
 
 class Stream:
@@ -241,7 +241,9 @@ class Held:
             self.counts[(target[1], target[2])] += 1
 
     def stuck(self, step):
-        waits = any(line.endswith(" " + page) for page in WAITING for line in self.shown or ())
+        lines = self.shown or ()
+        waits = any("page " + page in lines and not any("panel " + p in lines for p in panels)
+                    for page, panels in sample_captures.PAGE_PANELS.items())
         return (not waits and step - self.since >= HELD_STEPS and self.counts and
                 min(self.counts.values()) >= HELD_CLICKS)
 
@@ -342,8 +344,8 @@ def play_seed(args, seed, seconds, start, actions):
                 def fail(what):
                     if args.keep:
                         keep(run, args.keep, "seed-%d" % seed)
-                    raise Fault("seed %d, step %d (%s), page %s: %s\nthe last steps:\n  %s"
-                                % (seed, step, describe(kind, argument), page, what, "\n  ".join(recent)))
+                    raise Fault("seed %d, step %d (%s), page %s: %s\nthe GUI showed: %s\nthe last steps:\n  %s"
+                                % (seed, step, describe(kind, argument), page, what, ", ".join(lines), "\n  ".join(recent)))
 
                 try:
                     act(run.window, kind, argument)
@@ -424,7 +426,7 @@ def main():
     if missing_tools("Xvfb", "xdotool", "import"):
         return SKIP
     faults = []
-    with open(args.actions or os.devnull, "w") as actions:
+    with open(args.actions or os.devnull, "w", buffering=1) as actions:
         for seed in args.seed or [1]:
             start = args.start or ("new" if seed % 2 == 0 else "road")
             try:
