@@ -2,7 +2,8 @@
 """Counts the frames a window shows: each time the X server reports new drawing into the window
 (the DAMAGE extension) after the last report was taken, over a connection of its own, read on a
 thread of its own. A test that asks whether a player took a click waits for frames, not seconds:
-a player that shows no frame (busy loading) has not yet read the click."""
+a player that shows no frame (busy loading) has not yet read the click. The counter outlives the
+window: a player that ended leaves it at its count."""
 
 import ctypes
 import ctypes.util
@@ -11,6 +12,34 @@ import threading
 
 _DAMAGE_NOTIFY = 0
 _REPORT_NON_EMPTY = 3
+_BAD_DAMAGE = 0
+
+
+class _XErrorEvent(ctypes.Structure):
+    _fields_ = [("type", ctypes.c_int), ("display", ctypes.c_void_p), ("resourceid", ctypes.c_ulong),
+                ("serial", ctypes.c_ulong), ("error_code", ctypes.c_ubyte), ("request_code", ctypes.c_ubyte),
+                ("minor_code", ctypes.c_ubyte)]
+
+
+_ERROR_HANDLER = ctypes.CFUNCTYPE(ctypes.c_int, ctypes.c_void_p, ctypes.POINTER(_XErrorEvent))
+# The errors of damage records whose window is gone (a player that ended): the server freed them
+# with the window. Each counter adds its record's error code; others go to the handler before.
+_gone_window_errors = set()
+_handlers = []
+
+
+def _ignore_gone_windows(x11):
+    if _handlers:
+        return
+    previous = []
+
+    def handler(display, event):
+        if event.contents.error_code in _gone_window_errors:
+            return 0
+        return previous[0](display, event) if previous[0] else 0
+
+    _handlers.append(_ERROR_HANDLER(handler))
+    previous.append(x11.XSetErrorHandler(_handlers[0]))
 
 
 def _libraries():
@@ -23,6 +52,9 @@ def _libraries():
     x11.XNextEvent.argtypes = [ctypes.c_void_p, ctypes.c_void_p]
     x11.XFlush.argtypes = [ctypes.c_void_p]
     x11.XCloseDisplay.argtypes = [ctypes.c_void_p]
+    x11.XSync.argtypes = [ctypes.c_void_p, ctypes.c_int]
+    x11.XSetErrorHandler.restype = _ERROR_HANDLER
+    x11.XSetErrorHandler.argtypes = [_ERROR_HANDLER]
     damage.XDamageQueryExtension.argtypes = [ctypes.c_void_p, ctypes.POINTER(ctypes.c_int), ctypes.POINTER(ctypes.c_int)]
     damage.XDamageCreate.restype = ctypes.c_ulong
     damage.XDamageCreate.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int]
@@ -44,6 +76,8 @@ class WindowFrames:
             self._x11.XCloseDisplay(self._display)
             raise RuntimeError("the X display %s has no DAMAGE extension to count the window's frames" % display)
         self._notify = event_base.value + _DAMAGE_NOTIFY
+        _gone_window_errors.add(error_base.value + _BAD_DAMAGE)
+        _ignore_gone_windows(self._x11)
         self._handle = self._damage.XDamageCreate(self._display, int(window), _REPORT_NON_EMPTY)
         self._x11.XFlush(self._display)
         self._count = 0
@@ -74,4 +108,5 @@ class WindowFrames:
         self._stop.set()
         self._thread.join()
         self._damage.XDamageDestroy(self._display, self._handle)
+        self._x11.XSync(self._display, 0)
         self._x11.XCloseDisplay(self._display)

@@ -362,6 +362,24 @@ def main():
                            {"--road": "saved", "--quit": "kept"}.get(mode))
 
 
+def start_player(player, bundle, settings, folder, display):
+    """Starts the drive bundle's SampleWindowPages in a window on display over the data in folder,
+    writing what the GUI shows to folder/pages.txt and the output to folder/out.txt; returns the
+    process, the environment and the window's id (None when no window came)."""
+    pages = os.path.join(folder, "pages.txt")
+    if os.path.exists(pages):
+        os.remove(pages)
+    env = dict(os.environ, DISPLAY=":" + display, HOME=folder, XDG_DATA_HOME=folder, XDG_CACHE_HOME=folder,
+               VORNA_TEST_FILTER="SampleWindowPages", VORNA_SAMPLE_PAGES=pages, VORNA_SAMPLE_SETTINGS=settings)
+    with open(os.path.join(folder, "out.txt"), "w") as out:
+        run = subprocess.Popen([player, "--bundle", bundle, "--size", "%dx%d" % (WIDTH, HEIGHT)], env=env,
+                               stdout=out, stderr=subprocess.STDOUT, stdin=subprocess.DEVNULL)
+    found = subprocess.run(["xdotool", "search", "--sync", "--name", "vorna-player"], env=env,
+                           capture_output=True, text=True, timeout=60)
+    windows = found.stdout.split()
+    return run, env, windows[0] if windows else None
+
+
 def play_window(player, bundle, settings, folder, steps, done, saved_check=None):
     """Plays the drive bundle's SampleWindowPages in a window over the data in folder,
     steps(window, problems) clicking it; with saved_check the drive then checks the save the road
@@ -372,29 +390,19 @@ def play_window(player, bundle, settings, folder, steps, done, saved_check=None)
         if not number:
             print("Xvfb did not start", file=sys.stderr)
             return 1
-        pages = os.path.join(folder, "pages.txt")
-        if os.path.exists(pages):
-            os.remove(pages)
-        env = dict(os.environ, DISPLAY=":" + number, HOME=folder, XDG_DATA_HOME=folder, XDG_CACHE_HOME=folder,
-                   VORNA_TEST_FILTER="SampleWindowPages", VORNA_SAMPLE_PAGES=pages, VORNA_SAMPLE_SETTINGS=settings)
         out_path = os.path.join(folder, "out.txt")
-        with open(out_path, "w") as out:
-            run = subprocess.Popen([player, "--bundle", bundle, "--size", "%dx%d" % (WIDTH, HEIGHT)], env=env,
-                                   stdout=out, stderr=subprocess.STDOUT, stdin=subprocess.DEVNULL)
+        run, env, window = start_player(player, bundle, settings, folder, number)
 
         def output():
             with open(out_path) as f:
                 return f.read()
 
-        found = subprocess.run(["xdotool", "search", "--sync", "--name", "vorna-player"], env=env,
-                               capture_output=True, text=True, timeout=60)
-        windows = found.stdout.split()
-        if not windows:
+        if window is None:
             print("no player window:\n" + output(), file=sys.stderr)
             return 1
         problems = []
-        frames = WindowFrames(env["DISPLAY"], windows[0])
-        w = Window(env, windows[0], folder, frames, pages)
+        frames = WindowFrames(env["DISPLAY"], window)
+        w = Window(env, window, folder, frames, os.path.join(folder, "pages.txt"))
         try:
             steps(w, problems)
         finally:

@@ -6,7 +6,8 @@ using VornaTest;
 
 // The game sample from its start-up scene for the window tests (Tests/Samples/game_sample_window.py),
 // which click it as a person does: VORNA_SAMPLE_PAGES names a file that holds what the GUI shows
-// (SampleDrive.Shown), replaced whole whenever that changes, until the player is ended.
+// (SampleDrive.Shown, and "keyboard" while a control such as a text field holds the keyboard),
+// replaced whole whenever that changes, until the player is ended.
 [TestFixture]
 public class SampleWindowPages
 {
@@ -23,7 +24,7 @@ public class SampleWindowPages
         string written = null;
         while (true)
         {
-            string shown = SampleDrive.Shown();
+            string shown = SampleDrive.Shown() + (GUIUtility.keyboardControl != 0 ? "keyboard\n" : "");
             if (shown != written)
             {
                 string next = file + ".next";
