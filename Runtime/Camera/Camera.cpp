@@ -140,6 +140,10 @@ void Camera::SaveRenderState() { m_Renderer->SaveRenderState(); }
 void Camera::RestoreRenderState() { m_Renderer->RestoreRenderState(); }
 void Camera::UpdateDepthTextures() { m_DepthTextures->Update(); }
 void Camera::ReleaseDepthTextures() { m_DepthTextures->Release(); }
+void Camera::RenderDepthTexture(RenderTexture*& slot, int colorFormat, Shader* shader, const ColorRGBAf& clearColor, const char* property)
+{
+    m_DepthTextures->RenderDepthTexture(slot, colorFormat, shader, clearColor, property);
+}
 RenderTexture* Camera::GetDepthTexture() const { return m_DepthTextures->GetDepth(); }
 RenderTexture* Camera::GetDepthNormalsTexture() const { return m_DepthTextures->GetDepthNormals(); }
 

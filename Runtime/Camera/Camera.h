@@ -238,6 +238,7 @@ private:
     void GetTargetSize(float& width, float& height) const;
     static void OnTransformChanged(Object* receiver, int messageID, MessageData& data);
     void DeleteIntermediateRenderers();
+    void RenderDepthTexture(RenderTexture*& slot, int colorFormat, Shader* shader, const ColorRGBAf& clearColor, const char* property);
 
     VisibleNodes m_VisibleNodes;
     UInt32 m_ClearFlags;

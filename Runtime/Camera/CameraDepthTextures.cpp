@@ -43,21 +43,21 @@ void CameraDepthTextures::Update()
     bool rendered = false;
     if (mode & Camera::kDepthTextureModeDepth)
     {
-        RenderInto(m_Depth, kRTFormatDepth, FindSupportedShader("Hidden/Camera-DepthTexture"), ColorRGBAf(1, 1, 1, 1),
-                   "_CameraDepthTexture");
+        RenderDepthTexture(m_Depth, kRTFormatDepth, FindSupportedShader("Hidden/Camera-DepthTexture"), ColorRGBAf(1, 1, 1, 1),
+                           "_CameraDepthTexture");
         rendered = true;
     }
     if (mode & Camera::kDepthTextureModeDepthNormals)
     {
-        RenderInto(m_DepthNormals, kRTFormatARGB32, FindSupportedShader("Hidden/Camera-DepthNormalTexture"),
-                   ColorRGBAf(0.5f, 0.5f, 1, 1), "_CameraDepthNormalsTexture");
+        RenderDepthTexture(m_DepthNormals, kRTFormatARGB32, FindSupportedShader("Hidden/Camera-DepthNormalTexture"),
+                           ColorRGBAf(0.5f, 0.5f, 1, 1), "_CameraDepthNormalsTexture");
         rendered = true;
     }
     if (rendered)
         RenderTexture::SetActive(NULL);
 }
 
-void CameraDepthTextures::RenderInto(RenderTexture*& slot, int colorFormat, Shader* shader, const ColorRGBAf& clearColor, const char* property)
+void CameraDepthTextures::RenderDepthTexture(RenderTexture*& slot, int colorFormat, Shader* shader, const ColorRGBAf& clearColor, const char* property)
 {
     if (shader == NULL)
         return;

@@ -19,10 +19,11 @@ public:
     void Release();
     RenderTexture* GetDepth() const { return m_Depth; }
     RenderTexture* GetDepthNormals() const { return m_DepthNormals; }
+    // The camera's visible nodes drawn with the shader into a fresh temporary texture in the slot,
+    // then published as the global texture property; nothing without a shader.
+    void RenderDepthTexture(RenderTexture*& slot, int colorFormat, Shader* shader, const ColorRGBAf& clearColor, const char* property);
 
 private:
-    void RenderInto(RenderTexture*& slot, int colorFormat, Shader* shader, const ColorRGBAf& clearColor, const char* property);
-
     Camera& m_Camera;
     RenderTexture* m_Depth;
     RenderTexture* m_DepthNormals;
