@@ -10,6 +10,5 @@ namespace VornaEngine
         {
             get { Bounds result; get_bounds(out result); return result; }
         }
-
     }
 }
