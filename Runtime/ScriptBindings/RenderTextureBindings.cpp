@@ -61,11 +61,6 @@ void WriteRenderTextureBuffer(MonoObject* self, ScriptingRenderBuffer* buffer, b
 MonoBoolean RenderTexture_get_enabled() { return BoolToScriptingBool(RenderTexture::IsEnabled()); }
 void RenderTexture_set_enabled(MonoBoolean enabled) { RenderTexture::SetEnabled(ScriptingBoolToBool(enabled)); }
 
-MonoObject* RenderTexture_get_active()
-{
-    return ObjectToScriptingObject(RenderTexture::GetActive());
-}
-
 void RenderTexture_set_active(MonoObject* texture)
 {
     RenderTexture* target = ScriptingWrapperToObject<RenderTexture>(texture);
