@@ -109,21 +109,6 @@ void RenderTexture_set_depth(MonoObject* self, int bits)
     SetRenderTextureValue<int, &RenderTexture::SetDepthFormat>(self, DepthFormatFromBits(bits));
 }
 
-MonoBoolean RenderTexture_get_isCubemap(MonoObject* self)
-{
-    return BoolToScriptingBool(RenderTextureValue<bool, &RenderTexture::IsCubemap>(self));
-}
-
-MonoBoolean RenderTexture_get_useMipMap(MonoObject* self)
-{
-    return BoolToScriptingBool(RenderTextureValue<bool, &RenderTexture::HasMipMap>(self));
-}
-
-MonoBoolean RenderTexture_get_sRGB(MonoObject* self)
-{
-    return BoolToScriptingBool(RenderTextureValue<bool, &RenderTexture::GetSRGBReadWrite>(self));
-}
-
 MonoBoolean RenderTexture_get_isPowerOfTwo(MonoObject* self)
 {
     RenderTexture* texture = RenderTextureOrRaise(self);
