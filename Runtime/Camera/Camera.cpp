@@ -5,6 +5,11 @@
 
 #include "Runtime/BaseClasses/ClassIDs.h"
 #include "Runtime/Camera/CameraPrivate.h"
+#include "Runtime/Camera/Private/CameraClear.h"
+#include "Runtime/Camera/Private/CameraCubeFaces.h"
+#include "Runtime/Camera/Private/CameraCulling.h"
+#include "Runtime/Camera/Private/CameraDepthTextures.h"
+#include "Runtime/Camera/Private/CameraRenderer.h"
 #include "Runtime/Camera/Renderers/Culler.h"
 #include "Runtime/Camera/RenderLoop.h"
 #include "Runtime/Camera/RenderManager.h"
@@ -13,8 +18,8 @@
 #include "Runtime/Transform/Transform.h"
 
 Camera::Camera(MemLabelId label, ObjectCreationMode mode)
-    : Super(label, mode), m_Culler(NULL), m_RenderLoop(NULL), m_CurrentTargetTexture(NULL), m_DepthTexture(NULL),
-      m_DepthNormalsTexture(NULL), m_SavedState()
+    : Super(label, mode), m_RenderLoop(NULL), m_Renderer(new CameraRenderer(*this)), m_DepthTextures(new CameraDepthTextures(*this)),
+      m_CurrentTargetTexture(NULL)
 {
     ResetToDefaults();
     m_VisibleNodes.reserve(200);
@@ -26,8 +31,8 @@ Camera::~Camera()
     if (RenderManager* manager = GetRenderManagerPtr())
         manager->RemoveCamera(this);
     DeleteIntermediateRenderers();
-    ReleaseDepthTextures();
-    delete m_Culler;
+    m_DepthTextures.reset();
+    m_Culler.reset();
     DeleteRenderLoop(m_RenderLoop);
 }
 
@@ -97,9 +102,63 @@ void Camera::DeleteIntermediateRenderers()
 Culler& Camera::GetCuller()
 {
     if (m_Culler == NULL)
-        m_Culler = new Culler();
+        m_Culler.reset(new Culler());
     return *m_Culler;
 }
+
+// The jobs of the classes beside the camera.
+
+void Camera::CalculateCullingParameters(SceneCullingParameters& parameters, bool useOcclusion) const
+{
+    CameraCulling(const_cast<Camera&>(*this)).CalculateCullingParameters(parameters, useOcclusion);
+}
+
+void Camera::CalculateFrustumPlanes(const Matrix4x4f& worldToClip, float farPlane, float& outBaseFarDistance,
+                                    bool rebuildFromTransform, Plane* outPlanes) const
+{
+    CameraCulling(const_cast<Camera&>(*this)).CalculateFrustumPlanes(worldToClip, farPlane, outBaseFarDistance, rebuildFromTransform, outPlanes);
+}
+
+void Camera::CalculateLayerCullDistances(float* outDistances, float baseFarDistance) const
+{
+    CameraCulling(const_cast<Camera&>(*this)).CalculateLayerCullDistances(outDistances, baseFarDistance);
+}
+
+void Camera::Cull(bool force, bool useOcclusion) { CameraCulling(*this).Cull(force, useOcclusion); }
+void Camera::Render(int flags, Shader* shader, const std::string& tag) { m_Renderer->Render(flags, shader, tag); }
+void Camera::RenderOnDemand(int flags, Shader* shader, const std::string& tag) { m_Renderer->RenderOnDemand(flags, shader, tag); }
+bool Camera::DoRender(bool quiet, Shader* shader, const std::string& tag) { return m_Renderer->DoRender(quiet, shader, tag); }
+void Camera::SetupRender(int renderFlags) { m_Renderer->SetupRender(renderFlags); }
+void Camera::SetCameraShaderProperties() { m_Renderer->SetCameraShaderProperties(); }
+int Camera::GetRenderingPath() const { return m_Renderer->GetRenderingPath(); }
+bool Camera::UsesIntermediateImageFilterTexture() const { return m_Renderer->UsesIntermediateImageFilterTexture(); }
+bool Camera::RendersStraightToFrameBuffer() const { return m_Renderer->RendersStraightToFrameBuffer(); }
+void Camera::RenderFlaresAndScripts() { m_Renderer->RenderFlaresAndScripts(); }
+void Camera::RenderGUILayer() { m_Renderer->RenderGUILayer(); }
+void Camera::SetupCurrent(Camera* camera) { CameraRenderer::SetupCurrent(camera); }
+void Camera::SaveRenderState() { m_Renderer->SaveRenderState(); }
+void Camera::RestoreRenderState() { m_Renderer->RestoreRenderState(); }
+void Camera::UpdateDepthTextures() { m_DepthTextures->Update(); }
+void Camera::ReleaseDepthTextures() { m_DepthTextures->Release(); }
+void Camera::RenderDepthTexture(RenderTexture*& slot, int colorFormat, Shader* shader, const ColorRGBAf& clearColor, const char* property)
+{
+    m_DepthTextures->RenderDepthTexture(slot, colorFormat, shader, clearColor, property);
+}
+RenderTexture* Camera::GetDepthTexture() const { return m_DepthTextures->GetDepth(); }
+RenderTexture* Camera::GetDepthNormalsTexture() const { return m_DepthTextures->GetDepthNormals(); }
+
+bool Camera::RenderToCubemap(RenderTexture* cube, int faceMask) { return CameraCubeFaces(*this).RenderToCubemap(cube, faceMask); }
+bool Camera::RenderToCubemap(Cubemap* cubemap, int faceMask) { return CameraCubeFaces(*this).RenderToCubemap(cubemap, faceMask); }
+
+Vorna::Material* Camera::GetSkyboxMaterial() const { return CameraClear(*this).GetSkyboxMaterial(); }
+
+void Camera::ClearWithSkybox(UInt32 flags, const Rectf& rect, const ColorRGBAf& color, bool hasSkybox, float depth, int stencil)
+{
+    CameraClear::ClearWithSkybox(flags, rect, color, hasSkybox, depth, stencil);
+}
+void Camera::RenderSkybox() { CameraClear(*this).RenderSkybox(); }
+void Camera::DoClear() { CameraClear(*this).DoClear(); }
+void Camera::ClearWithSkyboxForScript(bool clearDepth, Camera* camera) { CameraClear::ClearWithSkyboxForScript(clearDepth, camera); }
 
 // Settings.
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "Runtime/BaseClasses/PPtr.h"
@@ -12,6 +13,9 @@
 #include "Runtime/Math/Vector3.h"
 #include "Runtime/Utilities/BitField.h"
 
+class CameraCubeFaces;
+class CameraDepthTextures;
+class CameraRenderer;
 class Cubemap;
 class Culler;
 class RenderLoop;
@@ -32,7 +36,8 @@ struct CameraTargetTexture
 };
 
 // A view of the scene: where it looks from (its transform), how it projects, where it draws,
-// what it clears, which layers it sees and how it culls.
+// what it clears, which layers it sees and how it culls. Its culling, rendering, depth textures,
+// cube faces and clears are jobs of classes beside it, which its members of those names reach.
 class Camera : public Behaviour
 {
     REGISTER_DERIVED_CLASS(Camera, Behaviour)
@@ -134,8 +139,8 @@ public:
     bool UsesIntermediateImageFilterTexture() const;
     // Multisampling is active, or the clear flags are neither skybox nor solid colour.
     bool RendersStraightToFrameBuffer() const;
-    RenderTexture* GetDepthTexture() const { return m_DepthTexture; }
-    RenderTexture* GetDepthNormalsTexture() const { return m_DepthNormalsTexture; }
+    RenderTexture* GetDepthTexture() const;
+    RenderTexture* GetDepthNormalsTexture() const;
 
     // Matrices.
     const Matrix4x4f& GetProjectionMatrix() const;
@@ -216,15 +221,15 @@ public:
     static void SetupCurrent(Camera* camera);
 
     RenderLoop& GetRenderLoop() { return *m_RenderLoop; }
-    Culler* GetCullerIfCreated() const { return m_Culler; }
+    Culler* GetCullerIfCreated() const { return m_Culler.get(); }
 
     void SaveRenderState();
     void RestoreRenderState();
 
 private:
-    // The faces of the mask into the target (its own faces for a cube render texture), each
-    // read into the cubemap of that ID when one is given; false when the camera was destroyed.
-    bool RenderCubeFaces(RenderTexture* target, int faceMask, SInt32 cubemapID);
+    friend class CameraCubeFaces;
+    friend class CameraRenderer;
+
     void MarkProjectionDirty() { m_DirtyProjectionMatrix = 1; m_DirtyWorldToClipMatrix = 1; }
     void MarkViewDirty() { m_DirtyWorldToCameraMatrix = 1; m_DirtyWorldToClipMatrix = 1; }
     void ConvertLegacyClearFlags();
@@ -253,8 +258,10 @@ private:
     UInt8 m_LayerCullSpherical;
     float m_Aspect;
     int m_SortMode;
-    Culler* m_Culler;
+    std::unique_ptr<Culler> m_Culler;
     RenderLoop* m_RenderLoop;
+    std::unique_ptr<CameraRenderer> m_Renderer;
+    std::unique_ptr<CameraDepthTextures> m_DepthTextures;
     mutable Matrix4x4f m_WorldToCameraMatrix;
     mutable Matrix4x4f m_ProjectionMatrix;
     mutable Matrix4x4f m_WorldToClipMatrix;
@@ -274,18 +281,6 @@ private:
     std::string m_ReplacementTag;
     int m_DepthTextureMode;
     RenderTexture* m_CurrentTargetTexture;
-    RenderTexture* m_DepthTexture;
-    RenderTexture* m_DepthNormalsTexture;
-
-    // The device state SaveRenderState keeps.
-    struct SavedRenderState
-    {
-        int viewport[4];
-        SInt32 activeTexture;
-        SInt32 currentCamera;
-        Matrix4x4f matrices[3];
-    };
-    SavedRenderState m_SavedState;
 };
 
 int RegisterClass_Camera();

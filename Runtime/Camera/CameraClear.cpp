@@ -1,17 +1,18 @@
 // What a camera clears before it renders, and its skybox.
 
-#include "Runtime/Camera/Camera.h"
+#include "Runtime/Camera/Private/CameraClear.h"
 
 #include "Platform/System/SystemTime.h"
 #include "Runtime/Camera/Base/CameraUtil.h"
+#include "Runtime/Camera/Camera.h"
 #include "Runtime/Camera/RenderSettings.h"
 #include "Runtime/Camera/Skybox.h"
 #include "Runtime/Camera/ViewportUtil.h"
 #include "Runtime/GfxDevice/GfxDevice.h"
 
-Vorna::Material* Camera::GetSkyboxMaterial() const
+Vorna::Material* CameraClear::GetSkyboxMaterial() const
 {
-    Vorna::GameObject* gameObject = const_cast<Camera*>(this)->GetGameObject();
+    Vorna::GameObject* gameObject = const_cast<Camera&>(m_Camera).GetGameObject();
     Skybox* skybox = gameObject ? gameObject->QueryComponent<Skybox>() : NULL;
     if (skybox && skybox->GetEnabled())
     {
@@ -22,14 +23,14 @@ Vorna::Material* Camera::GetSkyboxMaterial() const
     return settings ? settings->GetSkyboxMaterial() : NULL;
 }
 
-void Camera::ClearWithSkybox(UInt32 clearFlags, const Rectf& rect, const ColorRGBAf& color, bool hasSkybox, float depth, int stencil)
+void CameraClear::ClearWithSkybox(UInt32 clearFlags, const Rectf& rect, const ColorRGBAf& color, bool hasSkybox, float depth, int stencil)
 {
     UInt32 bits;
-    if (clearFlags == kDepthOnly)
+    if (clearFlags == Camera::kDepthOnly)
         bits = kGfxClearDepth | kGfxClearStencil;
-    else if (clearFlags == kDontClear)
+    else if (clearFlags == Camera::kDontClear)
         return;
-    else if (clearFlags == kSkybox)
+    else if (clearFlags == Camera::kSkybox)
         bits = hasSkybox ? (kGfxClearDepth | kGfxClearStencil) : kGfxClearAll;
     else
         bits = kGfxClearAll;
@@ -44,21 +45,21 @@ void Camera::ClearWithSkybox(UInt32 clearFlags, const Rectf& rect, const ColorRG
     device.DisableScissor();
 }
 
-void Camera::RenderSkybox()
+void CameraClear::RenderSkybox() const
 {
-    if (m_ClearFlags != kSkybox)
+    if (m_Camera.GetClearFlags() != Camera::kSkybox)
         return;
     if (Vorna::Material* material = GetSkyboxMaterial())
-        Skybox::RenderSkybox(material, *this);
+        Skybox::RenderSkybox(material, m_Camera);
 }
 
-void Camera::DoClear()
+void CameraClear::DoClear() const
 {
-    ClearWithSkybox(m_ClearFlags, GetRenderRectangle(), m_BackGroundColor, GetSkyboxMaterial() != NULL, 1.0f, 0);
+    ClearWithSkybox(m_Camera.GetClearFlags(), m_Camera.GetRenderRectangle(), m_Camera.GetBackgroundColor(), GetSkyboxMaterial() != NULL, 1.0f, 0);
     RenderSkybox();
 }
 
-void Camera::ClearWithSkyboxForScript(bool clearDepth, Camera* camera)
+void CameraClear::ClearWithSkyboxForScript(bool clearDepth, Camera* camera)
 {
     Vorna::Material* material = camera ? camera->GetSkyboxMaterial() : NULL;
     if (material == NULL)

@@ -1,4 +1,4 @@
-// The camera's culling: its frustum planes, layer distances and the culling parameters of its scene.
+// A camera's culling: its frustum planes, layer distances and the culling parameters of its scene.
 
 #include "Runtime/Camera/Camera.h"
 
@@ -7,22 +7,23 @@
 #include "Runtime/BaseClasses/MessageIdentifiers.h"
 #include "Runtime/Camera/Base/CameraUtil.h"
 #include "Runtime/Camera/CameraPrivate.h"
+#include "Runtime/Camera/Private/CameraCulling.h"
 #include "Runtime/Camera/Renderers/Culler.h"
 #include "Runtime/Mono/CommonScriptingClasses.h"
 #include "Runtime/Mono/MonoBehaviour.h"
 #include "Runtime/Mono/MonoUtility.h"
 
-void Camera::CalculateFrustumPlanes(const Matrix4x4f& worldToClip, float farPlane, float& outBaseFarDistance,
+void CameraCulling::CalculateFrustumPlanes(const Matrix4x4f& worldToClip, float farPlane, float& outBaseFarDistance,
                                     bool rebuildFromTransform, Plane* outPlanes) const
 {
     ExtractProjectionPlanes(worldToClip, outPlanes);
-    if (m_ImplicitWorldToCameraMatrix || rebuildFromTransform)
+    if (m_Camera.IsImplicitWorldToCameraMatrix() || rebuildFromTransform)
     {
-        const Matrix4x4f cameraToWorld = GetCameraToWorldMatrix();
+        const Matrix4x4f cameraToWorld = m_Camera.GetCameraToWorldMatrix();
         const Vector3f p = cameraToWorld.GetPosition();
         const Vector3f z = cameraToWorld.GetAxisZ();
         const float zp = Dot(z, p);
-        outPlanes[kPlaneFrustumNear] = Plane(-z, zp - GetNear());
+        outPlanes[kPlaneFrustumNear] = Plane(-z, zp - m_Camera.GetNear());
         outPlanes[kPlaneFrustumFar] = Plane(z, -zp + farPlane);
         outBaseFarDistance = -zp;
     }
@@ -32,25 +33,26 @@ void Camera::CalculateFrustumPlanes(const Matrix4x4f& worldToClip, float farPlan
     }
 }
 
-void Camera::CalculateLayerCullDistances(float* outDistances, float baseFarDistance) const
+void CameraCulling::CalculateLayerCullDistances(float* outDistances, float baseFarDistance) const
 {
-    for (int i = 0; i < kNumLayers; ++i)
-        outDistances[i] = (m_LayerCullDistances[i] == 0.0f ? m_FarClip : m_LayerCullDistances[i]) + baseFarDistance;
+    const float* distances = m_Camera.GetLayerCullDistances();
+    for (int i = 0; i < Camera::kNumLayers; ++i)
+        outDistances[i] = (distances[i] == 0.0f ? m_Camera.GetFar() : distances[i]) + baseFarDistance;
 }
 
-void Camera::CalculateCullingParameters(SceneCullingParameters& parameters, bool useOcclusion) const
+void CameraCulling::CalculateCullingParameters(SceneCullingParameters& parameters, bool useOcclusion) const
 {
-    parameters.worldToClipMatrix = GetWorldToClipMatrix();
-    parameters.position = GetPosition();
+    parameters.worldToClipMatrix = m_Camera.GetWorldToClipMatrix();
+    parameters.position = m_Camera.GetPosition();
     Plane planes[kPlaneFrustumCount];
     float baseFarDistance = 0.0f;
-    CalculateFrustumPlanes(parameters.worldToClipMatrix, m_FarClip, baseFarDistance, false, planes);
+    CalculateFrustumPlanes(parameters.worldToClipMatrix, m_Camera.GetFar(), baseFarDistance, false, planes);
 
     parameters.lodPosition = parameters.position;
-    parameters.fieldOfView = m_FieldOfView;
-    parameters.orthoSize = m_OrthographicSize;
-    parameters.isOrthographic = m_Orthographic;
-    parameters.cameraPixelHeight = (int)GetScreenViewportRect().height;
+    parameters.fieldOfView = m_Camera.GetFov();
+    parameters.orthoSize = m_Camera.GetOrthographicSize();
+    parameters.isOrthographic = m_Camera.GetOrthographic();
+    parameters.cameraPixelHeight = (int)m_Camera.GetScreenViewportRect().height;
     for (int i = 0; i < kPlaneFrustumCount; ++i)
         parameters.cullingPlanes[i] = planes[i];
     parameters.cullingPlaneCount = kPlaneFrustumCount;
@@ -58,10 +60,11 @@ void Camera::CalculateCullingParameters(SceneCullingParameters& parameters, bool
     parameters.lodMasks = NULL;
     parameters.occlusionBuffer = NULL;
     parameters.useOcclusionCulling = useOcclusion;
-    parameters.cullingMask = m_CullingMask.m_Bits;
-    if (m_LayerCullSpherical)
+    parameters.cullingMask = m_Camera.GetCullingMask();
+    if (m_Camera.GetLayerCullSpherical())
     {
-        std::copy(m_LayerCullDistances, m_LayerCullDistances + kNumLayers, parameters.layerCullDistances);
+        const float* distances = m_Camera.GetLayerCullDistances();
+        std::copy(distances, distances + Camera::kNumLayers, parameters.layerCullDistances);
         parameters.layerCull = kLayerCullSpherical;
     }
     else
@@ -71,13 +74,14 @@ void Camera::CalculateCullingParameters(SceneCullingParameters& parameters, bool
     }
 }
 
-void Camera::Cull(bool force, bool useOcclusion)
+void CameraCulling::Cull(bool force, bool useOcclusion)
 {
-    m_VisibleNodes.resize_uninitialized(0);
-    if (!IsValidToRender())
+    VisibleNodes& visible = m_Camera.GetVisibleNodes();
+    visible.resize_uninitialized(0);
+    if (!m_Camera.IsValidToRender())
         return;
     CameraPrivate::ScopedCullingInProgress culling;
-    CameraPrivate::SendCameraMessage(*this, kPreCull);
+    CameraPrivate::SendCameraMessage(m_Camera, kPreCull);
     SceneCullingParameters parameters;
     CalculateCullingParameters(parameters, useOcclusion);
     if (parameters.cullingMask != 0)
@@ -89,8 +93,8 @@ void Camera::Cull(bool force, bool useOcclusion)
             CallStaticMonoMethod(cullTerrains, arguments);
         }
     }
-    if ((IsActive() && GetEnabled()) || force)
-        GetCuller().Cull(parameters, &m_IntermediateRenderers, m_VisibleNodes);
+    if ((m_Camera.IsActive() && m_Camera.GetEnabled()) || force)
+        m_Camera.GetCuller().Cull(parameters, &m_Camera.GetIntermediateRenderers(), visible);
 }
 
 CameraPrivate::ScopedCullingInProgress::ScopedCullingInProgress() : m_Raised(true) { Culler::CullingInProgress()++; }

@@ -3,6 +3,7 @@
 #include "Runtime/Camera/Camera.h"
 
 #include "Runtime/Camera/CameraPrivate.h"
+#include "Runtime/Camera/Private/CameraDepthTextures.h"
 #include "Runtime/Camera/RenderLoop.h"
 #include "Runtime/GfxDevice/GfxDevice.h"
 #include "Runtime/GfxDevice/GraphicsCaps.h"
@@ -27,28 +28,28 @@ Shader* FindSupportedShader(const char* name)
 
 } // namespace
 
-void Camera::UpdateDepthTextures()
+void CameraDepthTextures::Update()
 {
     static const int kSoftParticles = GetShaderKeywordIndex("SOFTPARTICLES_ON");
     g_ShaderKeywords.Disable(kSoftParticles);
-    const int mode = m_DepthTextureMode;
+    const int mode = m_Camera.GetDepthTextureMode();
     if (mode == 0 || !RenderTexture::IsEnabled() || gGraphicsCaps.shaderCaps < 20 || !gGraphicsCaps.supportsRenderTextureFormat[kRTFormatDepth])
         return;
     const QualitySetting* quality = CameraPrivate::CurrentQuality();
-    if (quality != NULL && quality->softParticles && (mode & kDepthTextureModeDepth))
+    if (quality != NULL && quality->softParticles && (mode & Camera::kDepthTextureModeDepth))
         g_ShaderKeywords.Enable(kSoftParticles);
-    if (!IsValidToRender())
+    if (!m_Camera.IsValidToRender())
         return;
     bool rendered = false;
-    if (mode & kDepthTextureModeDepth)
+    if (mode & Camera::kDepthTextureModeDepth)
     {
-        RenderDepthTexture(m_DepthTexture, kRTFormatDepth, FindSupportedShader("Hidden/Camera-DepthTexture"), ColorRGBAf(1, 1, 1, 1),
+        RenderDepthTexture(m_Depth, kRTFormatDepth, FindSupportedShader("Hidden/Camera-DepthTexture"), ColorRGBAf(1, 1, 1, 1),
                            "_CameraDepthTexture");
         rendered = true;
     }
-    if (mode & kDepthTextureModeDepthNormals)
+    if (mode & Camera::kDepthTextureModeDepthNormals)
     {
-        RenderDepthTexture(m_DepthNormalsTexture, kRTFormatARGB32, FindSupportedShader("Hidden/Camera-DepthNormalTexture"),
+        RenderDepthTexture(m_DepthNormals, kRTFormatARGB32, FindSupportedShader("Hidden/Camera-DepthNormalTexture"),
                            ColorRGBAf(0.5f, 0.5f, 1, 1), "_CameraDepthNormalsTexture");
         rendered = true;
     }
@@ -56,7 +57,7 @@ void Camera::UpdateDepthTextures()
         RenderTexture::SetActive(NULL);
 }
 
-void Camera::RenderDepthTexture(RenderTexture*& slot, int colorFormat, Shader* shader, const ColorRGBAf& clearColor, const char* property)
+void CameraDepthTextures::RenderDepthTexture(RenderTexture*& slot, int colorFormat, Shader* shader, const ColorRGBAf& clearColor, const char* property)
 {
     if (shader == NULL)
         return;
@@ -71,10 +72,10 @@ void Camera::RenderDepthTexture(RenderTexture*& slot, int colorFormat, Shader* s
     RenderTexture::SetActive(slot);
     GfxDevice& device = GetGfxDevice();
     device.Clear(kGfxClearAll, clearColor.GetPtr(), 1.0f, 0);
-    SetupRender(0);
+    m_Camera.SetupRender(0);
     {
         CameraPrivate::ScopedCullingInProgress culling;
-        RenderWithReplacementShader(*m_RenderLoop, m_VisibleNodes, shader, "RenderType");
+        RenderWithReplacementShader(m_Camera.GetRenderLoop(), m_Camera.GetVisibleNodes(), shader, "RenderType");
     }
     device.SetNormalizationBackface(kNormalizationDisabled, false);
     FastPropertyName name;
@@ -82,10 +83,10 @@ void Camera::RenderDepthTexture(RenderTexture*& slot, int colorFormat, Shader* s
     RenderTexture::SetGlobalShaderProperty(name.index, slot);
 }
 
-void Camera::ReleaseDepthTextures()
+void CameraDepthTextures::Release()
 {
     RenderBufferManager* pool = GetRenderBufferManagerPtr();
-    for (RenderTexture** slot : { &m_DepthTexture, &m_DepthNormalsTexture })
+    for (RenderTexture** slot : { &m_Depth, &m_DepthNormals })
     {
         if (*slot != NULL && pool != NULL)
             pool->ReleaseTempBuffer(*slot);

@@ -1,10 +1,11 @@
-// The built-in shader values a camera sets as it renders: its place, the time, the projection and the screen.
+// The built-in shader values a camera's renderer sets as it renders: its place, the time, the projection and the screen.
 
 #include "Runtime/Camera/Camera.h"
 
 #include <math.h>
 
 #include "Runtime/Camera/CameraPrivate.h"
+#include "Runtime/Camera/Private/CameraRenderer.h"
 #include "Runtime/GfxDevice/GfxDevice.h"
 #include "Runtime/Input/TimeManager.h"
 #include "Runtime/Math/ColorSpace.h"
@@ -43,7 +44,7 @@ float Fmod(float value, float modulus)
 
 } // namespace
 
-void Camera::SetCameraShaderProperties()
+void CameraRenderer::SetCameraShaderProperties()
 {
     GfxDevice& device = GetGfxDevice();
     BuiltinParamValues& values = device.GetBuiltinParamValues();
@@ -59,9 +60,9 @@ void Camera::SetCameraShaderProperties()
     static const int kWorldToCamera = BuiltinMatrixIndex("_WorldToCamera");
     static const int kCameraToWorld = BuiltinMatrixIndex("_CameraToWorld");
 
-    const Vector3f position = GetPosition();
+    const Vector3f position = m_Camera.GetPosition();
     SetVector(values, kCameraPos, position.x, position.y, position.z, 0.0f);
-    Transform* transform = CameraPrivate::TransformOf(*this);
+    Transform* transform = CameraPrivate::TransformOf(m_Camera);
     const Matrix4x4f cameraToWorld = transform ? transform->GetWorldMatrixWithoutScale() : Matrix4x4f::identity;
     const Matrix4x4f worldToCamera = transform ? transform->GetInverseWorldMatrixWithoutScale() : Matrix4x4f::identity;
     if (kWorldToCamera >= 0)
@@ -85,10 +86,10 @@ void Camera::SetCameraShaderProperties()
     SetVector(values, kCosTime, cosf(t / 8.0f), cosf(t / 4.0f), cosf(t / 2.0f), cosf(t));
     SetVector(values, kPiTime, Fmod(t, pi), Fmod(2.0f * t, pi), Fmod(3.0f * t, pi), Fmod(4.0f * t, pi));
 
-    const float nearPlane = GetProjectionNear();
-    const float farPlane = GetProjectionFar();
+    const float nearPlane = m_Camera.GetProjectionNear();
+    const float farPlane = m_Camera.GetProjectionFar();
     SetVector(values, kProjectionParams, device.GetInvertProjectionMatrix() ? -1.0f : 1.0f, nearPlane, farPlane, 1.0f / farPlane);
-    const Rectf viewport = GetScreenViewportRect();
+    const Rectf viewport = m_Camera.GetScreenViewportRect();
     SetVector(values, kScreenParams, viewport.width, viewport.height, 1.0f + 1.0f / viewport.width, 1.0f + 1.0f / viewport.height);
     const float ratio = farPlane / nearPlane;
     SetVector(values, kZBufferParams, 1.0f - ratio, ratio, (1.0f - ratio) / farPlane, 1.0f / nearPlane);

@@ -96,11 +96,6 @@ void CallScriptLogCallback(const std::string& message, const std::string& stackT
 }
 } // namespace
 
-int Application_get_loadedLevel()
-{
-    return GetLoadedLevelIndex();
-}
-
 MonoString* Application_get_loadedLevelName()
 {
     BuildSettings* settings = GetBuildSettingsPtr();
@@ -111,11 +106,6 @@ int Application_get_levelCount()
 {
     BuildSettings* settings = GetBuildSettingsPtr();
     return settings != NULL ? settings->GetLevelCount() : 0;
-}
-
-MonoBoolean Application_get_isLoadingLevel()
-{
-    return BoolToScriptingBool(GetPreloadManager().HasPendingWork());
 }
 
 MonoBoolean Application_get_runInBackground()
@@ -172,24 +162,9 @@ float Application_CUSTOM_GetStreamProgressForLevelByName(MonoString*)
     return 1.0f;
 }
 
-float Application_CUSTOM_GetStreamProgressForLevel(int levelIndex)
-{
-    return GetStreamProgressForLevel(levelIndex);
-}
-
 int Application_get_streamedBytes()
 {
     return 0;
-}
-
-MonoBoolean Application_CUSTOM_CanStreamedLevelBeLoaded(int levelIndex)
-{
-    return BoolToScriptingBool(CanStreamedLevelBeLoaded(levelIndex));
-}
-
-MonoBoolean Application_get_isPlaying()
-{
-    return BoolToScriptingBool(IsGamePlaying());
 }
 
 MonoBoolean Application_get_isEditor()
@@ -300,11 +275,6 @@ void Application_CUSTOM_CommitSuicide(int mode)
         abort();
 }
 
-int Application_get_targetFrameRate()
-{
-    return GetTargetFrameRate();
-}
-
 void Application_set_targetFrameRate(int rate)
 {
     SetTargetFrameRate(rate);
@@ -348,11 +318,6 @@ MonoBoolean Application_CUSTOM_HasUserAuthorization(int mode)
 void Application_CUSTOM_ReplyToUserAuthorizationRequest(MonoBoolean reply, MonoBoolean)
 {
     GetUserAuthorizationManager().ReplyToUserAuthorizationRequest(ScriptingBoolToBool(reply));
-}
-
-int Application_CUSTOM_GetUserAuthorizationRequestMode_Internal()
-{
-    return GetUserAuthorizationManager().GetRequestMode();
 }
 
 void Debug_CUSTOM_INTERNAL_CALL_DrawLine(const Vector3f*, const Vector3f*, const ColorRGBAf*, float, MonoBoolean)

@@ -105,16 +105,6 @@ void PlayerPrefs_CUSTOM_DeleteKey(MonoString* key)
     PlayerPrefs::DeleteKey(ScriptingStringToStdString(key));
 }
 
-void PlayerPrefs_CUSTOM_DeleteAll()
-{
-    PlayerPrefs::DeleteAll();
-}
-
-void PlayerPrefs_CUSTOM_Save()
-{
-    SyncPlayerPrefs();
-}
-
 MonoBoolean Profiler_get_supported() { return 0; }
 MonoBoolean Profiler_get_enabled() { return 0; }
 void Profiler_set_enabled(MonoBoolean) { ReportNoProfiler(); }

@@ -328,24 +328,9 @@ void Input_CUSTOM_GetAccelerationEvent(int index, Acceleration* result)
     *result = GetDeviceInputHooks().getAccelerationEvent((size_t)index);
 }
 
-void Input_get_acceleration(Vector3f* result)
-{
-    *result = GetDeviceInputHooks().getAcceleration();
-}
-
-MonoBoolean Input_get_multiTouchEnabled()
-{
-    return BoolToScriptingBool(GetDeviceInputHooks().isMultiTouchEnabled());
-}
-
 void Input_set_multiTouchEnabled(MonoBoolean value)
 {
     GetDeviceInputHooks().setMultiTouchEnabled(value != 0);
-}
-
-MonoBoolean Input_get_isGyroAvailable()
-{
-    return BoolToScriptingBool(GetDeviceInputHooks().isGyroscopeAvailable());
 }
 
 int Input_get_deviceOrientation()

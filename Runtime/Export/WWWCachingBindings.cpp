@@ -193,11 +193,6 @@ void WWW_CUSTOM_LoadImageIntoTexture(MonoObject* self, MonoObject* texture)
     LoadImageIntoTexture(*target, www->GetData(), www->GetSize(), compressed, false);
 }
 
-MonoBoolean Caching_CUSTOM_CleanCache()
-{
-    return BoolToScriptingBool(GetCachingManager().CleanCache());
-}
-
 MonoBoolean Caching_CUSTOM_CleanNamedCache(MonoString* name)
 {
     return BoolToScriptingBool(GetCachingManager().DeleteCache(MonoStringToStdString(name)));
@@ -256,34 +251,9 @@ SInt64 Caching_get_spaceFree()
     return cache.GetMaximumSpace() - cache.GetSpaceUsed();
 }
 
-SInt64 Caching_get_maximumAvailableDiskSpace()
-{
-    return GetCachingManager().GetMaximumSpace();
-}
-
 void Caching_set_maximumAvailableDiskSpace(SInt64 bytes)
 {
     GetCachingManager().SetMaximumSpace(bytes);
-}
-
-SInt64 Caching_get_spaceOccupied()
-{
-    return GetCachingManager().GetSpaceUsed();
-}
-
-SInt64 Caching_get_spaceAvailable()
-{
-    return Caching_get_spaceFree();
-}
-
-SInt64 Caching_get_spaceUsed()
-{
-    return GetCachingManager().GetSpaceUsed();
-}
-
-int Caching_get_expirationDelay()
-{
-    return GetCachingManager().GetExpirationDelay();
 }
 
 void Caching_set_expirationDelay(int seconds)
@@ -291,19 +261,9 @@ void Caching_set_expirationDelay(int seconds)
     GetCachingManager().SetExpirationDelay(seconds);
 }
 
-MonoBoolean Caching_get_enabled()
-{
-    return BoolToScriptingBool(GetCachingManager().GetEnabled());
-}
-
 void Caching_set_enabled(MonoBoolean enabled)
 {
     GetCachingManager().SetEnabled(ScriptingBoolToBool(enabled));
-}
-
-MonoBoolean Caching_get_ready()
-{
-    return BoolToScriptingBool(GetCachingManager().IsReady());
 }
 
 void WWW_CUSTOM_WWW(MonoObject* self, MonoString* url, int version)

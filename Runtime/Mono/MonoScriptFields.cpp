@@ -21,23 +21,7 @@ namespace
 {
 const TransferMetaFlags kScriptFieldFlags = 0x800;
 const TransferMetaFlags kScriptBoolFlags = 0x900;
-const UInt32 kNotSerializedFieldFlags = 0xB0;
-const UInt32 kSerializableTypeFlag = 0x2000;
-
-enum ScriptKind
-{
-    kKindBoolean = 2,
-    kKindU1 = 5,
-    kKindI4 = 8,
-    kKindR4 = 12,
-    kKindR8 = 13,
-    kKindString = 14,
-    kKindValueType = 17,
-    kKindClass = 18,
-    kKindGenericInstance = 21,
-    kKindNativeInt = 24,
-    kKindSingleArray = 29,
-};
+const UInt32 kNotSerializedFieldFlags = MONO_FIELD_ATTR_STATIC | MONO_FIELD_ATTR_INIT_ONLY | MONO_FIELD_ATTR_NOT_SERIALIZED;
 
 bool CustomAttributesHold(MonoCustomAttrInfo* attributes, MonoClass* attributeClass)
 {
@@ -50,7 +34,7 @@ bool CustomAttributesHold(MonoCustomAttrInfo* attributes, MonoClass* attributeCl
 
 bool IsNonPublicField(UInt32 flags)
 {
-    return (flags & 1) != 0 || (flags & 0xF) == 4;
+    return (flags & MONO_FIELD_ATTR_PRIVATE) != 0 || (flags & 0xF) == MONO_FIELD_ATTR_FAMILY;
 }
 
 template<class T>
@@ -168,7 +152,7 @@ bool s_CurveFieldHooksInstalled = false;
 void* NativeCurveOfManagedCurve(MonoObject* curve)
 {
     MonoClassField* field = GetFirstInstanceField(mono_object_get_class(curve));
-    if (field == NULL || mono_type_get_type(mono_field_get_type(field)) != kKindNativeInt)
+    if (field == NULL || mono_type_get_type(mono_field_get_type(field)) != MONO_TYPE_I)
         return NULL;
     void* native = NULL;
     mono_field_get_value(curve, field, &native);
@@ -235,7 +219,7 @@ bool IsLoadedScriptImage(MonoImage* image)
 
 bool PrepareNestedScriptClass(MonoClassField* field, MonoClass* klass, const ScriptTransferState& state, ScriptTransferState& nested)
 {
-    if ((mono_class_get_flags(klass) & kSerializableTypeFlag) == 0 || !IsLoadedScriptImage(mono_class_get_image(klass)))
+    if ((mono_class_get_flags(klass) & MONO_TYPE_ATTR_SERIALIZABLE) == 0 || !IsLoadedScriptImage(mono_class_get_image(klass)))
         return false;
     MonoObject* object = NULL;
     if (state.instance != NULL)
@@ -326,7 +310,7 @@ bool GetScriptArrayInfo(int kind, MonoType* type, MonoObject* holder, MonoClassF
     info.sizeSlot = NULL;
     info.list = NULL;
     MonoType* arrayType = type;
-    if (kind == kKindGenericInstance)
+    if (kind == MONO_TYPE_GENERICINST)
     {
         MonoClass* listClass = mono_class_from_mono_type(type);
         if (listClass == NULL || mono_class_get_image(listClass) != mono_get_corlib() || strcmp(mono_class_get_name(listClass), "List`1") != 0)
@@ -513,7 +497,7 @@ struct ScriptClassArrayState
 
 bool IsAdmittedScriptClass(MonoClass* klass)
 {
-    return (mono_class_get_flags(klass) & kSerializableTypeFlag) != 0 && IsLoadedScriptImage(mono_class_get_image(klass));
+    return (mono_class_get_flags(klass) & MONO_TYPE_ATTR_SERIALIZABLE) != 0 && IsLoadedScriptImage(mono_class_get_image(klass));
 }
 
 ScriptTransferState ScriptArrayElementState(const ScriptClassArrayState& state, MonoObject* element)
@@ -597,27 +581,27 @@ bool DispatchScriptArray(const ScriptArrayInfo& info, const char* name, const Sc
     const CommonScriptingClasses& common = *holder.common;
     MonoClass* klass = info.elementClass;
     int kind = info.elementKind;
-    if (kind == kKindI4)
+    if (kind == MONO_TYPE_I4)
         TransferScriptValueArray<int>(info, name, transfer, metaFlags);
-    else if (kind == kKindR4)
+    else if (kind == MONO_TYPE_R4)
         TransferScriptValueArray<float>(info, name, transfer, metaFlags);
-    else if (kind == kKindU1)
+    else if (kind == MONO_TYPE_U1)
         TransferScriptValueArray<UInt8>(info, name, transfer, metaFlags);
-    else if (kind == kKindString)
+    else if (kind == MONO_TYPE_STRING)
         TransferScriptStringArray(info, name, transfer, metaFlags);
     else if (VisitEngineValueType(klass, common, false, [&](auto tag) {
                  TransferScriptValueArray<typename decltype(tag)::type>(info, name, transfer, metaFlags);
              }))
     {
     }
-    else if (kind == kKindBoolean)
+    else if (kind == MONO_TYPE_BOOLEAN)
         TransferScriptValueArray<UInt8>(info, name, transfer, transfer.IsTypeTreeTransfer() ? metaFlags + 0x100 : metaFlags);
     else if (mono_class_is_enum(klass))
     {
         int baseKind = mono_type_get_type(mono_class_enum_basetype(klass));
-        if (baseKind == kKindU1)
+        if (baseKind == MONO_TYPE_U1)
             TransferScriptValueArray<UInt8>(info, name, transfer, metaFlags);
-        else if (baseKind == kKindI4)
+        else if (baseKind == MONO_TYPE_I4)
             TransferScriptValueArray<int>(info, name, transfer, metaFlags);
         else
         {
@@ -627,7 +611,7 @@ bool DispatchScriptArray(const ScriptArrayInfo& info, const char* name, const Sc
     }
     else if (ScriptingClassToClassID(klass) != -1)
         TransferScriptObjectReferenceArray(info, name, transfer, metaFlags);
-    else if (kind != kKindClass || holder.depth > 7 || !IsAdmittedScriptClass(klass))
+    else if (kind != MONO_TYPE_CLASS || holder.depth > 7 || !IsAdmittedScriptClass(klass))
         return false;
     else
     {
@@ -665,24 +649,24 @@ bool TransferScriptField(const ScriptTransferState& state, MonoClassField* field
     int kind = mono_type_get_type(type);
     switch (kind)
     {
-    case kKindBoolean:
-    case kKindU1:
+    case MONO_TYPE_BOOLEAN:
+    case MONO_TYPE_U1:
         TransferScriptValueField<UInt8>(instance, field, name, transfer, kScriptBoolFlags);
         transfer.Align();
         return true;
-    case kKindI4:
+    case MONO_TYPE_I4:
         TransferScriptValueField<int>(instance, field, name, transfer, kScriptFieldFlags);
         return true;
-    case kKindR4:
+    case MONO_TYPE_R4:
         TransferScriptValueField<float>(instance, field, name, transfer, kScriptFieldFlags);
         return true;
-    case kKindR8:
+    case MONO_TYPE_R8:
         TransferScriptValueField<double>(instance, field, name, transfer, kScriptFieldFlags);
         return true;
-    case kKindString:
+    case MONO_TYPE_STRING:
         TransferScriptStringField(instance, field, name, transfer);
         return true;
-    case kKindValueType:
+    case MONO_TYPE_VALUETYPE:
     {
         MonoClass* klass = mono_type_get_class(type);
         if (VisitEngineValueType(klass, common, true, [&](auto tag) {
@@ -692,19 +676,19 @@ bool TransferScriptField(const ScriptTransferState& state, MonoClassField* field
         if (klass != NULL && mono_class_is_enum(klass))
         {
             int baseKind = mono_type_get_type(mono_class_enum_basetype(klass));
-            if (baseKind == kKindU1)
+            if (baseKind == MONO_TYPE_U1)
             {
                 TransferScriptValueField<UInt8>(instance, field, name, transfer, kScriptFieldFlags);
                 transfer.Align();
             }
-            else if (baseKind == kKindI4)
+            else if (baseKind == MONO_TYPE_I4)
                 TransferScriptValueField<int>(instance, field, name, transfer, kScriptFieldFlags);
             else
                 LogUnsupportedEnum(name);
         }
         return true;
     }
-    case kKindClass:
+    case MONO_TYPE_CLASS:
     {
         MonoClass* klass = mono_type_get_class(type);
         if (klass == NULL)
@@ -728,8 +712,8 @@ bool TransferScriptField(const ScriptTransferState& state, MonoClassField* field
             TransferNestedScriptClass(nested, name, klass, transfer);
         return true;
     }
-    case kKindGenericInstance:
-    case kKindSingleArray:
+    case MONO_TYPE_GENERICINST:
+    case MONO_TYPE_SZARRAY:
         TransferScriptArrayField(instance, field, name, state, transfer, type, kind, kScriptFieldFlags);
         return true;
     default:

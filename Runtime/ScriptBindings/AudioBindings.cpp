@@ -150,11 +150,6 @@ void AudioSettings_GetDSPBufferSize(int* bufferLength, int* numBuffers)
     GetAudioManager().GetDSPBufferSize(bufferLength, numBuffers);
 }
 
-void AudioSettings_SetDSPBufferSize(int bufferLength, int numBuffers)
-{
-    GetAudioManager().SetDSPBufferSize(bufferLength, numBuffers);
-}
-
 MonoObject* AudioClip_Construct_Internal()
 {
     Object* clip = Object::CreateObjectByClassID(AudioClip::GetClassIDStatic(), 0, kMemBaseObject, CreateAndRegister);

@@ -137,11 +137,6 @@ void Camera_CopyFrom(MonoObject* self, MonoObject* other)
         camera->CopyFrom(*source);
 }
 
-MonoObject* Camera_get_main()
-{
-    return ObjectToScriptingObject(FindMainCamera());
-}
-
 MonoObject* Camera_get_current()
 {
     RenderManager* manager = GetRenderManagerPtr();

@@ -66,10 +66,6 @@ MonoBoolean CharacterController_INTERNAL_CALL_SimpleMove(MonoObject* self, const
     return BoolToScriptingBool(controller != NULL && controller->SimpleMove(*speed));
 }
 
-MonoBoolean CharacterController_get_isGrounded(MonoObject* self) { return BoolToScriptingBool(ControllerValue<bool, &CharacterController::IsGrounded>(self)); }
-
-MonoBoolean CharacterController_get_detectCollisions(MonoObject* self) { return BoolToScriptingBool(ControllerValue<bool, &CharacterController::GetDetectCollisions>(self)); }
-
 void InstallControllerHitConversion()
 {
     SetControllerHitObjectMaker(MakeControllerHit);

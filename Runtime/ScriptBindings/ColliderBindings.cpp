@@ -78,9 +78,6 @@ void WriteWheelHit(const ScriptingValueLayout& layout, char* dest, const WheelGr
 
 using namespace ColliderBindingsDetail;
 
-MonoBoolean Collider_get_enabled(MonoObject* self) { return BoolToScriptingBool(ColliderValue<Collider, bool, &Collider::GetEnabled>(self)); }
-MonoBoolean Collider_get_isTrigger(MonoObject* self) { return BoolToScriptingBool(ColliderValue<Collider, bool, &Collider::GetIsTrigger>(self)); }
-
 void Collider_INTERNAL_CALL_ClosestPointOnBounds(MonoObject* self, const Vector3f* position, Vector3f* result)
 {
     Collider* collider = ScriptingWrapperToObjectOrRaise<Collider>(self);
@@ -128,14 +125,6 @@ void PhysicMaterial_Internal_CreateDynamicsMaterial(MonoObject* self, MonoString
     material->SetName(ScriptingStringToStdString(name).c_str());
     AttachScriptingWrapper(self, material);
 }
-
-MonoBoolean MeshCollider_get_convex(MonoObject* self) { return BoolToScriptingBool(ColliderValue<MeshCollider, bool, &MeshCollider::GetConvex>(self)); }
-MonoBoolean MeshCollider_get_smoothSphereCollisions(MonoObject* self)
-{
-    return BoolToScriptingBool(ColliderValue<MeshCollider, bool, &MeshCollider::GetSmoothSphereCollisions>(self));
-}
-
-MonoBoolean WheelCollider_get_isGrounded(MonoObject* self) { return BoolToScriptingBool(ColliderValue<WheelCollider, bool, &WheelCollider::IsGrounded>(self)); }
 
 // Without contact the record is left as the caller passed it.
 MonoBoolean WheelCollider_GetGroundHit(MonoObject* self, void* hit)

@@ -41,11 +41,6 @@ void iPhoneSettings_set_verticalOrientation(MonoBoolean value)
     iPhoneSettings_set_screenOrientation(ScriptingBoolToBool(value) ? 1 : 3);
 }
 
-void iPhoneSettings_StartLocationServiceUpdates(float desiredAccuracyInMeters, float updateDistanceInMeters)
-{
-    GetDeviceInputHooks().startLocation(desiredAccuracyInMeters, updateDistanceInMeters);
-}
-
 MonoBoolean iPhoneSettings_get_locationServiceEnabledByUser() { return BoolToScriptingBool(GetDeviceInputHooks().isLocationEnabledByUser()); }
 
 // The old touch and acceleration calls read the same events as Input's, with its range checks.
@@ -63,4 +58,3 @@ void iPhoneKeyboard_set_text(MonoObject* self, MonoString* text) { TouchScreenKe
 MonoBoolean iPhoneKeyboard_get_active(MonoObject* self) { return TouchScreenKeyboard_get_active(self); }
 void iPhoneKeyboard_set_active(MonoObject* self, MonoBoolean active) { TouchScreenKeyboard_set_active(self, active); }
 MonoBoolean iPhoneKeyboard_get_done(MonoObject* self) { return TouchScreenKeyboard_get_done(self); }
-

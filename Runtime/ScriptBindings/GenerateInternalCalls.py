@@ -16,6 +16,9 @@ Runtime/ExportGenerated/<family>Forwarding.cpp, the managed declarations of all 
 Managed/VornaEngine/InternalCalls.cs, and InternalCalls.cmake, which names the generated sources.
 TYPES (InternalCallTypes.tsv) names the managed structs and enums the signatures use; FAMILIES
 (InternalCallFamilies.tsv) each family's folder and the headers its forwarding natives include;
+A row INTERNAL_get_name or INTERNAL_set_name whose signature is a property's ("public Vector3")
+declares the call with the value as its out or ref parameter and, around the class's pair, the
+property name whose accessors pass the value through them.
 DOCS (InternalCallDocs.tsv) the one-line documentation comment of generated managed members, by
 "Namespace.Class::member" (a property by its name, a constructor as .ctor). Files are
 written only when their text changes. A malformed list stops the build with "LIST:LINE: why".
@@ -46,6 +49,8 @@ KINDS = ["get", "set", "method", "custom"]
 UNBOUND = "-"
 NONE = "-"
 
+# The calls whose list row may give the property they serve instead of their own signature.
+WRAPPED = re.compile(r"^INTERNAL_(get|set)_([A-Za-z_][A-Za-z0-9_]*)$")
 MODIFIERS = ["public", "private", "internal", "protected", "static", "new", "override", "virtual", "sealed"]
 MANAGED_TYPE = re.compile(r"^[A-Za-z_][A-Za-z0-9_.]*(<[A-Za-z0-9_., <>]*>)?(\[,*\])*$")
 PARAMETER_NAME = re.compile(r"^@?[A-Za-z_][A-Za-z0-9_]*$")
@@ -144,12 +149,15 @@ class Parameter(object):
 
 class Signature(object):
     """A managed declaration: modifiers, result type, and the parameters of a method (None for a
-    property accessor)."""
+    property accessor). A wrapped accessor (INTERNAL_get_name, INTERNAL_set_name) is the method
+    that passes the value through its out or ref parameter; wrapper is then the property it serves,
+    (modifiers, type, name)."""
 
-    def __init__(self, modifiers, result, parameters):
+    def __init__(self, modifiers, result, parameters, wrapper=None):
         self.modifiers = modifiers
         self.result = result
         self.parameters = parameters
+        self.wrapper = wrapper
 
     @property
     def static(self):
@@ -216,6 +224,15 @@ def parse_signature(path, row):
         if len(words) != 1 or not MANAGED_TYPE.match(words[0]):
             raise ListError(where + "signature %r does not end in one result type" % text)
         result = words[0]
+    wrapped = WRAPPED.match(row.method)
+    if parameters is None and wrapped:
+        if result == "void":
+            raise ListError(where + "a property cannot be of type void")
+        if any(m not in ("public", "internal", "protected", "static", "new") for m in modifiers):
+            raise ListError(where + "a wrapped property's modifiers are public, internal, protected, static or new, not %r" % text)
+        passing = "out" if wrapped.group(1) == "get" else "ref"
+        return Signature(["static"] if "static" in modifiers else [], "void", [Parameter(passing, result, "value")],
+                         (modifiers, result, wrapped.group(2)))
     if parameters is None:
         if not (row.method.startswith("get_") or row.method.startswith("set_")) or len(row.method) == 4:
             raise ListError(where + "%s is no property accessor (get_name or set_name), so its signature needs parameters" % row.name)
@@ -527,7 +544,8 @@ def check_docs(path, docs, rows, signatures):
     """Every documented member is a generated managed member."""
     members = set()
     for row in rows:
-        method = row.method[4:] if signatures[row.name].parameters is None else row.method
+        signature = signatures[row.name]
+        method = row.method[4:] if signature.parameters is None else signature.wrapper[2] if signature.wrapper else row.method
         members.add("%s::%s" % (row.cls, method))
     for member, (number, _) in sorted(docs.items(), key=lambda item: item[1][0]):
         if member not in members:
@@ -559,10 +577,18 @@ def generate_managed(rows, types, signatures, docs=None):
         out.append("    partial %s %s" % (keyword, name))
         out.append("    {")
         properties = {}
+        wrappers = {}
         members = []
         for row in by_class[cls]:
             signature = signatures[row.name]
-            if signature.parameters is None:
+            if signature.wrapper is not None:
+                prop = signature.wrapper[2]
+                if prop not in wrappers:
+                    wrappers[prop] = {}
+                    members.append(("wrapper", prop))
+                wrappers[prop][row.method[9:12]] = signature
+                members.append(("method", row))
+            elif signature.parameters is None:
                 prop = row.method[4:]
                 if prop not in properties:
                     properties[prop] = {"signature": signature}
@@ -571,7 +597,18 @@ def generate_managed(rows, types, signatures, docs=None):
             else:
                 members.append(("method", row))
         for what, member in members:
-            if what == "property":
+            if what == "wrapper":
+                entry = wrappers[member]
+                modifiers, result, _ = next(iter(entry.values())).wrapper
+                out.extend(doc_comment(docs, cls, member))
+                out.append("        %s %s %s" % (" ".join(modifiers), result, member))
+                out.append("        {")
+                if "get" in entry:
+                    out.append("            get { %s value; INTERNAL_get_%s(out value); return value; }" % (result, member))
+                if "set" in entry:
+                    out.append("            set { INTERNAL_set_%s(ref value); }" % member)
+                out.append("        }")
+            elif what == "property":
                 entry = properties[member]
                 signature = entry["signature"]
                 accessors = " ".join("%s %s;" % (ICALL, a) for a in ("get", "set") if a in entry)
@@ -638,14 +675,17 @@ def check_generated(path, rows, types, families):
                 raise ListError(where + "kind method needs a method signature, with parameters")
             if row.family not in families:
                 raise ListError(where + "family %s forwards calls but is not in the family list" % row.family)
-        if signature.parameters is None:
-            key = (row.cls, row.method[4:])
+        if signature.parameters is None or signature.wrapper is not None:
+            name = signature.wrapper[2] if signature.wrapper else row.method[4:]
+            shape = (signature.wrapper is not None,) + (signature.wrapper[:2] if signature.wrapper else (signature.modifiers, signature.result))
+            key = (row.cls, name)
             if key in properties:
-                first = properties[key]
-                if first.modifiers != signature.modifiers or first.result != signature.result:
-                    raise ListError(where + "the accessors of property %s differ in type or modifiers" % row.method[4:])
+                if properties[key][0] != shape[0]:
+                    raise ListError(where + "property %s is declared both by its accessors and through INTERNAL_ calls" % name)
+                if properties[key] != shape:
+                    raise ListError(where + "the accessors of property %s differ in type or modifiers" % name)
             else:
-                properties[key] = signature
+                properties[key] = shape
         signatures[row.name] = signature
     return signatures
 

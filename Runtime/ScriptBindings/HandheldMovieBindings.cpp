@@ -7,11 +7,6 @@
 #include "Runtime/Misc/ProjectSettings.h"
 #include "Runtime/Mono/ScriptingUtility.h"
 
-void Handheld_Vibrate()
-{
-    Vibrate();
-}
-
 MonoBoolean Handheld_INTERNAL_CALL_PlayFullScreenMovie(MonoString* path, const ColorRGBAf* background, int controlMode, int scalingMode)
 {
     return BoolToScriptingBool(PlayFullScreenMovie(MonoStringToStdString(path), ColorRGBA32(*background), controlMode, scalingMode));

@@ -84,11 +84,6 @@ void GUI_set_depth(int depth)
         manager->SetDepth(depth);
 }
 
-void GUI_InitializeGUIClipTexture()
-{
-    GUIClip::InitializeGUIClipTexture();
-}
-
 // A trough click pages on a handheld; there is no editor window to repaint.
 MonoBoolean GUI_get_usePageScrollbars()
 {
@@ -210,11 +205,6 @@ void GUIClip_End(int type)
     GUIClip::End(type);
 }
 
-void GUIClip_EndThroughException()
-{
-    GUIClip::EndThroughException();
-}
-
 void GUIClip_INTERNAL_CALL_Push(MonoObject* event, int type, const Rectf* rect, const Vector2f* scrollOffset, const Vector2f* renderOffset, MonoBoolean resetOffset)
 {
     WithEventCopy(event, [&](InputEvent& copy) { GUIClip::Push(copy, type, *rect, *scrollOffset, *renderOffset, ScriptingBoolToBool(resetOffset)); });
@@ -263,11 +253,6 @@ void GUIClip_INTERNAL_CALL_SetAbsoluteGUIScroll(const Vector2f* scroll)
 {
     if (GUIClip::State* state = GUIClip::GetState())
         state->absoluteGUIScroll = *scroll;
-}
-
-void GUIClip_INTERNAL_CALL_SetGUIClipRect(const Rectf* rect)
-{
-    GUIClip::SetGUIClipRect(*rect);
 }
 
 void GUIClip_get_visibleRect(Rectf* result)
@@ -592,21 +577,6 @@ MonoBoolean GUIStyle_Internal_AnyTouchesOnScreen()
 float GUISettings_Internal_GetCursorFlashSpeed()
 {
     return 2.0f;
-}
-
-void GUI_Internal_SetEnabled(MonoBoolean enabled)
-{
-    GUIStyleGlobals::SetEnabled(ScriptingBoolToBool(enabled));
-}
-
-MonoObject* GUI_get_blendMaterial()
-{
-    return ObjectToScriptingObject(GUIStyleGlobals::GetClipMaterial());
-}
-
-MonoObject* GUI_get_blitMaterial()
-{
-    return ObjectToScriptingObject(GUIStyleGlobals::GetBlitMaterial());
 }
 
 void GUI_INTERNAL_CALL_Internal_UpdateColors(const ColorRGBAf* color, const ColorRGBAf* backgroundColor, const ColorRGBAf* contentColor)

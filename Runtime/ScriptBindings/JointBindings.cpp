@@ -102,10 +102,6 @@ void HingeJoint_INTERNAL_set_motor(MonoObject* self, const void* value)
     joint->SetMotor(motor);
 }
 
-MonoBoolean HingeJoint_get_useMotor(MonoObject* self) { return BoolToScriptingBool(JointValue<HingeJoint, bool, &HingeJoint::GetUseMotor>(self)); }
-MonoBoolean HingeJoint_get_useLimits(MonoObject* self) { return BoolToScriptingBool(JointValue<HingeJoint, bool, &HingeJoint::GetUseLimits>(self)); }
-MonoBoolean HingeJoint_get_useSpring(MonoObject* self) { return BoolToScriptingBool(JointValue<HingeJoint, bool, &HingeJoint::GetUseSpring>(self)); }
-
 namespace JointBindingsDetail
 {
 template<int Index>
@@ -171,5 +167,3 @@ void ConfigurableJoint_INTERNAL_get_angularYZDrive(MonoObject* self, JointDrive*
 void ConfigurableJoint_INTERNAL_set_angularYZDrive(MonoObject* self, const JointDrive* value) { ConfigurableIn<JointDrive, &ConfigurableJoint::SetDrive, 4>(self, value); }
 void ConfigurableJoint_INTERNAL_get_slerpDrive(MonoObject* self, JointDrive* value) { ConfigurableOut<JointDrive, &ConfigurableJoint::GetDrive, 5>(self, value); }
 void ConfigurableJoint_INTERNAL_set_slerpDrive(MonoObject* self, const JointDrive* value) { ConfigurableIn<JointDrive, &ConfigurableJoint::SetDrive, 5>(self, value); }
-MonoBoolean ConfigurableJoint_get_configuredInWorldSpace(MonoObject* self) { return BoolToScriptingBool(JointValue<ConfigurableJoint, bool, &ConfigurableJoint::GetConfiguredInWorldSpace>(self)); }
-MonoBoolean ConfigurableJoint_get_swapBodies(MonoObject* self) { return BoolToScriptingBool(JointValue<ConfigurableJoint, bool, &ConfigurableJoint::GetSwapBodies>(self)); }

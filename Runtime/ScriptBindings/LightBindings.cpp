@@ -65,11 +65,6 @@ int Light_get_pixelLightCount()
     return GetQualitySettings().GetCurrent().pixelLightCount;
 }
 
-void Light_set_pixelLightCount(int value)
-{
-    GetQualitySettings().SetPixelLightCount(value);
-}
-
 MonoArray* Light_GetLights(int type, int layer)
 {
     std::vector<Object*> lights;

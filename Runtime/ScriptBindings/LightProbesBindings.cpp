@@ -76,11 +76,6 @@ void LightProbes_INTERNAL_CALL_GetInterpolatedLightProbe(MonoObject* self, const
                                       GetScriptingArrayStart<float>(coefficients), weights);
 }
 
-MonoObject* LightmapSettings_get_lightProbes()
-{
-    return ObjectToScriptingObject(GetLightProbes());
-}
-
 void LightmapSettings_set_lightProbes(MonoObject* value)
 {
     if (LightmapSettings* settings = GetLightmapSettingsPtr())

@@ -47,11 +47,6 @@ int NetworkPlayer_Internal_GetLocalPort() { return ViewManager().GetLocalPort();
 MonoString* NetworkPlayer_Internal_GetLocalGUID() { return ScriptingStringFromStdString(ViewManager().GetLocalGUID()); }
 int NetworkPlayer_Internal_GetPlayerIndex() { return ViewManager().GetPlayerID(); }
 
-void NetworkViewID_get_unassigned(NetworkViewID* result)
-{
-    *result = NetworkViewID();
-}
-
 MonoBoolean NetworkViewID_INTERNAL_CALL_Internal_Compare(const NetworkViewID* a, const NetworkViewID* b) { return BoolToScriptingBool(*a == *b); }
 void NetworkViewID_INTERNAL_CALL_Internal_GetOwner(const NetworkViewID* id, int* player) { *player = ViewManager().FindOwner(*id); }
 

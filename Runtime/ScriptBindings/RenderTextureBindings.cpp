@@ -61,11 +61,6 @@ void WriteRenderTextureBuffer(MonoObject* self, ScriptingRenderBuffer* buffer, b
 MonoBoolean RenderTexture_get_enabled() { return BoolToScriptingBool(RenderTexture::IsEnabled()); }
 void RenderTexture_set_enabled(MonoBoolean enabled) { RenderTexture::SetEnabled(ScriptingBoolToBool(enabled)); }
 
-MonoObject* RenderTexture_get_active()
-{
-    return ObjectToScriptingObject(RenderTexture::GetActive());
-}
-
 void RenderTexture_set_active(MonoObject* texture)
 {
     RenderTexture* target = ScriptingWrapperToObject<RenderTexture>(texture);
@@ -112,21 +107,6 @@ int RenderTexture_get_depth(MonoObject* self)
 void RenderTexture_set_depth(MonoObject* self, int bits)
 {
     SetRenderTextureValue<int, &RenderTexture::SetDepthFormat>(self, DepthFormatFromBits(bits));
-}
-
-MonoBoolean RenderTexture_get_isCubemap(MonoObject* self)
-{
-    return BoolToScriptingBool(RenderTextureValue<bool, &RenderTexture::IsCubemap>(self));
-}
-
-MonoBoolean RenderTexture_get_useMipMap(MonoObject* self)
-{
-    return BoolToScriptingBool(RenderTextureValue<bool, &RenderTexture::HasMipMap>(self));
-}
-
-MonoBoolean RenderTexture_get_sRGB(MonoObject* self)
-{
-    return BoolToScriptingBool(RenderTextureValue<bool, &RenderTexture::GetSRGBReadWrite>(self));
 }
 
 MonoBoolean RenderTexture_get_isPowerOfTwo(MonoObject* self)

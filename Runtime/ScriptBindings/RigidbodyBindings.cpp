@@ -52,12 +52,6 @@ bool SweepDirection(const Vector3f& direction, Vector3f& unit)
 
 using namespace RigidbodyBindingsDetail;
 
-MonoBoolean Rigidbody_get_useGravity(MonoObject* self) { return BoolToScriptingBool(BodyValue<bool, &Rigidbody::GetUseGravity>(self)); }
-MonoBoolean Rigidbody_get_isKinematic(MonoObject* self) { return BoolToScriptingBool(BodyValue<bool, &Rigidbody::GetIsKinematic>(self)); }
-MonoBoolean Rigidbody_get_freezeRotation(MonoObject* self) { return BoolToScriptingBool(BodyValue<bool, &Rigidbody::GetFreezeRotation>(self)); }
-MonoBoolean Rigidbody_get_detectCollisions(MonoObject* self) { return BoolToScriptingBool(BodyValue<bool, &Rigidbody::GetDetectCollisions>(self)); }
-MonoBoolean Rigidbody_get_useConeFriction(MonoObject* self) { return BoolToScriptingBool(BodyValue<bool, &Rigidbody::GetUseConeFriction>(self)); }
-
 void Rigidbody_INTERNAL_CALL_AddForceAtPosition(MonoObject* self, const Vector3f* force, const Vector3f* position, int mode)
 {
     if (Rigidbody* body = BodyOrRaise(self))

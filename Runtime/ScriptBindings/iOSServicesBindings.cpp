@@ -854,11 +854,6 @@ MonoBoolean ADInterstitialAd_Present(MonoObject* self)
     return BoolToScriptingBool(ad != NULL && ad->Present());
 }
 
-void iPhoneUtils_Vibrate()
-{
-    Vibrate();
-}
-
 void iPhoneUtils_INTERNAL_CALL_PlayMovie(MonoString* path, const ColorRGBAf* background, int controlMode, int scalingMode)
 {
     PlayFullScreenMovie(MonoStringToStdString(path), ColorRGBA32(*background), controlMode, scalingMode);

@@ -7,7 +7,6 @@ namespace VornaEngine
     /// <summary>Plays animation clips on a game object and its children, by name, with fading, blending and queues.</summary>
     public partial class Animation : Behaviour, IEnumerable
     {
-
         /// <summary>Stops every playing animation of this component.</summary>
         public void Stop()
         {
@@ -202,13 +201,6 @@ namespace VornaEngine
             if (state)
                 return state.clip;
             return null;
-        }
-
-        /// <summary>The bounds, in local space, that culling by user bounds uses.</summary>
-        public Bounds localBounds
-        {
-            get { Bounds value; INTERNAL_get_localBounds(out value); return value; }
-            set { INTERNAL_set_localBounds(ref value); }
         }
 
         // Reads the state count anew at every step: states added meanwhile are visited too.

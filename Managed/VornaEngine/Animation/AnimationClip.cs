@@ -6,7 +6,6 @@ namespace VornaEngine
     /// <summary>Keyframed curves of object properties over time, played by an Animation.</summary>
     public partial class AnimationClip : Object
     {
-
         /// <summary>Flips quaternion keys so that rotations take the shortest way between keys.</summary>
         public void EnsureQuaternionContinuity()
         {
@@ -17,13 +16,6 @@ namespace VornaEngine
         public void ClearCurves()
         {
             INTERNAL_CALL_ClearCurves(this);
-        }
-
-        /// <summary>The clip's bounds in local space.</summary>
-        public Bounds localBounds
-        {
-            get { Bounds value; INTERNAL_get_localBounds(out value); return value; }
-            set { INTERNAL_set_localBounds(ref value); }
         }
     }
 }

@@ -268,60 +268,6 @@ namespace VornaEngine
             }
         }
 
-        /// <summary>The position in world space.</summary>
-        public Vector3 position
-        {
-            get { Vector3 value; INTERNAL_get_position(out value); return value; }
-            set { INTERNAL_set_position(ref value); }
-        }
-
-        /// <summary>The position relative to the parent.</summary>
-        public Vector3 localPosition
-        {
-            get { Vector3 value; INTERNAL_get_localPosition(out value); return value; }
-            set { INTERNAL_set_localPosition(ref value); }
-        }
-
-        /// <summary>The rotation relative to the parent as Euler angles, in degrees.</summary>
-        public Vector3 localEulerAngles
-        {
-            get { Vector3 value; INTERNAL_get_localEulerAngles(out value); return value; }
-            set { INTERNAL_set_localEulerAngles(ref value); }
-        }
-
-        /// <summary>The rotation in world space.</summary>
-        public Quaternion rotation
-        {
-            get { Quaternion value; INTERNAL_get_rotation(out value); return value; }
-            set { INTERNAL_set_rotation(ref value); }
-        }
-
-        /// <summary>The rotation relative to the parent.</summary>
-        public Quaternion localRotation
-        {
-            get { Quaternion value; INTERNAL_get_localRotation(out value); return value; }
-            set { INTERNAL_set_localRotation(ref value); }
-        }
-
-        /// <summary>The scale relative to the parent.</summary>
-        public Vector3 localScale
-        {
-            get { Vector3 value; INTERNAL_get_localScale(out value); return value; }
-            set { INTERNAL_set_localScale(ref value); }
-        }
-
-        /// <summary>The matrix from world to local space.</summary>
-        public Matrix4x4 worldToLocalMatrix
-        {
-            get { Matrix4x4 value; INTERNAL_get_worldToLocalMatrix(out value); return value; }
-        }
-
-        /// <summary>The matrix from local to world space.</summary>
-        public Matrix4x4 localToWorldMatrix
-        {
-            get { Matrix4x4 value; INTERNAL_get_localToWorldMatrix(out value); return value; }
-        }
-
         /// <summary>Turns the object so that its forward axis points at a point, its up axis towards worldUp.</summary>
         /// <param name="worldPosition">the point looked at</param>
         /// <param name="worldUp">the direction up should lean to</param>
@@ -364,12 +310,6 @@ namespace VornaEngine
             Vector3 value;
             INTERNAL_CALL_InverseTransformPoint(this, ref position, out value);
             return value;
-        }
-
-        /// <summary>The scale in world space, as near as a skewed hierarchy allows.</summary>
-        public Vector3 lossyScale
-        {
-            get { Vector3 value; INTERNAL_get_lossyScale(out value); return value; }
         }
 
         /// <summary>Turns the object about a world axis through its position.</summary>

@@ -23,18 +23,6 @@ namespace VornaEngine
 
         // Setting it lays the banner out again at once.
 
-        /// <summary>Where the banner's top left corner stands on the screen, in pixels; setting it lays the banner out again at once.</summary>
-        public Vector2 position
-        {
-            get
-            {
-                Vector2 value;
-                INTERNAL_get_position(out value);
-                return value;
-            }
-            set { INTERNAL_set_position(ref value); }
-        }
-
         /// <summary>The size in pixels of a banner of the given kind.</summary>
         /// <param name="identifier">portrait or landscape</param>
         public static Vector2 GetSizeFromSizeIdentifier(ADSizeIdentifier identifier)

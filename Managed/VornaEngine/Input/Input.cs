@@ -53,18 +53,6 @@ namespace VornaEngine
             get { Vector3 result; get_mousePosition(out result); return result; }
         }
 
-        /// <summary>Where the text being composed by an input method shows its candidates.</summary>
-        public static Vector2 compositionCursorPos
-        {
-            get
-            {
-                Vector2 value;
-                INTERNAL_get_compositionCursorPos(out value);
-                return value;
-            }
-            set { INTERNAL_set_compositionCursorPos(ref value); }
-        }
-
         /// <summary>The touch of the given index.</summary>
         /// <param name="index">from 0 to touchCount - 1</param>
         public static Touch GetTouch(int index)

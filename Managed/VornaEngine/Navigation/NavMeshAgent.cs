@@ -12,39 +12,6 @@ namespace VornaEngine
             return INTERNAL_CALL_SetDestination(this, ref target);
         }
 
-        /// <summary>The point the agent heads for; setting it requests a new path.</summary>
-        public Vector3 destination
-        {
-            get { Vector3 value; INTERNAL_get_destination(out value); return value; }
-            set { INTERNAL_set_destination(ref value); }
-        }
-
-        /// <summary>The agent's current velocity.</summary>
-        public Vector3 velocity
-        {
-            get { Vector3 value; INTERNAL_get_velocity(out value); return value; }
-            set { INTERNAL_set_velocity(ref value); }
-        }
-
-        /// <summary>The position the agent's simulation has reached.</summary>
-        public Vector3 nextPosition
-        {
-            get { Vector3 value; INTERNAL_get_nextPosition(out value); return value; }
-            set { INTERNAL_set_nextPosition(ref value); }
-        }
-
-        /// <summary>The next corner of the path the agent steers towards.</summary>
-        public Vector3 steeringTarget
-        {
-            get { Vector3 value; INTERNAL_get_steeringTarget(out value); return value; }
-        }
-
-        /// <summary>The velocity the agent would take without avoidance.</summary>
-        public Vector3 desiredVelocity
-        {
-            get { Vector3 value; INTERNAL_get_desiredVelocity(out value); return value; }
-        }
-
         /// <summary>The off-mesh link the agent is on, if any.</summary>
         public OffMeshLinkData currentOffMeshLinkData { get { return GetCurrentOffMeshLinkDataInternal(); } }
 
@@ -53,12 +20,6 @@ namespace VornaEngine
             OffMeshLinkData result;
             GetCurrentOffMeshLinkDataInternal(out result);
             return result;
-        }
-
-        /// <summary>The end of the agent's current path.</summary>
-        public Vector3 pathEndPosition
-        {
-            get { Vector3 value; INTERNAL_get_pathEndPosition(out value); return value; }
         }
 
         /// <summary>Stops the agent on its path.</summary>

@@ -25,18 +25,5 @@ namespace VornaEngine
         {
             return INTERNAL_CALL_SimpleMove(this, ref speed);
         }
-
-        /// <summary>The character's velocity over its last move.</summary>
-        public Vector3 velocity
-        {
-            get { Vector3 value; INTERNAL_get_velocity(out value); return value; }
-        }
-
-        /// <summary>The capsule's centre in the object's local space.</summary>
-        public Vector3 center
-        {
-            get { Vector3 value; INTERNAL_get_center(out value); return value; }
-            set { INTERNAL_set_center(ref value); }
-        }
     }
 }

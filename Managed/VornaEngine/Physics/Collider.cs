@@ -5,7 +5,6 @@ namespace VornaEngine
     /// <summary>The base of the colliders: the shape an object has for physics.</summary>
     public partial class Collider : Component
     {
-
         /// <summary>The point of the collider's bounds nearest to a position.</summary>
         /// <param name="position">the position in world space</param>
         public Vector3 ClosestPointOnBounds(Vector3 position)
@@ -18,12 +17,6 @@ namespace VornaEngine
             Vector3 result;
             INTERNAL_CALL_ClosestPointOnBounds(self, ref position, out result);
             return result;
-        }
-
-        /// <summary>The collider's world-space bounds.</summary>
-        public Bounds bounds
-        {
-            get { Bounds value; INTERNAL_get_bounds(out value); return value; }
         }
 
         private static bool Internal_Raycast(Collider col, Ray ray, out RaycastHit hitInfo, float distance)

@@ -9,19 +9,5 @@ namespace VornaEngine
         public Joint()
         {
         }
-
-        /// <summary>The joint's axis in the object's local space.</summary>
-        public Vector3 axis
-        {
-            get { Vector3 value; INTERNAL_get_axis(out value); return value; }
-            set { INTERNAL_set_axis(ref value); }
-        }
-
-        /// <summary>The joint's anchor in the object's local space.</summary>
-        public Vector3 anchor
-        {
-            get { Vector3 value; INTERNAL_get_anchor(out value); return value; }
-            set { INTERNAL_set_anchor(ref value); }
-        }
     }
 }

@@ -20,13 +20,6 @@ namespace VornaEngine
         /// <summary>The same as bounciness.</summary>
         public float bouncyness { get { return bounciness; } set { bounciness = value; } }
 
-        /// <summary>The direction of the second, anisotropic friction.</summary>
-        public Vector3 frictionDirection2
-        {
-            get { Vector3 value; INTERNAL_get_frictionDirection2(out value); return value; }
-            set { INTERNAL_set_frictionDirection2(ref value); }
-        }
-
         /// <summary>The same as frictionDirection2.</summary>
         public Vector3 frictionDirection { get { return frictionDirection2; } set { frictionDirection2 = value; } }
     }

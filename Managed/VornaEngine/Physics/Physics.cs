@@ -9,12 +9,6 @@ namespace VornaEngine
         private const int kAllLayers = -1;
         private const float kInfinity = float.PositiveInfinity;
 
-        /// <summary>The gravity applied to every rigidbody.</summary>
-        public static Vector3 gravity
-        {
-            get { Vector3 value; INTERNAL_get_gravity(out value); return value; }
-            set { INTERNAL_set_gravity(ref value); }
-        }
         /// <summary>The same as bounceThreshold.</summary>
         public static float bounceTreshold { get { return bounceThreshold; } set { bounceThreshold = value; } }
 

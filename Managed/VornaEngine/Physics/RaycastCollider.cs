@@ -9,12 +9,5 @@ namespace VornaEngine
         public RaycastCollider()
         {
         }
-
-        /// <summary>The ray's start in the object's local space.</summary>
-        public Vector3 center
-        {
-            get { Vector3 value; INTERNAL_get_center(out value); return value; }
-            set { INTERNAL_set_center(ref value); }
-        }
     }
 }

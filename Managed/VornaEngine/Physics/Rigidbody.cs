@@ -5,61 +5,6 @@ namespace VornaEngine
     /// <summary>Puts an object under the physics: forces, velocity, mass and collisions move it.</summary>
     public partial class Rigidbody : Component
     {
-        /// <summary>The velocity, in world space.</summary>
-        public Vector3 velocity
-        {
-            get { Vector3 value; INTERNAL_get_velocity(out value); return value; }
-            set { INTERNAL_set_velocity(ref value); }
-        }
-
-        /// <summary>The angular velocity, in radians per second.</summary>
-        public Vector3 angularVelocity
-        {
-            get { Vector3 value; INTERNAL_get_angularVelocity(out value); return value; }
-            set { INTERNAL_set_angularVelocity(ref value); }
-        }
-
-        /// <summary>The centre of mass in the object's local space.</summary>
-        public Vector3 centerOfMass
-        {
-            get { Vector3 value; INTERNAL_get_centerOfMass(out value); return value; }
-            set { INTERNAL_set_centerOfMass(ref value); }
-        }
-
-        /// <summary>The rotation of the inertia tensor.</summary>
-        public Quaternion inertiaTensorRotation
-        {
-            get { Quaternion value; INTERNAL_get_inertiaTensorRotation(out value); return value; }
-            set { INTERNAL_set_inertiaTensorRotation(ref value); }
-        }
-
-        /// <summary>The diagonal inertia tensor.</summary>
-        public Vector3 inertiaTensor
-        {
-            get { Vector3 value; INTERNAL_get_inertiaTensor(out value); return value; }
-            set { INTERNAL_set_inertiaTensor(ref value); }
-        }
-
-        /// <summary>The body's position.</summary>
-        public Vector3 position
-        {
-            get { Vector3 value; INTERNAL_get_position(out value); return value; }
-            set { INTERNAL_set_position(ref value); }
-        }
-
-        /// <summary>The body's rotation.</summary>
-        public Quaternion rotation
-        {
-            get { Quaternion value; INTERNAL_get_rotation(out value); return value; }
-            set { INTERNAL_set_rotation(ref value); }
-        }
-
-        /// <summary>The centre of mass in world space.</summary>
-        public Vector3 worldCenterOfMass
-        {
-            get { Vector3 value; INTERNAL_get_worldCenterOfMass(out value); return value; }
-        }
-
         /// <summary>Adds a force in world space.</summary>
         /// <param name="force">the force</param>
         /// <param name="mode">how it is applied</param>

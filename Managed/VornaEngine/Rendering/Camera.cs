@@ -5,54 +5,6 @@ namespace VornaEngine
     /// <summary>Renders the scene from its object's place into the screen or a render texture.</summary>
     public sealed partial class Camera : Behaviour
     {
-
-        /// <summary>The colour the camera clears to.</summary>
-        public Color backgroundColor
-        {
-            get { Color value; INTERNAL_get_backgroundColor(out value); return value; }
-            set { INTERNAL_set_backgroundColor(ref value); }
-        }
-
-        /// <summary>The part of the screen the camera draws into, from 0 to 1.</summary>
-        public Rect rect
-        {
-            get { Rect value; INTERNAL_get_rect(out value); return value; }
-            set { INTERNAL_set_rect(ref value); }
-        }
-
-        /// <summary>The camera's velocity over the last frame.</summary>
-        public Vector3 velocity
-        {
-            get { Vector3 value; INTERNAL_get_velocity(out value); return value; }
-        }
-
-        /// <summary>The part of the screen the camera draws into, in pixels.</summary>
-        public Rect pixelRect
-        {
-            get { Rect value; INTERNAL_get_pixelRect(out value); return value; }
-            set { INTERNAL_set_pixelRect(ref value); }
-        }
-
-        /// <summary>The projection; setting it holds it until ResetProjectionMatrix.</summary>
-        public Matrix4x4 projectionMatrix
-        {
-            get { Matrix4x4 value; INTERNAL_get_projectionMatrix(out value); return value; }
-            set { INTERNAL_set_projectionMatrix(ref value); }
-        }
-
-        /// <summary>The matrix from world to camera space; setting it holds it until ResetWorldToCameraMatrix.</summary>
-        public Matrix4x4 worldToCameraMatrix
-        {
-            get { Matrix4x4 value; INTERNAL_get_worldToCameraMatrix(out value); return value; }
-            set { INTERNAL_set_worldToCameraMatrix(ref value); }
-        }
-
-        /// <summary>The matrix from camera to world space.</summary>
-        public Matrix4x4 cameraToWorldMatrix
-        {
-            get { Matrix4x4 value; INTERNAL_get_cameraToWorldMatrix(out value); return value; }
-        }
-
         /// <summary>Makes the projection follow the camera's settings again.</summary>
         public void ResetProjectionMatrix()
         {

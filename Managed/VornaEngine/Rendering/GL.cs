@@ -5,7 +5,6 @@ namespace VornaEngine
     /// <summary>Immediate drawing over the graphics device.</summary>
     public sealed partial class GL
     {
-
         /// <summary>Gives a vertex of the primitive being drawn.</summary>
         /// <param name="v">the vertex</param>
         public static void Vertex(Vector3 v)
@@ -50,13 +49,6 @@ namespace VornaEngine
         public static void LoadProjectionMatrix(Matrix4x4 mat)
         {
             INTERNAL_CALL_LoadProjectionMatrix(ref mat);
-        }
-
-        /// <summary>The model-view matrix.</summary>
-        public static Matrix4x4 modelview
-        {
-            get { Matrix4x4 value; INTERNAL_get_modelview(out value); return value; }
-            set { INTERNAL_set_modelview(ref value); }
         }
 
         /// <summary>Multiplies the model-view matrix by a matrix.</summary>

@@ -119,30 +119,6 @@ namespace VornaEngine
             DrawGUITexture(screenRect, texture, 0, 0, 0, 0, null);
         }
 
-        /// <summary>The colour of the next gizmos.</summary>
-        public static Color color
-        {
-            get
-            {
-                Color value;
-                INTERNAL_get_color(out value);
-                return value;
-            }
-            set { INTERNAL_set_color(ref value); }
-        }
-
-        /// <summary>The matrix of the next gizmos.</summary>
-        public static Matrix4x4 matrix
-        {
-            get
-            {
-                Matrix4x4 value;
-                INTERNAL_get_matrix(out value);
-                return value;
-            }
-            set { INTERNAL_set_matrix(ref value); }
-        }
-
         /// <summary>Draws a camera frustum.</summary>
         /// <param name="center">the apex</param>
         /// <param name="fov">the vertical field of view, in degrees</param>

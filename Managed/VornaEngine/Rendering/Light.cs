@@ -26,12 +26,5 @@ namespace VornaEngine
             get { return true; }
             set { }
         }
-
-        /// <summary>The light's colour.</summary>
-        public Color color
-        {
-            get { Color value; INTERNAL_get_color(out value); return value; }
-            set { INTERNAL_set_color(ref value); }
-        }
     }
 }

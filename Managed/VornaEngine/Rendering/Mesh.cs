@@ -11,13 +11,6 @@ namespace VornaEngine
             Internal_Create(this);
         }
 
-        /// <summary>The mesh's bounds in its own space.</summary>
-        public Bounds bounds
-        {
-            get { Bounds value; INTERNAL_get_bounds(out value); return value; }
-            set { INTERNAL_set_bounds(ref value); }
-        }
-
         /// <summary>Computes the bounds from the vertices.</summary>
         public void RecalculateBounds()
         {

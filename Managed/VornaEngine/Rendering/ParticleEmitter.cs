@@ -5,28 +5,6 @@ namespace VornaEngine
     /// <summary>A legacy particle emitter.</summary>
     public partial class ParticleEmitter : Component
     {
-
-        /// <summary>The start velocity in world space.</summary>
-        public Vector3 worldVelocity
-        {
-            get { Vector3 value; INTERNAL_get_worldVelocity(out value); return value; }
-            set { INTERNAL_set_worldVelocity(ref value); }
-        }
-
-        /// <summary>The start velocity in local space.</summary>
-        public Vector3 localVelocity
-        {
-            get { Vector3 value; INTERNAL_get_localVelocity(out value); return value; }
-            set { INTERNAL_set_localVelocity(ref value); }
-        }
-
-        /// <summary>A random part of the start velocity.</summary>
-        public Vector3 rndVelocity
-        {
-            get { Vector3 value; INTERNAL_get_rndVelocity(out value); return value; }
-            set { INTERNAL_set_rndVelocity(ref value); }
-        }
-
         /// <summary>Removes every particle.</summary>
         public void ClearParticles()
         {

@@ -42,13 +42,6 @@ namespace VornaEngine
             public float randomValue { get { return m_RandomValue; } set { m_RandomValue = value; } }
         }
 
-        /// <summary>The colour new particles start with.</summary>
-        public Color startColor
-        {
-            get { Color value; INTERNAL_get_startColor(out value); return value; }
-            set { INTERNAL_set_startColor(ref value); }
-        }
-
         /// <summary>Plays the system and its children.</summary>
         public void Play() { Play(true); }
 

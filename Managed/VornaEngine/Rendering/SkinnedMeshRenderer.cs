@@ -12,12 +12,5 @@ namespace VornaEngine
             get { return true; }
             set { }
         }
-
-        /// <summary>The bounds in the root bone's space.</summary>
-        public Bounds localBounds
-        {
-            get { Bounds value; INTERNAL_get_localBounds(out value); return value; }
-            set { INTERNAL_set_localBounds(ref value); }
-        }
     }
 }

@@ -12,13 +12,6 @@ namespace VornaEngine
             get { Vector3 result; get_heightmapScale(out result); return result; }
         }
 
-        /// <summary>The terrain's size in world units.</summary>
-        public Vector3 size
-        {
-            get { Vector3 value; INTERNAL_get_size(out value); return value; }
-            set { INTERNAL_set_size(ref value); }
-        }
-
         /// <summary>Sets a block of heights, each from 0 to 1; throws when the block leaves the heightmap.</summary>
         /// <param name="xBase">the first column</param>
         /// <param name="yBase">the first row</param>
@@ -49,13 +42,6 @@ namespace VornaEngine
             Vector3 result;
             GetInterpolatedNormal(x, y, out result);
             return result;
-        }
-
-        /// <summary>The tint of waving grass.</summary>
-        public Color wavingGrassTint
-        {
-            get { Color value; INTERNAL_get_wavingGrassTint(out value); return value; }
-            set { INTERNAL_set_wavingGrassTint(ref value); }
         }
 
         /// <summary>Sets the detail counts of one detail layer over a block.</summary>

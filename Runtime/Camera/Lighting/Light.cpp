@@ -83,13 +83,28 @@ IMPLEMENT_OBJECT_SERIALIZE(Light)
 IMPLEMENT_CLASS_HAS_POSTINIT(Light)
 
 Light::Light(MemLabelId label, ObjectCreationMode mode)
-    : Super(label, mode), m_World2Local(Matrix4x4f::identity), m_Color(1.0f, 1.0f, 1.0f, 1.0f), m_FinalColor(1.0f, 1.0f, 1.0f, 1.0f),
-      m_CullingMask(0xFFFFFFFFu), m_Intensity(1.0f), m_Range(10.0f), m_SpotAngle(30.0f), m_CookieSize(10.0f),
-      m_CotanHalfSpotAngle(0.0f), m_InvCosHalfSpotAngle(0.0f), m_RenderMode(kLightRenderModeAuto),
-      m_Lightmapping(kLightmappingAuto), m_Type(kLightPoint), m_DrawHalo(false), m_ActuallyLightmapped(false),
-      m_LightTextureKind(kLightTexturePoint), m_LightKeyword(kLightKeywordDirectional), m_HaloHandle(0), m_FlareHandle(-1),
-      m_VertexLight(), m_VertexLightValid(false)
+    : Super(label, mode), m_World2Local(Matrix4x4f::identity), m_FinalColor(1.0f, 1.0f, 1.0f, 1.0f), m_CotanHalfSpotAngle(0.0f),
+      m_InvCosHalfSpotAngle(0.0f), m_ActuallyLightmapped(false), m_LightTextureKind(kLightTexturePoint),
+      m_LightKeyword(kLightKeywordDirectional), m_HaloHandle(0), m_FlareHandle(-1), m_VertexLight(), m_VertexLightValid(false)
 {
+    SetDefaults();
+}
+
+void Light::SetDefaults()
+{
+    m_Shadows = ShadowSettings();
+    m_Color = ColorRGBAf(1.0f, 1.0f, 1.0f, 1.0f);
+    m_Flare = PPtr<FlareReference>();
+    m_Cookie = PPtr<Texture>();
+    m_CullingMask.m_Bits = 0xFFFFFFFFu;
+    m_Intensity = 1.0f;
+    m_Range = 10.0f;
+    m_SpotAngle = 30.0f;
+    m_CookieSize = 10.0f;
+    m_RenderMode = kLightRenderModeAuto;
+    m_Lightmapping = kLightmappingAuto;
+    m_Type = kLightPoint;
+    m_DrawHalo = false;
 }
 
 Light::~Light()
@@ -107,19 +122,7 @@ void Light::PostInitializeClass()
 void Light::Reset()
 {
     Super::Reset();
-    m_Shadows = ShadowSettings();
-    m_Color = ColorRGBAf(1.0f, 1.0f, 1.0f, 1.0f);
-    m_Flare = PPtr<FlareReference>();
-    m_Cookie = PPtr<Texture>();
-    m_CullingMask.m_Bits = 0xFFFFFFFFu;
-    m_Intensity = 1.0f;
-    m_Range = 10.0f;
-    m_SpotAngle = 30.0f;
-    m_CookieSize = 10.0f;
-    m_RenderMode = kLightRenderModeAuto;
-    m_Lightmapping = kLightmappingAuto;
-    m_Type = kLightPoint;
-    m_DrawHalo = false;
+    SetDefaults();
     m_ActuallyLightmapped = false;
     m_VertexLightValid = false;
     RecomputeDerivedValues();

@@ -153,6 +153,8 @@ public:
     void RecomputeDerivedValues();
 
 private:
+    // The settings a new light and a reset light start with.
+    void SetDefaults();
     void CacheTransform();
     void OnLightChanged();
     void UpdateHalo();

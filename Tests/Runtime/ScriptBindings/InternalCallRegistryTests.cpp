@@ -752,6 +752,58 @@ TEST(InternalCallGeneratorTest, TheManagedDeclarationsCompileWithTheClassesTheyC
     EXPECT_EQ(0, compile.status) << compile.output;
 }
 
+TEST(InternalCallGeneratorTest, AWrappedAccessorsPropertyDeclaresTheCallsAndThePropertyAroundThem)
+{
+    TempFolder folder;
+    const std::string rows =
+        "VornaEngine.Thing::INTERNAL_get_position\tA\tThing_INTERNAL_get_position\tThing\tmethod\tpublic Vector3\tGetPosition\n"
+        "VornaEngine.Thing::INTERNAL_set_position\tA\tThing_INTERNAL_set_position\tThing\tmethod\tpublic Vector3\tSetPosition\n"
+        "VornaEngine.Thing::INTERNAL_get_tint\tA\tThing_INTERNAL_get_tint\t-\tcustom\tpublic static Color\t-\n";
+    ASSERT_TRUE(WriteLayerInputs(folder.Path(), rows));
+    const std::string docs = "member\tsummary\nVornaEngine.Thing::position\tWhere the thing is.\n";
+    ASSERT_TRUE(WriteBytesToFile(docs.data(), docs.size(), folder / "docs.tsv"));
+    GeneratorRun run = RunGenerator(folder / "calls.tsv", folder / "out/table.cpp", LayerOptions(folder.Path()) + " --docs '" + (folder / "docs.tsv") + "'");
+    ASSERT_EQ(0, run.status) << run.output;
+
+    // The natives are those of the calls with the value as out or ref parameter.
+    std::string header = ReadGenerated(folder / "out/Runtime/ExportGenerated/ABindings.h");
+    for (const char* declaration : { "void Thing_INTERNAL_get_position(MonoObject* self, Vector3f* value);",
+                                     "void Thing_INTERNAL_set_position(MonoObject* self, const Vector3f* value);",
+                                     "void Thing_INTERNAL_get_tint(ColorRGBAf* value);" })
+        EXPECT_NE(std::string::npos, header.find(declaration)) << declaration << "\n" << header;
+    std::string natives = ReadGenerated(folder / "out/Runtime/ExportGenerated/AForwarding.cpp");
+    EXPECT_NE(std::string::npos, natives.find("*value = owner->GetPosition();")) << natives;
+    EXPECT_NE(std::string::npos, natives.find("owner->SetPosition(*value);")) << natives;
+
+    std::string managed = ReadGenerated(folder / "out/Managed/VornaEngine/InternalCalls.cs");
+    const std::string position = "        /// <summary>Where the thing is.</summary>\n"
+                                 "        public Vector3 position\n"
+                                 "        {\n"
+                                 "            get { Vector3 value; INTERNAL_get_position(out value); return value; }\n"
+                                 "            set { INTERNAL_set_position(ref value); }\n"
+                                 "        }\n";
+    const std::string tint = "        public static Color tint\n"
+                             "        {\n"
+                             "            get { Color value; INTERNAL_get_tint(out value); return value; }\n"
+                             "        }\n";
+    for (const std::string& text : { position, tint, std::string("        extern void INTERNAL_get_position(out Vector3 value);"),
+                                     std::string("        extern void INTERNAL_set_position(ref Vector3 value);"),
+                                     std::string("        static extern void INTERNAL_get_tint(out Color value);") })
+        EXPECT_NE(std::string::npos, managed.find(text)) << text << "\n" << managed;
+    EXPECT_EQ(managed.find("public Vector3 position"), managed.rfind("public Vector3 position")) << managed;
+
+    const char* mcs = getenv("VORNA_MCS");
+    if (mcs == NULL || mcs[0] == '\0')
+        return;
+    const std::string classes = "namespace VornaEngine {\npublic struct Vector3 { public float x, y, z; }\npublic struct Color { public float r, g, b, a; }\n"
+                                "public sealed partial class Thing { }\n}\n";
+    ASSERT_TRUE(WriteBytesToFile(classes.data(), classes.size(), folder / "Classes.cs"));
+    std::string command = std::string(mcs) + " -nologo -target:library -out:'" + (folder / "out.dll") + "' '" + (folder / "Classes.cs") + "' '" +
+                          (folder / "out/Managed/VornaEngine/InternalCalls.cs") + "' 2>&1";
+    GeneratorRun compile = RunGenerators(std::vector<std::string>(1, command))[0];
+    EXPECT_EQ(0, compile.status) << compile.output;
+}
+
 TEST(InternalCallGeneratorTest, RefusesRowsTheLayerCannotBeMadeOfNamingTheLine)
 {
     struct Case
@@ -786,6 +838,12 @@ TEST(InternalCallGeneratorTest, RefusesRowsTheLayerCannotBeMadeOfNamingTheLine)
           ":3: the accessors of property x differ in type or modifiers" },
         { "VornaEngine.Vector3::get_x\tA\tVector3_get_x\tVector3f\tget\tpublic float\tGetX\n",
           ":2: a call on a managed struct gets the struct, not an owner: make it custom" },
+        { "VornaEngine.T::get_x\tA\tT_get_x\tT\tget\tpublic float\tGetX\nVornaEngine.T::INTERNAL_set_x\tA\tT_INTERNAL_set_x\tT\tmethod\tpublic float\tSetX\n",
+          ":3: property x is declared both by its accessors and through INTERNAL_ calls" },
+        { "VornaEngine.T::INTERNAL_get_x\tA\tT_INTERNAL_get_x\tT\tmethod\tpublic Vector3\tGetX\nVornaEngine.T::INTERNAL_set_x\tA\tT_INTERNAL_set_x\tT\tmethod\tinternal Vector3\tSetX\n",
+          ":3: the accessors of property x differ in type or modifiers" },
+        { "VornaEngine.T::INTERNAL_get_x\tA\tT_INTERNAL_get_x\tT\tmethod\tpublic override Vector3\tGetX\n",
+          ":2: a wrapped property's modifiers are public, internal, protected, static or new" },
     };
     TempFolder folder;
     std::vector<std::string> commands;

@@ -1,4 +1,4 @@
-// The camera's rendering: its set-up, the render loop, the layers drawn after it and the saved render state.
+// A camera's renderer: its set-up, the render loop, the layers drawn after it and the saved render state.
 
 #include "Runtime/Camera/Camera.h"
 
@@ -6,6 +6,8 @@
 #include "Runtime/BaseClasses/MessageIdentifiers.h"
 #include "Runtime/Camera/Base/CameraUtil.h"
 #include "Runtime/Camera/CameraPrivate.h"
+#include "Runtime/Camera/Private/CameraClear.h"
+#include "Runtime/Camera/Private/CameraRenderer.h"
 #include "Runtime/Camera/ObjectRenderSetup.h"
 #include "Runtime/Camera/RenderLoop.h"
 #include "Runtime/Camera/RenderManager.h"
@@ -35,70 +37,73 @@ bool MultisamplingActive()
 
 } // namespace
 
-void Camera::Render(int renderFlags, Shader* replacementShader, const std::string& replacementTag)
+void CameraRenderer::Render(int renderFlags, Shader* replacementShader, const std::string& replacementTag)
 {
-    if (!IsValidToRender())
+    Camera& camera = m_Camera;
+    if (!camera.IsValidToRender())
         return;
     const bool explicitShader = replacementShader != NULL;
-    Shader* shader = explicitShader ? replacementShader : GetReplacementShader();
-    const std::string& tag = explicitShader ? replacementTag : m_ReplacementTag;
+    Shader* shader = explicitShader ? replacementShader : camera.GetReplacementShader();
+    const std::string& tag = explicitShader ? replacementTag : camera.GetReplacementShaderTag();
 
     CameraPrivate::ScopedCullingInProgress culling;
-    const Vector3f position = GetPosition();
+    const Vector3f position = camera.GetPosition();
     const TimeManager* time = GetTimeManagerPtr();
-    m_Velocity = (position - m_LastPosition) * (time ? time->GetInvDeltaTime() : 0.0f);
-    m_LastPosition = position;
+    camera.m_Velocity = (position - camera.m_LastPosition) * (time ? time->GetInvDeltaTime() : 0.0f);
+    camera.m_LastPosition = position;
 
     if (RenderManager* manager = GetRenderManagerPtr())
-        manager->SetCurrentCamera(this);
-    UpdateDepthTextures();
-    SetupRender(explicitShader ? renderFlags : renderFlags | kRenderFlagPrepareImageFilters);
+        manager->SetCurrentCamera(&camera);
+    camera.UpdateDepthTextures();
+    SetupRender(explicitShader ? renderFlags : renderFlags | Camera::kRenderFlagPrepareImageFilters);
     if (!DoRender(explicitShader, shader, tag))
         return;
-    const bool afterSteps = (renderFlags & kRenderFlagAlwaysRunAfterSteps) || GetEnabled();
+    const bool afterSteps = (renderFlags & Camera::kRenderFlagAlwaysRunAfterSteps) || camera.GetEnabled();
     if (afterSteps)
     {
         if (shader == NULL)
             RenderFlaresAndScripts();
-        if (!explicitShader && !m_RenderLoop->m_ImageFilters.RunStage(*this, GetTargetTexture(), false))
+        if (!explicitShader && !camera.GetRenderLoop().m_ImageFilters.RunStage(camera, camera.GetTargetTexture(), false))
             return;
     }
-    m_CurrentTargetTexture = GetTargetTexture();
+    camera.SetCurrentTargetTexture(camera.GetTargetTexture());
     if (afterSteps && !explicitShader)
         RenderGUILayer();
     culling.Release();
-    DeleteIntermediateRenderers();
-    CleanupAfterRenderLoop(*m_RenderLoop);
-    ReleaseDepthTextures();
+    camera.DeleteIntermediateRenderers();
+    CleanupAfterRenderLoop(camera.GetRenderLoop());
+    camera.ReleaseDepthTextures();
 }
 
-bool Camera::DoRender(bool suppressMessages, Shader* replacementShader, const std::string& replacementTag)
+bool CameraRenderer::DoRender(bool suppressMessages, Shader* replacementShader, const std::string& replacementTag)
 {
-    if (!IsValidToRender())
+    Camera& camera = m_Camera;
+    if (!camera.IsValidToRender())
         return true;
     if (!suppressMessages)
-        CameraPrivate::SendCameraMessage(*this, kPreRender);
+        CameraPrivate::SendCameraMessage(camera, kPreRender);
     GfxDevice& device = GetGfxDevice();
     RenderTexture* active = device.GetActiveRenderTexture();
     device.SetSRGBWrite(active != NULL ? active->GetSRGBReadWrite() : GetActiveColorSpace() == kLinearColorSpace);
-    ClearWithSkybox(m_ClearFlags, GetRenderRectangle(), ColorInActiveSpace(m_BackGroundColor),
-                    replacementShader == NULL && GetSkyboxMaterial() != NULL, 1.0f, 0);
+    CameraClear::ClearWithSkybox(camera.GetClearFlags(), camera.GetRenderRectangle(), ColorInActiveSpace(camera.GetBackgroundColor()),
+                                 replacementShader == NULL && camera.GetSkyboxMaterial() != NULL, 1.0f, 0);
     device.SetSRGBWrite(false);
     if (replacementShader != NULL)
-        RenderWithReplacementShader(*m_RenderLoop, m_VisibleNodes, replacementShader, replacementTag);
-    else if (!DoRenderLoop(*m_RenderLoop, GetRenderingPath(), m_VisibleNodes))
+        RenderWithReplacementShader(camera.GetRenderLoop(), camera.GetVisibleNodes(), replacementShader, replacementTag);
+    else if (!DoRenderLoop(camera.GetRenderLoop(), GetRenderingPath(), camera.GetVisibleNodes()))
         return false;
     device.SetNormalizationBackface(kNormalizationDisabled, false);
     if (!suppressMessages)
-        CameraPrivate::SendCameraMessage(*this, kPostRender);
+        CameraPrivate::SendCameraMessage(camera, kPostRender);
     return true;
 }
 
-void Camera::SetupRender(int renderFlags)
+void CameraRenderer::SetupRender(int renderFlags)
 {
+    Camera& camera = m_Camera;
     GfxDevice& device = GetGfxDevice();
     RenderManager* manager = GetRenderManagerPtr();
-    const RectInt viewport = RoundRectToPixels(GetScreenViewportRect());
+    const RectInt viewport = RoundRectToPixels(camera.GetScreenViewportRect());
     if (manager)
     {
         int* current = manager->GetCurrentViewPortWriteable();
@@ -107,22 +112,22 @@ void Camera::SetupRender(int renderFlags)
         current[2] = viewport.width;
         current[3] = viewport.height;
     }
-    ImageFilters& filters = m_RenderLoop->m_ImageFilters;
+    ImageFilters& filters = camera.GetRenderLoop().m_ImageFilters;
     const bool usesIntermediate = UsesIntermediateImageFilterTexture();
-    if (renderFlags & kRenderFlagPrepareImageFilters)
-        filters.Prepare(usesIntermediate, m_HDR && m_UsingHDR);
-    RenderTexture* target = GetTargetTexture();
+    if (renderFlags & Camera::kRenderFlagPrepareImageFilters)
+        filters.Prepare(usesIntermediate, camera.GetHDR() && camera.IsUsingHDR());
+    RenderTexture* target = camera.GetTargetTexture();
     if (!usesIntermediate && target == NULL && RendersStraightToFrameBuffer())
-        m_CurrentTargetTexture = NULL;
+        camera.SetCurrentTargetTexture(NULL);
     else
-        m_CurrentTargetTexture = filters.GetFirstTexture() != NULL ? filters.GetFirstTexture() : target;
-    if (renderFlags & kRenderFlagSetRenderTarget)
+        camera.SetCurrentTargetTexture(filters.GetFirstTexture() != NULL ? filters.GetFirstTexture() : target);
+    if (renderFlags & Camera::kRenderFlagSetRenderTarget)
     {
         int rect[4] = { viewport.x, viewport.y, viewport.width, viewport.height };
-        if (m_CurrentTargetTexture != NULL)
+        if (RenderTexture* current = camera.GetCurrentTargetTexture())
         {
-            RenderTexture::SetActive(m_CurrentTargetTexture, m_CurrentTargetTexture->IsCubemap() ? m_CubemapFace : -1);
-            const RectInt r = RoundRectToPixels(GetRenderRectangle());
+            RenderTexture::SetActive(current, current->IsCubemap() ? camera.GetCubemapFace() : -1);
+            const RectInt r = RoundRectToPixels(camera.GetRenderRectangle());
             rect[0] = r.x;
             rect[1] = r.y;
             rect[2] = r.width;
@@ -133,17 +138,17 @@ void Camera::SetupRender(int renderFlags)
         FlipScreenRectIfNeeded(device, rect);
         device.SetViewport(rect[0], rect[1], rect[2], rect[3]);
     }
-    device.SetProjectionMatrix(GetProjectionMatrix());
-    device.SetViewMatrix(GetWorldToCameraMatrix());
+    device.SetProjectionMatrix(camera.GetProjectionMatrix());
+    device.SetViewMatrix(camera.GetWorldToCameraMatrix());
     SetCameraShaderProperties();
     const int hdrFormat = device.GetDefaultHDRRTFormat();
-    m_UsingHDR = hdrFormat >= 0 && hdrFormat < kRTFormatCount && gGraphicsCaps.supportsRenderTextureFormat[hdrFormat] &&
+    camera.m_UsingHDR = hdrFormat >= 0 && hdrFormat < kRTFormatCount && gGraphicsCaps.supportsRenderTextureFormat[hdrFormat] &&
                  CameraPrivate::CurrentAntiAliasing() == 0;
 }
 
-int Camera::GetRenderingPath() const
+int CameraRenderer::GetRenderingPath() const
 {
-    int path = m_RenderingPath;
+    int path = m_Camera.GetRenderingPathSetting();
     if (path == -1)
     {
         const PlayerSettings* settings = GetPlayerSettingsPtr();
@@ -154,20 +159,21 @@ int Camera::GetRenderingPath() const
     return path;
 }
 
-bool Camera::UsesIntermediateImageFilterTexture() const
+bool CameraRenderer::UsesIntermediateImageFilterTexture() const
 {
-    return !MultisamplingActive() && m_RenderLoop->m_ImageFilters.HasOpaqueFilters();
+    return !MultisamplingActive() && m_Camera.GetRenderLoop().m_ImageFilters.HasOpaqueFilters();
 }
 
-bool Camera::RendersStraightToFrameBuffer() const
+bool CameraRenderer::RendersStraightToFrameBuffer() const
 {
-    return MultisamplingActive() || (m_ClearFlags != kSkybox && m_ClearFlags != kSolidColor);
+    const UInt32 clearFlags = m_Camera.GetClearFlags();
+    return MultisamplingActive() || (clearFlags != Camera::kSkybox && clearFlags != Camera::kSolidColor);
 }
 
-void Camera::RenderFlaresAndScripts()
+void CameraRenderer::RenderFlaresAndScripts()
 {
     if (GetCameraLayerHooks().renderFlareLayer != NULL)
-        GetCameraLayerHooks().renderFlareLayer(*this);
+        GetCameraLayerHooks().renderFlareLayer(m_Camera);
     if (RenderManager* manager = GetRenderManagerPtr())
         manager->InvokeOnRenderObject();
 }
@@ -178,23 +184,23 @@ CameraLayerHooks& GetCameraLayerHooks()
     return s_Hooks;
 }
 
-void Camera::RenderGUILayer()
+void CameraRenderer::RenderGUILayer()
 {
     if (GetCameraLayerHooks().renderGUILayer != NULL)
-        GetCameraLayerHooks().renderGUILayer(*this);
+        GetCameraLayerHooks().renderGUILayer(m_Camera);
 }
 
-void Camera::RenderOnDemand(int renderFlags, Shader* replacementShader, const std::string& replacementTag)
+void CameraRenderer::RenderOnDemand(int renderFlags, Shader* replacementShader, const std::string& replacementTag)
 {
-    renderFlags |= kRenderFlagAlwaysRunAfterSteps;
+    renderFlags |= Camera::kRenderFlagAlwaysRunAfterSteps;
     Renderer::ProcessChangedTransforms();
-    if (!(renderFlags & kRenderFlagDontRestoreRenderState))
+    if (!(renderFlags & Camera::kRenderFlagDontRestoreRenderState))
         SaveRenderState();
     if (RenderManager* manager = GetRenderManagerPtr())
-        manager->SetCurrentCamera(this);
-    if (m_ImplicitAspect)
-        ResetAspect();
-    Cull(true, GetUseOcclusionCulling());
+        manager->SetCurrentCamera(&m_Camera);
+    if (m_Camera.IsImplicitAspect())
+        m_Camera.ResetAspect();
+    m_Camera.Cull(true, m_Camera.GetUseOcclusionCulling());
     GfxDevice& device = GetGfxDevice();
     if (device.NeedsStandaloneFrame())
     {
@@ -206,18 +212,18 @@ void Camera::RenderOnDemand(int renderFlags, Shader* replacementShader, const st
     {
         Render(renderFlags, replacementShader, replacementTag);
     }
-    if (!(renderFlags & kRenderFlagDontRestoreRenderState))
+    if (!(renderFlags & Camera::kRenderFlagDontRestoreRenderState))
         RestoreRenderState();
 }
 
-void Camera::SetupCurrent(Camera* camera)
+void CameraRenderer::SetupCurrent(Camera* camera)
 {
     RenderManager* manager = GetRenderManagerPtr();
     if (camera)
     {
         if (manager)
             manager->SetCurrentCamera(camera);
-        camera->SetupRender(kRenderFlagAlwaysRunAfterSteps | kRenderFlagSetRenderTarget);
+        camera->SetupRender(Camera::kRenderFlagAlwaysRunAfterSteps | Camera::kRenderFlagSetRenderTarget);
     }
     else
     {
@@ -227,7 +233,7 @@ void Camera::SetupCurrent(Camera* camera)
     }
 }
 
-void Camera::SaveRenderState()
+void CameraRenderer::SaveRenderState()
 {
     GfxDevice& device = GetGfxDevice();
     device.GetViewport(m_SavedState.viewport);
@@ -243,7 +249,7 @@ void Camera::SaveRenderState()
     m_SavedState.matrices[2] = matrices.projection;
 }
 
-void Camera::RestoreRenderState()
+void CameraRenderer::RestoreRenderState()
 {
     GfxDevice& device = GetGfxDevice();
     Camera* saved = PPtr<Camera>(m_SavedState.currentCamera).Resolve();

@@ -1,5 +1,7 @@
 // A camera's six views into a cube render texture or a cubemap.
 
+#include "Runtime/Camera/Private/CameraCubeFaces.h"
+
 #include "Runtime/Camera/Camera.h"
 
 #include "Runtime/Camera/RenderManager.h"
@@ -26,29 +28,29 @@ const float kCubeFaceBases[6][3][3] = {
 
 } // namespace
 
-bool Camera::RenderToCubemap(RenderTexture* cube, int faceMask)
+bool CameraCubeFaces::RenderToCubemap(RenderTexture* cube, int faceMask)
 {
     if (cube == NULL || !cube->IsCubemap())
     {
-        LogMessageString("Render texture must be a cubemap", 0, __FILE__, __LINE__, kError, GetInstanceID());
+        LogMessageString("Render texture must be a cubemap", 0, __FILE__, __LINE__, kError, m_Camera.GetInstanceID());
         return false;
     }
     if (!RenderTexture::IsEnabled() || !gGraphicsCaps.hasRenderToCubemap)
         return false;
-    return RenderCubeFaces(cube, faceMask, 0);
+    return RenderFaces(cube, faceMask, 0);
 }
 
-bool Camera::RenderToCubemap(Cubemap* cubemap, int faceMask)
+bool CameraCubeFaces::RenderToCubemap(Cubemap* cubemap, int faceMask)
 {
     if (cubemap == NULL)
     {
-        LogMessageString("Cubemap is null", 0, __FILE__, __LINE__, kError, GetInstanceID());
+        LogMessageString("Cubemap is null", 0, __FILE__, __LINE__, kError, m_Camera.GetInstanceID());
         return false;
     }
     const int format = cubemap->GetTextureFormat();
     if (format != kTexFormatARGB32 && format != kTexFormatRGB24)
     {
-        LogMessageString("Unsupported cubemap format - needs to be ARGB32 or RGB24", 0, __FILE__, __LINE__, kError, GetInstanceID());
+        LogMessageString("Unsupported cubemap format - needs to be ARGB32 or RGB24", 0, __FILE__, __LINE__, kError, m_Camera.GetInstanceID());
         return false;
     }
     if (!RenderTexture::IsEnabled())
@@ -62,12 +64,12 @@ bool Camera::RenderToCubemap(Cubemap* cubemap, int faceMask)
     if (temporary == NULL)
     {
         LogMessageString("Error while rendering to cubemap - failed to get temporary render texture", 0, __FILE__, __LINE__, kError,
-                         GetInstanceID());
+                         m_Camera.GetInstanceID());
         return false;
     }
     const SInt32 cubemapID = cubemap->GetInstanceID();
     const SInt32 temporaryID = temporary->GetInstanceID();
-    const bool alive = RenderCubeFaces(temporary, faceMask, cubemapID);
+    const bool alive = RenderFaces(temporary, faceMask, cubemapID);
     // Scripts run while the faces render and may destroy the textures.
     if (RenderTexture* still = CastByClassID<RenderTexture>(Object::InstanceIDToObjectThreadSafe(temporaryID)))
         pool->ReleaseTempBuffer(still);
@@ -77,27 +79,28 @@ bool Camera::RenderToCubemap(Cubemap* cubemap, int faceMask)
     return alive;
 }
 
-bool Camera::RenderCubeFaces(RenderTexture* target, int faceMask, SInt32 cubemapID)
+bool CameraCubeFaces::RenderFaces(RenderTexture* target, int faceMask, SInt32 cubemapID)
 {
+    Camera& camera = m_Camera;
     GfxDevice& device = GetGfxDevice();
-    SaveRenderState();
+    camera.SaveRenderState();
     RenderManager* manager = GetRenderManagerPtr();
     if (manager)
-        manager->SetCurrentCamera(this);
-    const SInt32 oldTarget = m_TargetTexture.instanceID;
+        manager->SetCurrentCamera(&camera);
+    const SInt32 oldTarget = camera.m_TargetTexture.instanceID;
     const SInt32 targetID = target->GetInstanceID();
-    m_TargetTexture.instanceID = targetID;
-    const float fov = m_FieldOfView;
-    const float aspect = m_Aspect;
-    const UInt8 implicitAspect = m_ImplicitAspect;
-    const int path = m_RenderingPath;
-    const SInt32 self = GetInstanceID();
-    m_Aspect = 1.0f;
-    m_ImplicitAspect = 0;
-    m_FieldOfView = 90.0f;
-    MarkProjectionDirty();
+    camera.m_TargetTexture.instanceID = targetID;
+    const float fov = camera.m_FieldOfView;
+    const float aspect = camera.m_Aspect;
+    const UInt8 implicitAspect = camera.m_ImplicitAspect;
+    const int path = camera.m_RenderingPath;
+    const SInt32 self = camera.GetInstanceID();
+    camera.m_Aspect = 1.0f;
+    camera.m_ImplicitAspect = 0;
+    camera.m_FieldOfView = 90.0f;
+    camera.MarkProjectionDirty();
 
-    const Vector3f position = GetPosition();
+    const Vector3f position = camera.GetPosition();
     Matrix4x4f translation;
     translation.SetTranslate(-position);
     for (int face = 0; face < 6; ++face)
@@ -107,16 +110,16 @@ bool Camera::RenderCubeFaces(RenderTexture* target, int faceMask, SInt32 cubemap
         target = CastByClassID<RenderTexture>(Object::InstanceIDToObjectThreadSafe(targetID));
         if (target == NULL)
             break;
-        m_CubemapFace = face;
+        camera.m_CubemapFace = face;
         RenderTexture::SetActive(target, target->IsCubemap() ? face : -1);
         device.SetUserBackfaceMode(true);
         Matrix4x4f basis = Matrix4x4f::identity;
         for (int row = 0; row < 3; ++row)
             for (int column = 0; column < 3; ++column)
                 basis.Get(row, column) = kCubeFaceBases[face][row][column];
-        SetWorldToCameraMatrix(basis * translation);
-        Cull(true, GetUseOcclusionCulling());
-        Render(kRenderFlagAlwaysRunAfterSteps, NULL, std::string());
+        camera.SetWorldToCameraMatrix(basis * translation);
+        camera.Cull(true, camera.GetUseOcclusionCulling());
+        camera.Render(Camera::kRenderFlagAlwaysRunAfterSteps, NULL, std::string());
         // A script may destroy the camera while it renders.
         if (Object::InstanceIDToObjectThreadSafe(self) == NULL)
         {
@@ -133,15 +136,15 @@ bool Camera::RenderCubeFaces(RenderTexture* target, int faceMask, SInt32 cubemap
             cubemap->ReadPixels(face, 0, 0, target->GetWidth(), target->GetHeight(), 0, 0, false, false);
         }
     }
-    ResetWorldToCameraMatrix();
-    m_FieldOfView = fov;
-    m_Aspect = aspect;
-    m_ImplicitAspect = implicitAspect;
-    m_RenderingPath = path;
-    m_CubemapFace = -1;
-    MarkProjectionDirty();
-    m_TargetTexture.instanceID = oldTarget;
-    RestoreRenderState();
+    camera.ResetWorldToCameraMatrix();
+    camera.m_FieldOfView = fov;
+    camera.m_Aspect = aspect;
+    camera.m_ImplicitAspect = implicitAspect;
+    camera.m_RenderingPath = path;
+    camera.m_CubemapFace = -1;
+    camera.MarkProjectionDirty();
+    camera.m_TargetTexture.instanceID = oldTarget;
+    camera.RestoreRenderState();
     device.SetUserBackfaceMode(false);
     return true;
 }
