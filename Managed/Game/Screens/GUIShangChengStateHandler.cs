@@ -648,7 +648,9 @@ public class GUIShangChengStateHandler : GUIStateHandler, IPopupListener, IPurch
         }
         GUIPopupQueue queue = GUIPopupQueue.GetInstance();
         if (queue != null)
-            queue.Push(GUIPopup.NewRequest(this, BuyTag, ScreenTexts.Text(TextSection, 54), 1, 1, 2, 1.0f, -1));
+            queue.Push(GUIPopup.NewRequest(this, BuyTag, ScreenTexts.PurchaseQuestion(
+                sale ? d.SalePrice1 : d.Price1, ScreenTexts.GoldName, sale ? d.SalePrice2 : d.Price2, ScreenTexts.GemsName),
+                1, 1, 2, 1.0f, -1));
     }
 
     void Update()

@@ -119,7 +119,7 @@ public class GUIShangChengStateHandlerTests
         messages[13] = "Tier raised";
         messages[51] = "{0} x{1}";
         messages[52] = "Refilled";
-        messages[54] = "Buy this?";
+        messages[54] = "Buy this for {0}?";
         messages[55] = "Grant failed";
         messages[60] = "Bad reply";
         messages[58] = "Waiting for the store";
@@ -303,7 +303,7 @@ public class GUIShangChengStateHandlerTests
             rig.Gui.Manager.overlays = new[] { shortfall };
 
             rig.Mall.BuySlot(Slot(Offer("P", 100, 80, true), true), false);
-            Assert.AreEqual("Buy this?", rig.LastDialog);
+            Assert.AreEqual("Buy this for 80 Gold?", rig.LastDialog, "the question names the sale price and its currency");
             Assert.AreEqual("P", rig.Mall.pendingBuy.a);
             Assert.AreEqual(1, rig.Mall.pendingBuy.b, "bought at the sale price");
             Assert.IsFalse(shortfall.active);
@@ -319,7 +319,21 @@ public class GUIShangChengStateHandlerTests
             rig.Mall.BuySlot(Slot(Offer("R", 0, 500, true), true), false);
             Assert.IsFalse(shortfall.active, "no price, no check");
             Assert.AreEqual("R", rig.Mall.pendingBuy.a);
+            Assert.AreEqual("Buy this for 500 Gold?", rig.LastDialog, "the sale price asked");
             Assert.AreEqual(90, rig.Data.Manager.currency1, "asking charges nothing");
+
+            // A pack priced in gems is asked in gems, whatever the gold.
+            rig.Data.Manager.currency2 = 50;
+            GameItemmallData.Data pack = Offer("G", 0, 0, false);
+            pack.Cell3 = 5;
+            rig.Mall.BuySlot(Slot(pack, false), false);
+            Assert.AreEqual("Buy this for 5 Gems?", rig.LastDialog);
+            pack.Cell2 = 30;
+            rig.Mall.BuySlot(Slot(pack, false), false);
+            Assert.AreEqual("Buy this for 30 Gold + 5 Gems?", rig.LastDialog);
+            pack.Cell2 = pack.Cell3 = 0;
+            rig.Mall.BuySlot(Slot(pack, false), false);
+            Assert.AreEqual("Buy this for 0 Gold?", rig.LastDialog, "nothing to pay");
         }
     }
 
