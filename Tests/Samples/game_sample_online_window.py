@@ -96,7 +96,11 @@ class Road:
             return
         for point, text in LOGIN_FIELDS:
             type_into(w, point, text, problems)
-        w.tap(LOGIN_START)
+        # Start, again while the page has not answered it (a click the account flow was busy for).
+        w.until(lambda: w.tap(LOGIN_START), lambda: not w.showing("Login") or popup(w), 5)
+        if popup(w) and w.showing("Login"):
+            problems.append("Start after the typed login was answered by a message on the login page; the log: %s" % self.log_tail())
+            return
         if not wait_for(lambda: w.at_home(), gw.PAGE_DEADLINE, 0.2):
             problems.append("Start after the typed login did not lead home; the pages up are %s" % w.up())
             return
