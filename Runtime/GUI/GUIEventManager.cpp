@@ -183,6 +183,9 @@ void GUIEventManager::DispatchEvent(InputEvent& event, bool inputPass)
     }
 
     // Scripts without layout run at once; the walk is over a snapshot, each resolved by its ID.
+    // They cannot stop the dispatch, but a mouse down one of them took is a click on a control:
+    // the layout scripts' walk must not drop the keyboard focus it gave.
+    bool usedWithoutLayout = false;
     std::vector<SInt32>& collected = m_Collected;
     collected.clear();
     if (dialog != NULL)
@@ -206,7 +209,7 @@ void GUIEventManager::DispatchEvent(InputEvent& event, bool inputPass)
             }
             m_CurrentDepth = 1;
             m_KeyboardControlMark = false;
-            RunGUI(*behaviour, event, false, false, false);
+            usedWithoutLayout = RunGUI(*behaviour, event, false, false, false) || usedWithoutLayout;
         }
     }
     if (collected.empty())
@@ -246,7 +249,7 @@ void GUIEventManager::DispatchEvent(InputEvent& event, bool inputPass)
     if (inputPass)
     {
         used = InputPass(event);
-        if (type == InputEvent::kMouseDown && !used)
+        if (type == InputEvent::kMouseDown && !used && !usedWithoutLayout)
             ClearKeyboardControl();
         if (type == InputEvent::kMouseDown || type == InputEvent::kMouseUp)
             m_MouseUsed = m_MouseUsed || used;

@@ -330,7 +330,10 @@ public class AccountFlow : VariantBehaviour
         requestRunning = false;
         if (!string.IsNullOrEmpty(request.error))
         {
-            Log(request.error);
+            // Always said, whatever the debug switch: a refused certificate or a closed port is
+            // otherwise a silent "no connection".
+            Debug.LogWarning(string.Format(CultureInfo.InvariantCulture, "{0}: the account server at {1} did not answer: {2}",
+                                           Who, server.baseAddress, request.error));
             failure(AccountTexts.NetworkFailureKind);
             yield break;
         }

@@ -96,6 +96,10 @@ public class GUIConnectionStateHandler : GUIStateHandler, IPopupListener
                 // The mediator retries a busy refusal by itself.
                 break;
             case 2:
+                GameConnection connection = GameConnection.Instance;
+                Debug.LogWarning("GUIConnectionStateHandler: the game server at " +
+                                 (connection != null && connection.urls != null ? connection.urls.BaseUrl : "(no address)") +
+                                 " did not answer; asking the player to try again");
                 GUIPopupQueue.Post(NewRequest(TagRetry, 6, this, 2));
                 break;
             case 3:

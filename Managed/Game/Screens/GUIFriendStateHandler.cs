@@ -644,7 +644,7 @@ public class GUIFriendStateHandler : GUIListeningStateHandler, IPopupListener
         if (confirmed)
             OnPopupButton(TagShopBuy, 1);
         else
-            Post(this, TagShopBuy, ScreenTexts.Text(16, 54), 1, 1, 2);
+            Post(this, TagShopBuy, ScreenTexts.PurchaseQuestion(FriendShopProduct.Price(cell.data), ScreenTexts.FriendPointsName), 1, 1, 2);
     }
 
     public bool OnPopupButton(string tag, int button)

@@ -134,12 +134,12 @@ public class GUILoginStateHandler : GUIStateHandler, IPopupListener
     public override void OnEnter(object arg)
     {
         LoadAccount();
-        if (GameAssets.OnlineMode)
-            return;
+        // The page shows both groups; online the name group waits for a flow that asks for a name.
+        bool online = GameAssets.OnlineMode;
         if (loginGroup != null)
-            loginGroup.visible = false;
+            loginGroup.visible = online;
         if (nameGroup != null)
-            nameGroup.visible = true;
+            nameGroup.visible = !online;
     }
 
     void Update()

@@ -14,6 +14,8 @@ namespace VornaEngine
         internal static float arrowStepSize = 10f;
         internal static int repeatingScrollerID;
         internal static int keyboardFieldID = -1;
+        // Set by a repaint that copied a field's text from its open keyboard.
+        static bool s_CopiedFromKeyboard;
         private static GUISkin s_Skin;
         private static bool s_Changed;
         private static Color s_Color = Color.white;
@@ -911,8 +913,11 @@ namespace VornaEngine
             bool oldChanged = changed;
             changed = false;
             int id = GUIUtility.GetControlID(FocusType.Keyboard);
+            s_CopiedFromKeyboard = false;
             DoTextField(position, id, shown, false, maxLength, style, password, maskChar);
-            string result = changed ? shown.text : password;
+            // What the open keyboard holds is the password, as a text field's is its text: a field
+            // left by a click elsewhere (no Done key pressed) keeps what was typed.
+            string result = changed || s_CopiedFromKeyboard ? shown.text : password;
             changed = changed || oldChanged;
             return result;
         }
@@ -975,6 +980,7 @@ namespace VornaEngine
                 case EventType.Repaint:
                     if (editor.keyboard != null)
                     {
+                        s_CopiedFromKeyboard = true;
                         content.text = editor.keyboard.text;
                         if (maxLength >= 0 && content.text.Length > maxLength)
                             content.text = content.text.Substring(0, maxLength);

@@ -30,7 +30,7 @@ TEXTS = {
     15: {85: "Choose a server", 86: "Open", 87: "Busy", 88: "Full", 89: "New", 90: "Friend", 91: "Guest", 92: "Ally:",
          93: "Recommended", 94: "Closed", 95: "Testing"},
     16: {0: "Please wait...", 11: "Loading...", 52: "Your stamina is full again.",
-         53: "Your energy is full again.", 54: "Buy this with friend points?",
+         53: "Your energy is full again.", 54: "Buy this for {0}?",
          131: "The purchase failed.", 132: "The request failed.", 137: "No such player.", 138: "Already answered.",
          139: "The friend list is full.", 140: "You are friends now.", 141: "A request is already waiting.",
          142: "The friend request is sent.", 143: "Not a friend.", 144: "The friend is removed.", 145: "The request is refused.",

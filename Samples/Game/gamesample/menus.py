@@ -23,12 +23,15 @@ PICTURES = {
     "StartImage": (180, 84, (230, 180, 40, 255)), "StartImagePressed": (180, 84, (200, 150, 20, 255)),
     "Toggle80x40": (80, 40, (100, 100, 100, 255)), "Toggle80x40On": (80, 40, (90, 200, 90, 255)),
     "Mark": (24, 24, (200, 40, 40, 255)), "MarkOk": (24, 24, (40, 200, 40, 255)),
+    # A registration field's mark: red with the rule the field breaks, green with OK.
+    "RuleMark": (320, 40, (170, 30, 30, 255)), "RuleMarkOk": (320, 40, (30, 120, 50, 255)),
     "Frame": (64, 64, (40, 48, 80, 255)),
     "Shade": (8, 8, (0, 0, 0, 160)),
     "PopupPicture": (200, 100, (250, 230, 120, 255)),
     # A caption's backing, the background's own colour.
     "Caption320x32": (320, 32, (24, 32, 64, 255)), "Caption240x32": (240, 32, (40, 48, 80, 255)),
     "Caption240x40": (240, 40, (40, 48, 80, 255)),
+    "Caption200x40": (200, 40, (24, 32, 64, 255)), "Caption240x40Plain": (240, 40, (24, 32, 64, 255)),
     "Caption80x40": (80, 40, (24, 32, 64, 255)), "Caption120x40": (120, 40, (24, 32, 64, 255)),
 }
 
@@ -71,24 +74,28 @@ class Layout:
             c("Version", 20, 600, 240, 30),
             c("Prompt", 360, 540, 240, 40, ["Prompt"]),
             c("Start", 0, 0, W, H, ["StartArea", "StartImage", "StartImagePressed"])])
+        # One way to make an account: Register opens the form.
         login = self.panel("Login", rect(0, 0, W, H), [
-            c("Label1", 120, 150, 200, 40), self.field("Account", 320, 150),
-            c("Label2", 120, 210, 200, 40), self.field("Password", 320, 210), self.field("Code", 320, 270),
+            c("AccountCaption", 120, 150, 200, 40, ["Caption200x40"]), self.field("Account", 320, 150),
+            c("PasswordCaption", 120, 210, 200, 40, ["Caption200x40"]), self.field("Password", 320, 210),
+            self.field("Code", 320, 270),
             self.widget("Remember", 5, rect(660, 210, 80, 40), self.ref("Toggle80x40", "Toggle80x40On")),
-            b("Start", 380, 340, (200, 60)), b("NewAccount", 160, 420, (200, 60)), b("Register", 380, 420, (200, 60)),
-            b("Web1", 600, 420, (200, 60)), b("Notice", 160, 500, (200, 60)), b("Web2", 600, 500, (200, 60))])
+            b("Start", 380, 340, (200, 60)), b("Notice", 160, 420, (200, 60)), b("Register", 380, 420, (200, 60)),
+            b("Web1", 600, 420, (200, 60)), b("Web2", 600, 500, (200, 60))])
         name = self.panel("Name", rect(0, 0, W, H), [
             c("Caption", 320, 200, 320, 32, ["Caption320x32"]), self.field("Nickname", 320, 240),
             b("Start", 380, 340, (200, 60))])
         menu = self.panel("LoginMenu", rect(0, 0, W, H), [
             b("Options", 820, 560, (120, 48)), b("Info", 680, 560, (120, 48))])
-        marks = ["NicknameMark", "AccountIdMark", "PasswordMark", "RepeatMark", "AddressMark", "AltCodeMark"]
+        # Each field's caption on its left; its mark on its right says the field's rule while the
+        # field breaks it. The code field of the other variant takes the address's row.
         fields = ["Nickname", "AccountId", "Password", "Repeat", "Address", "AltCode"]
         form = []
-        for i, (f, m) in enumerate(zip(fields, marks)):
+        for i, f in enumerate(fields):
             y = 100 + 60 * min(i, 4)
-            form.append(self.field(f, 300, y))
-            form.append(c(m, 640, y + 8, 24, 24, ["Mark", "MarkOk"]))
+            form.append(c(f + "Label", 40, y, 240, 40, ["Caption240x40Plain"]))
+            form.append(self.field(f, 290, y))
+            form.append(c(f + "Mark", 620, y, 320, 40, ["RuleMark", "RuleMarkOk"]))
         form += [b("Submit", 300, 440, (200, 60)), b("Clear", 520, 440, (200, 60)), b("Close", 820, 20, (120, 48))]
         register = self.panel("Register", rect(0, 0, W, H), form)
         return [sound, title, login, name, menu, register], {

@@ -159,6 +159,22 @@ TEST_F(GUIEventManagerTest, ScriptsWithoutLayoutComeFirstAndCannotStopTheDispatc
     EXPECT_EQ((Calls { "P 7 fff", "windows 8", "A 8 ttt", "windows 7", "A 7 ttt" }), s_Calls);
 }
 
+// A text field drawn by a script without layout takes the click that focuses it; a layout script
+// beside it that takes nothing must not drop that focus, and a click nobody takes still does.
+TEST_F(GUIEventManagerTest, AClickTakenByAScriptWithoutLayoutKeepsTheKeyboardControl)
+{
+    Add("A", 0);
+    RecordingBehaviour* plain = Add("P", 5, false);
+    plain->usesType = InputEvent::kMouseDown;
+    Dispatch(MakeEvent(InputEvent::kMouseDown));
+    EXPECT_EQ((Calls { "P 0 fff", "windows 8", "A 8 ttt", "windows 0", "A 0 ttt" }), s_Calls);
+
+    s_Calls.clear();
+    plain->usesType = -1;
+    Dispatch(MakeEvent(InputEvent::kMouseDown));
+    EXPECT_EQ((Calls { "P 0 fff", "windows 8", "A 8 ttt", "windows 0", "A 0 ttt", "clear keyboard control" }), s_Calls);
+}
+
 TEST_F(GUIEventManagerTest, AUsedEventStopsTheWalkAndKeepsTheKeyboardControl)
 {
     RecordingBehaviour* a = Add("A", 0);

@@ -115,7 +115,7 @@ namespace VornaEngineGUIInteractionTests
         }
 
         [Test]
-        public void APasswordFieldShowsItsMaskAndKeepsItsValueUntilDone()
+        public void APasswordFieldShowsItsMaskAndFollowsItsKeyboardChangedWhenDone()
         {
             Harness.Run(m_IDs, EventType.Repaint, Vector2.zero, Password);
             Assert.AreEqual(new[] { "Draw 0 0 100 20 '*******'" }, Harness.Draws.ToArray());
@@ -126,9 +126,12 @@ namespace VornaEngineGUIInteractionTests
             KeyboardControl.Type("9");
             Harness.Draws.Clear();
             Harness.Run(m_IDs, EventType.Repaint, Vector2.zero, Password);
-            Assert.AreEqual("hunter2", m_Password);
+            Assert.AreEqual("hunter29", m_Password, "the typed password, as a text field gives its typed text");
             Assert.IsFalse(m_Changed);
             Assert.AreEqual(new[] { "Draw 0 0 100 20 '********'" }, Harness.Draws.ToArray());
+            // Other events, and the field once its keyboard is gone, keep the value given.
+            Harness.Run(m_IDs, EventType.Layout, Vector2.zero, Password);
+            Assert.AreEqual("hunter29", m_Password);
 
             KeyboardControl.Return();
             Harness.Run(m_IDs, EventType.Repaint, Vector2.zero, Password);

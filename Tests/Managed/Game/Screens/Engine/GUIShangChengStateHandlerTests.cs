@@ -119,7 +119,7 @@ public class GUIShangChengStateHandlerTests
         messages[13] = "Tier raised";
         messages[51] = "{0} x{1}";
         messages[52] = "Refilled";
-        messages[54] = "Buy this?";
+        messages[54] = "Buy this for {0}?";
         messages[55] = "Grant failed";
         messages[60] = "Bad reply";
         messages[58] = "Waiting for the store";
@@ -326,6 +326,19 @@ public class GUIShangChengStateHandlerTests
             Assert.AreEqual("Buy this for 60 Gold?", rig.LastDialog, "a sale without a sale price keeps the base price");
             Assert.AreEqual("S", rig.Mall.pendingBuy.a);
             Assert.AreEqual(90, rig.Data.Manager.currency1, "asking charges nothing");
+
+            // A pack priced in gems is asked in gems, whatever the gold.
+            rig.Data.Manager.currency2 = 50;
+            GameItemmallData.Data pack = Offer("G", 0, 0, false);
+            pack.Cell3 = 5;
+            rig.Mall.BuySlot(Slot(pack, false), false);
+            Assert.AreEqual("Buy this for 5 Gems?", rig.LastDialog);
+            pack.Cell2 = 30;
+            rig.Mall.BuySlot(Slot(pack, false), false);
+            Assert.AreEqual("Buy this for 30 Gold + 5 Gems?", rig.LastDialog);
+            pack.Cell2 = pack.Cell3 = 0;
+            rig.Mall.BuySlot(Slot(pack, false), false);
+            Assert.AreEqual("Buy this for nothing?", rig.LastDialog, "nothing to pay");
         }
     }
 

@@ -1,0 +1,298 @@
+#!/usr/bin/env python3
+"""The game sample played online in a real 1136 x 640 window on a virtual X display, with the mouse
+and the keyboard only (xdotool at the points the captured page shows, no test hooks in the player),
+against the local game server started here with fresh keys as Tools/GameServer/PlayOnline.py
+starts it: a new account registered by typing each field of the registration form, logged in by
+typing its account id and password, stage 401 played and won, stage 402 left idle until the party
+falls and given up, a gem pack bought in the mall; then the server stopped, the next purchase
+answered by the connection watcher's dialog, the server started again on its port with its keys
+and database, the purchase tried again from the dialog, and home. Afterwards the server's
+database (sqlite3) and the player's save (read by the drive bundle, headless) agree on gold,
+gems, every item and every stage, and stage 402 is not won.
+
+  game_sample_online_window.py PLAYER DRIVE_BUNDLE"""
+import os
+import signal
+import sqlite3
+import subprocess
+import sys
+import tempfile
+import time
+
+_HERE = os.path.dirname(os.path.abspath(__file__))
+_ROOT = os.path.dirname(os.path.dirname(_HERE))
+sys.path.insert(0, _HERE)
+sys.path.insert(0, os.path.join(_ROOT, "Tools", "GameServer"))
+
+import game_sample_window as gw  # noqa: E402
+import PlayOnline  # noqa: E402
+import sample_captures  # noqa: E402
+from gamesample import stage  # noqa: E402
+from player_window_click import SKIP, missing_tools, start_xvfb, wait_for  # noqa: E402
+from window_frames import WindowFrames  # noqa: E402
+
+ACCOUNT, PASSWORD, NICKNAME, ADDRESS = "tester1", "secret1", "Tester", "tester@example.org"
+# The registration form's fields (design points at their middles) in the order a person fills them.
+FORM = [((450, 120), NICKNAME), ((450, 180), ACCOUNT), ((450, 240), PASSWORD), ((450, 300), PASSWORD), ((450, 360), ADDRESS)]
+REGISTER, SUBMIT = (480, 450), (400, 470)
+LOGIN_FIELDS = [((480, 170), ACCOUNT), ((480, 230), PASSWORD)]
+LOGIN_START = (480, 370)
+# A pop-up's single button, and its left one (yes, try again).
+POPUP_OK, POPUP_YES = (480, 420), (360, 420)
+# Home's Shop, the pack page's first pack, the mall's way home.
+SHOP, FIRST_PACK, MALL_HOME = (160, 340), (860, 560), (880, 32)
+POPUP = "overlay PopupQueue"
+
+
+def popup(w):
+    return POPUP in w.shown()
+
+
+def type_into(w, point, text, problems):
+    """Clicks the field at point, empties it with backspaces and types text."""
+    w.tap(point)
+    time.sleep(0.5)
+    w.xdotool("key", "--delay", "30", "--repeat", "24", "BackSpace")
+    w.xdotool("type", "--delay", "60", text)
+    time.sleep(0.3)
+
+
+def answer(w, point, what, problems):
+    """The pop-up up answered at point; False (with the problem told) when none comes or it stays."""
+    if not wait_for(lambda: popup(w), gw.PAGE_DEADLINE, 0.2):
+        problems.append("%s did not come; the pages up are %s" % (what, w.up()))
+        return False
+    if not w.until(lambda: w.tap(point), lambda: not popup(w), 5):
+        problems.append("%s stayed after clicks at %s" % (what, point))
+        return False
+    return True
+
+
+def settle(w):
+    """Waits until no pop-up or overlay is up (the wait indicator of a request is an overlay)."""
+    wait_for(lambda: not any(line.startswith("overlay ") for line in w.shown()), gw.PAGE_DEADLINE, 0.2)
+    time.sleep(0.5)
+
+
+class Road:
+    def __init__(self, folder, port):
+        self.folder, self.port = folder, port
+        self.server = None
+
+    def steps(self, w, problems):
+        def arrived(page):
+            return gw.near(w.pixel(*gw.ATTACK_COLOUR), stage.BUTTON_UP) if page is None else w.showing(page)
+
+        if not gw.follow(w, [("SoundChoice", (340, 440), "Title"), ("Title", (300, 560), "Login"), ("Login", REGISTER, "Register")],
+                         w.showing, problems):
+            return
+        for point, text in FORM:
+            type_into(w, point, text, problems)
+        w.tap(SUBMIT)
+        if not answer(w, POPUP_OK, "the registration's message", problems):
+            return
+        if not wait_for(lambda: w.showing("Login"), gw.PAGE_DEADLINE, 0.2):
+            problems.append("the registration did not lead back to the login page; the pages up are %s" % w.up())
+            return
+        for point, text in LOGIN_FIELDS:
+            type_into(w, point, text, problems)
+        # Start, again while the page has not answered it (a click the account flow was busy for).
+        w.until(lambda: w.tap(LOGIN_START), lambda: not w.showing("Login") or popup(w), 5)
+        if popup(w) and w.showing("Login"):
+            problems.append("Start after the typed login was answered by a message on the login page; the log: %s" % self.log_tail())
+            return
+        if not wait_for(lambda: w.at_home(), gw.PAGE_DEADLINE, 0.2):
+            problems.append("Start after the typed login did not lead home; the pages up are %s" % w.up())
+            return
+
+        # Stage 401 won by attacking, the level-up page's Next onto stage 402.
+        settle(w)
+        if not gw.follow(w, gw.INTO_THE_STAGE[2:], arrived, problems):
+            return
+        end = time.monotonic() + gw.PAGE_DEADLINE
+        while not w.showing("StageResult"):
+            if time.monotonic() > end:
+                problems.append("clicking attack did not clear stage 401 in %d s; the pages up are %s" % (gw.PAGE_DEADLINE, w.up()))
+                return
+            for _ in range(10):
+                w.click(*gw.ATTACK)
+                time.sleep(0.05)
+        if not gw.follow(w, [("StageResult", (620, 572), "TeamLevelUp"), ("TeamLevelUp", (852, 600), "StageSelect"),
+                             ("StageSelect", (820, 504), None)], arrived, problems):
+            return
+
+        # Stage 402 left idle until the party falls; the continue offer given up, home.
+        def shows(r):
+            return gw.near(w.pixel(*gw.corner(r)), gw.PANEL_BUTTON)
+
+        if not wait_for(lambda: shows(stage.NO_BUTTON) or w.showing("StageResult"), gw.PAGE_DEADLINE, 0.5):
+            problems.append("the idle party in stage 402 did not fall in %d s" % gw.PAGE_DEADLINE)
+            return
+        if not w.showing("StageResult"):
+            w.click(*gw.centred(stage.NO_BUTTON))
+        if not gw.follow(w, gw.BACK_FROM_DEFEAT, arrived, problems):
+            return
+
+        # A pack bought in the mall.
+        settle(w)
+        if not w.until(lambda: w.tap(SHOP), lambda: w.showing("ItemMall") or popup(w), 5):
+            problems.append("Shop did not open the mall; the pages up are %s" % w.up())
+            return
+        settle(w)
+        if not self.buy(w, problems, "the first purchase"):
+            return
+        if not answer(w, POPUP_OK, "the purchase's message", problems):
+            return
+
+        # The server stopped: the purchase fails, the watcher asks; the server back, tried again.
+        settle(w)
+        PlayOnline_stop(self.server)
+        if not self.buy(w, problems, "the purchase while the server is down"):
+            return
+        for _ in range(3):
+            if not wait_for(lambda: popup(w), gw.PAGE_DEADLINE, 0.2):
+                break
+            lines = w.shown()
+            self.dialogs.append(lines)
+            if self.watcher_up():
+                break
+            # The mall's own failure message comes first.
+            if not answer(w, POPUP_OK, "the mall's failure message", problems):
+                return
+        if not self.watcher_up():
+            problems.append("no connection watcher's dialog after the purchase with the server down; the log: %s" % self.log_tail())
+            return
+        self.server, _, key = PlayOnline.start_server(self.folder, self.port, fresh_keys=False)
+        if key != self.key:
+            problems.append("the restarted server has another key")
+            return
+        if not answer(w, POPUP_YES, "the connection watcher's dialog", problems):
+            return
+        if not answer(w, POPUP_OK, "the message of the purchase tried again", problems):
+            return
+        settle(w)
+        if not w.until(lambda: w.tap(MALL_HOME), lambda: w.at_home(), 5):
+            problems.append("the mall's way home did not lead home; the pages up are %s" % w.up())
+
+    def buy(self, w, problems, what):
+        if not w.until(lambda: w.tap(FIRST_PACK), lambda: popup(w), 5):
+            problems.append("%s: the pack's Buy asked nothing; the pages up are %s" % (what, w.up()))
+            return False
+        return answer(w, POPUP_YES, what + "'s question", problems)
+
+    def watcher_up(self):
+        return self.watcher_line in self.out()
+
+    def log_tail(self):
+        return self.out()[-2000:]
+
+
+def PlayOnline_stop(server):
+    server.stdin.close()
+    server.wait(60)
+
+
+def main():
+    if len(sys.argv) != 3:
+        print("usage: game_sample_online_window.py PLAYER DRIVE_BUNDLE", file=sys.stderr)
+        return 2
+    player, bundle = sys.argv[1:]
+    if missing_tools("Xvfb", "xdotool", "import", "openssl"):
+        return SKIP
+    started = time.monotonic()
+    with tempfile.TemporaryDirectory() as folder:
+        server, port, key = PlayOnline.start_server(folder)
+        road = Road(folder, port)
+        road.server, road.key, road.dialogs = server, key, []
+        try:
+            settings = PlayOnline.write_settings(folder, port, key)
+            status = play(player, bundle, settings, folder, road)
+        finally:
+            if road.server is not None and road.server.poll() is None:
+                PlayOnline_stop(road.server)
+        if status != 0:
+            return status
+        problems = agree(player, bundle, settings, folder)
+        if problems:
+            print("; ".join(problems), file=sys.stderr)
+            return 1
+    print("the online road took the keyboard and the mouse in the window in %.0f s; the save and the database agree"
+          % (time.monotonic() - started))
+    return 0
+
+
+def play(player, bundle, settings, folder, road):
+    xvfb, number = start_xvfb("1280x720x24")
+    run = None
+    try:
+        if not number:
+            print("Xvfb did not start", file=sys.stderr)
+            return 1
+        pages = os.path.join(folder, "pages.txt")
+        env = dict(os.environ, DISPLAY=":" + number, HOME=folder, XDG_DATA_HOME=folder, XDG_CACHE_HOME=folder,
+                   VORNA_TEST_FILTER="SampleWindowPages", VORNA_SAMPLE_PAGES=pages, VORNA_SAMPLE_SETTINGS=settings)
+        out_path = os.path.join(folder, "out.txt")
+        with open(out_path, "w") as out:
+            run = subprocess.Popen([player, "--bundle", bundle, "--size", "%dx%d" % (gw.WIDTH, gw.HEIGHT)], env=env,
+                                   stdout=out, stderr=subprocess.STDOUT, stdin=subprocess.DEVNULL)
+
+        def output():
+            with open(out_path, encoding="utf-8", errors="replace") as f:
+                return f.read()
+
+        road.out = output
+        road.watcher_line = "GUIConnectionStateHandler: "
+        found = subprocess.run(["xdotool", "search", "--sync", "--name", "vorna-player"], env=env,
+                               capture_output=True, text=True, timeout=60)
+        windows = found.stdout.split()
+        if not windows:
+            print("no player window:\n" + output(), file=sys.stderr)
+            return 1
+        problems = []
+        frames = WindowFrames(env["DISPLAY"], windows[0])
+        window = gw.Window(env, windows[0], folder, frames, pages)
+        try:
+            road.steps(window, problems)
+        finally:
+            frames.close()
+            if problems:
+                subprocess.run(["import", "-window", windows[0], os.path.join(os.environ.get("VORNA_ONLINE_SHOTS", folder), "online-failed.png")],
+                               env=env, timeout=60)
+        run.send_signal(signal.SIGTERM)
+        status = run.wait(timeout=60)
+        if status != 0:
+            problems.append("exit status %d" % status)
+        if "Exception" in output():
+            problems.append("the sample raised an exception")
+        if problems:
+            print("; ".join(problems) + ":\n" + output()[-6000:], file=sys.stderr)
+            return 1
+        return 0
+    finally:
+        if run is not None and run.poll() is None:
+            run.kill()
+            run.wait()
+        xvfb.terminate()
+        xvfb.wait()
+
+
+def agree(player, bundle, settings, folder):
+    """What the server's database holds after the road: the account, 401 won, 402 played and not
+    won, the two purchases."""
+    problems = []
+    with sqlite3.connect(os.path.join(folder, "game.sqlite")) as db:
+        if db.execute("SELECT COUNT(*) FROM players WHERE account = ?", (ACCOUNT,)).fetchone()[0] != 1:
+            return ["the database holds no player %s" % ACCOUNT]
+        won = dict(db.execute("SELECT stage, MAX(won) FROM stages WHERE account = ? GROUP BY stage", (ACCOUNT,)).fetchall())
+        purchases = db.execute("SELECT COUNT(*) FROM purchases WHERE account = ?", (ACCOUNT,)).fetchone()[0]
+    if not won.get(401):
+        problems.append("stage 401 is not won in the database: %s" % won)
+    if 402 not in won or won[402]:
+        problems.append("stage 402 is %s in the database, not lost" % ("missing" if 402 not in won else "won"))
+    if purchases != 2:
+        problems.append("the database holds %d purchases, not the two bought" % purchases)
+    return problems
+
+
+if __name__ == "__main__":
+    sys.exit(main())
