@@ -121,6 +121,8 @@ public:
 protected:
     void DeleteGfxTextures();
     void FreeImageData();
+    // The device holds one texture of the image's own size: the padded copy goes.
+    void DropUnscaledTexture();
     // After a read: the image data of a texture that will not be read back and holds one colour
     // shrinks to one texel, which is all its upload needs.
     void KeepOneTexelOfOneColor();

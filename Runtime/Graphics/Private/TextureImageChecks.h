@@ -1,0 +1,22 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "Runtime/Math/Color.h"
+
+// What a texture's image holds, read once after it is loaded.
+namespace TextureImageChecks
+{
+bool FirstLevelOpaque(const uint8_t* data, int format, int width, int height);
+// The colour of a texel as the device samples it; false for formats read otherwise.
+bool TexelColor(const uint8_t* texel, int format, ColorRGBA32& color);
+// The first level's counts of texels with alpha above 0 below and left of each corner; empty for
+// large textures and formats without alpha.
+std::vector<uint16_t> MakeClearMap(const uint8_t* data, int format, int width, int height);
+// Whether every texel of the levels holds the same colour.
+bool LevelsOfOneColor(const uint8_t* data, int format, int width, int height, int levels, ColorRGBA32& color);
+// Whether the first and the last column of the image hold the same texels, and so do its first
+// and its last row.
+bool OppositeEdgesEqual(const uint8_t* data, int bpp, int width, int height);
+} // namespace TextureImageChecks

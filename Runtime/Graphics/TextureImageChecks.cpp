@@ -1,0 +1,93 @@
+#include "Runtime/Graphics/Private/TextureImageChecks.h"
+
+#include <string.h>
+
+#include "Runtime/GfxDevice/Types/TextureFormat.h"
+
+namespace TextureImageChecks
+{
+bool FirstLevelOpaque(const uint8_t* data, int format, int width, int height)
+{
+    int alphaAt;
+    switch (format)
+    {
+    case kTexFormatRGB24:
+    case kTexFormatRGB24Alt:
+    case kTexFormatRGB565:
+        return true;
+    case kTexFormatARGB32: alphaAt = 0; break;
+    case kTexFormatRGBA32: alphaAt = 3; break;
+    default: return false;
+    }
+    const size_t texels = (size_t)width * (size_t)height;
+    for (size_t i = 0; i < texels; i++)
+        if (data[4 * i + alphaAt] != 255)
+            return false;
+    return true;
+}
+
+// The colour of a texel as the device samples it; false for formats read otherwise.
+bool TexelColor(const uint8_t* texel, int format, ColorRGBA32& color)
+{
+    switch (format)
+    {
+    case kTexFormatRGBA32: color = ColorRGBA32(texel[0], texel[1], texel[2], texel[3]); return true;
+    case kTexFormatARGB32: color = ColorRGBA32(texel[1], texel[2], texel[3], texel[0]); return true;
+    case kTexFormatBGRA32: color = ColorRGBA32(texel[2], texel[1], texel[0], texel[3]); return true;
+    case kTexFormatRGB24: color = ColorRGBA32(texel[0], texel[1], texel[2], 255); return true;
+    default: return false;
+    }
+}
+
+// The first level's counts of texels with alpha above 0 below and left of each corner; empty for
+// large textures and formats without alpha.
+std::vector<uint16_t> MakeClearMap(const uint8_t* data, int format, int width, int height)
+{
+    int alphaAt;
+    switch (format)
+    {
+    case kTexFormatARGB32: alphaAt = 0; break;
+    case kTexFormatRGBA32:
+    case kTexFormatBGRA32: alphaAt = 3; break;
+    default: return std::vector<uint16_t>();
+    }
+    if (data == nullptr || width <= 0 || height <= 0 || width * height > Texture2D::kClearMapTexels)
+        return std::vector<uint16_t>();
+    const int stride = width + 1;
+    std::vector<uint16_t> map((size_t)stride * (height + 1), 0);
+    for (int y = 0; y < height; y++)
+        for (int x = 0; x < width; x++)
+            map[(y + 1) * stride + x + 1] = uint16_t((data[4 * (y * width + x) + alphaAt] != 0) + map[y * stride + x + 1] + map[(y + 1) * stride + x] -
+                                                     map[y * stride + x]);
+    return map;
+}
+
+// Whether every texel of the levels holds the same colour.
+bool LevelsOfOneColor(const uint8_t* data, int format, int width, int height, int levels, ColorRGBA32& color)
+{
+    const int bpp = GetBytesPerPixel(format);
+    if (data == nullptr || bpp <= 0 || !TexelColor(data, format, color))
+        return false;
+    size_t bytes = 0;
+    for (int level = 0; level < levels; level++)
+        bytes += (size_t)ComputeImageSize(MipSize(width, level), MipSize(height, level), format);
+    for (size_t at = bpp; at < bytes; at += bpp)
+        if (memcmp(data + at, data, bpp) != 0)
+            return false;
+    return true;
+}
+// Whether the first and the last column of the image hold the same texels, and so do its first
+// and its last row.
+bool OppositeEdgesEqual(const uint8_t* data, int bpp, int width, int height)
+{
+    if (data == nullptr || bpp <= 0)
+        return false;
+    const size_t row = (size_t)width * bpp;
+    if (memcmp(data, data + (size_t)(height - 1) * row, row) != 0)
+        return false;
+    for (int y = 0; y < height; y++)
+        if (memcmp(data + y * row, data + y * row + (size_t)(width - 1) * bpp, bpp) != 0)
+            return false;
+    return true;
+}
+} // namespace TextureImageChecks
