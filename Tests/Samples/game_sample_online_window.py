@@ -229,12 +229,8 @@ def play(player, bundle, settings, folder, road):
             print("Xvfb did not start", file=sys.stderr)
             return 1
         pages = os.path.join(folder, "pages.txt")
-        env = dict(os.environ, DISPLAY=":" + number, HOME=folder, XDG_DATA_HOME=folder, XDG_CACHE_HOME=folder,
-                   VORNA_TEST_FILTER="SampleWindowPages", VORNA_SAMPLE_PAGES=pages, VORNA_SAMPLE_SETTINGS=settings)
         out_path = os.path.join(folder, "out.txt")
-        with open(out_path, "w") as out:
-            run = subprocess.Popen([player, "--bundle", bundle, "--size", "%dx%d" % (gw.WIDTH, gw.HEIGHT)], env=env,
-                                   stdout=out, stderr=subprocess.STDOUT, stdin=subprocess.DEVNULL)
+        run, env, window_id = gw.start_player(player, bundle, settings, folder, number)
 
         def output():
             with open(out_path, encoding="utf-8", errors="replace") as f:
@@ -242,21 +238,18 @@ def play(player, bundle, settings, folder, road):
 
         road.out = output
         road.watcher_line = "GUIConnectionStateHandler: "
-        found = subprocess.run(["xdotool", "search", "--sync", "--name", "vorna-player"], env=env,
-                               capture_output=True, text=True, timeout=60)
-        windows = found.stdout.split()
-        if not windows:
+        if window_id is None:
             print("no player window:\n" + output(), file=sys.stderr)
             return 1
         problems = []
-        frames = WindowFrames(env["DISPLAY"], windows[0])
-        window = gw.Window(env, windows[0], folder, frames, pages)
+        frames = WindowFrames(env["DISPLAY"], window_id)
+        window = gw.Window(env, window_id, folder, frames, pages)
         try:
             road.steps(window, problems)
         finally:
             frames.close()
             if problems:
-                subprocess.run(["import", "-window", windows[0], os.path.join(os.environ.get("VORNA_ONLINE_SHOTS", folder), "online-failed.png")],
+                subprocess.run(["import", "-window", window_id, os.path.join(os.environ.get("VORNA_ONLINE_SHOTS", folder), "online-failed.png")],
                                env=env, timeout=60)
         run.send_signal(signal.SIGTERM)
         status = run.wait(timeout=60)
