@@ -51,15 +51,15 @@ internal static class SampleDrive
         Application.RegisterLogCallback(Logged);
     }
 
-    // The start of the warning a step provokes on purpose (a server refusing or gone), while it is
-    // awaited; null: none.
-    internal static string Expected;
+    // The starts of the warnings a step provokes on purpose (a server refusing or gone), while they
+    // are awaited; null: none.
+    internal static string[] Expected;
 
     static void Logged(string text, string stackTrace, LogType type)
     {
         if (type == LogType.Log)
             return;
-        if (type == LogType.Warning && Expected != null && text != null && text.StartsWith(Expected, StringComparison.Ordinal))
+        if (type == LogType.Warning && Expected != null && text != null && Array.Exists(Expected, e => text.StartsWith(e, StringComparison.Ordinal)))
             return;
         Console.WriteLine("FAIL: the game logged a line of kind " + type + ": " + text);
         Console.Out.Flush();

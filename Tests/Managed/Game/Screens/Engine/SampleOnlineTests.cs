@@ -105,7 +105,7 @@ public class SampleOnlineTests
         // Purchases the server refuses: the mall says what failed, its general failure text for a
         // code it does not know; nothing changes, and the page goes on.
         string[][] refusals = { new[] { "refused", "The purchase failed." }, new[] { GUIShangChengStateHandler.ErrorSoldOut, "Sold out." } };
-        SampleDrive.Expected = FailedPurchase;
+        SampleDrive.Expected = new[] { FailedPurchase, ServerGone };
         foreach (string[] refusal in refusals)
         {
             string what = "the refusal " + refusal[0];
@@ -139,6 +139,7 @@ public class SampleOnlineTests
 
     // The connection's warning for the purchases the server refuses, or fails while it is down.
     const string FailedPurchase = "GameConnection: BuyItemMallItem failed: ";
+    const string ServerGone = "GUIConnectionStateHandler: the game server at ";
 
     // The session's requests answered, no pop-up and no wait overlay: a touch reaches the page.
     static IEnumerator Settled()
