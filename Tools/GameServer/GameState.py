@@ -529,11 +529,19 @@ class Game:
     # ---- other players ----
 
     def ranking(self, values):
-        rows = self.db.execute("SELECT a.name, substr(a.nickname, 1, 10), p.gold, COALESCE(SUM(s.won), 0) AS cleared FROM accounts a"
+        rows = self.db.execute("SELECT a.name, a.player, substr(a.nickname, 1, 10), p.gold, COALESCE(SUM(s.won), 0) AS cleared FROM accounts a"
                                " JOIN players p ON p.account = a.name LEFT JOIN stages s ON s.account = a.name"
                                " GROUP BY a.name ORDER BY cleared DESC, a.player LIMIT 50").fetchall()
-        return {"M8": [["h"]] + [[str(n), nickname, str(cleared), str(gold), "0", "0"]
-                                 for n, (_, nickname, gold, cleared) in enumerate(rows, 1)], "M9": [["h"]]}
+        # After the header the player's own row (its rank, 0 when outside the list), then one row a
+        # player by its player id, as the ranking page reads them.
+        own = next(([str(n), nickname, str(cleared), str(gold), "0", "0"]
+                    for n, (name, _, nickname, gold, cleared) in enumerate(rows, 1) if name == self.account), None)
+        if own is None:
+            mine = self.db.execute("SELECT substr(a.nickname, 1, 10), p.gold, (SELECT COALESCE(SUM(won), 0) FROM stages WHERE account = a.name)"
+                                   " FROM accounts a JOIN players p ON p.account = a.name WHERE a.name = ?", (self.account,)).fetchone()
+            own = ["0", mine[0], str(mine[2]), str(mine[1]), "0", "0"] if mine else ["0", "", "0", "0", "0", "0"]
+        return {"M8": [["h"], own] + [[str(player), nickname, str(cleared), str(gold), "0", "0"]
+                                      for _, player, nickname, gold, cleared in rows], "M9": [["h"]]}
 
     def friend_lists(self, values):
         rows = self.db.execute("SELECT a.player, substr(a.nickname, 1, 10), (SELECT COUNT(*) FROM stages s WHERE s.account = a.name AND s.won > 0)"

@@ -267,7 +267,9 @@ class GameStateTests(unittest.TestCase):
         self.assertEqual(["Tester"], [row[2] for row in other.send("Login", clientTag="t", clientNumber=1, a=0)["M6"][1:]])
         self.assertEqual("NG", tester.send("SendPlayerAction", playerId="p" + mine["M1"]["M58"])["status"], "not oneself")
         ranking = other.send("LoadRanking", a="")["M8"][1:]
-        self.assertEqual([["1", "Tester", "1"], ["2", "Other", "0"]], [row[:3] for row in ranking])
+        self.assertEqual(["2", "Other", "0"], ranking[0][:3], "the own row first, with its rank")
+        self.assertEqual([[mine["M1"]["M58"], "Tester", "1"], [theirs["M1"]["M58"], "Other", "0"]], [row[:3] for row in ranking[1:]],
+                         "then each player by its id")
         tester.send("UndoPlayerAction", playerId="p" + theirs["M1"]["M58"])
         self.assertEqual([["h"]], other.send("LoadPlayerListA")["M53"])
 
@@ -562,7 +564,7 @@ class GameStateTests(unittest.TestCase):
         body = tester.call("/p2", tester.fields(self.protocol.by_name["LoadRanking"], {"a": ""}))
         self.assertLess(len(body.encode("utf-8")), 64 << 10, "a ranking of at most 50 rows of short names")
         rows = self.document(body)["M8"][1:]
-        self.assertEqual(50, len(rows))
+        self.assertEqual(51, len(rows), "the own row and 50 players")
         self.assertTrue(all(len(row[1]) <= GameState.NICKNAME_BYTES for row in rows), "each name cut as lists show it")
 
 
