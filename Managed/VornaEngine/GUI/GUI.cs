@@ -14,8 +14,6 @@ namespace VornaEngine
         internal static float arrowStepSize = 10f;
         internal static int repeatingScrollerID;
         internal static int keyboardFieldID = -1;
-        // Set by a repaint that copied a field's text from its open keyboard.
-        static bool s_CopiedFromKeyboard;
         private static GUISkin s_Skin;
         private static bool s_Changed;
         private static Color s_Color = Color.white;
@@ -913,11 +911,10 @@ namespace VornaEngine
             bool oldChanged = changed;
             changed = false;
             int id = GUIUtility.GetControlID(FocusType.Keyboard);
-            s_CopiedFromKeyboard = false;
-            DoTextField(position, id, shown, false, maxLength, style, password, maskChar);
+            bool tookKeyboardText = DoTextField(position, id, shown, false, maxLength, style, password, maskChar);
             // What the open keyboard holds is the password, as a text field's is its text: a field
             // left by a click elsewhere (no Done key pressed) keeps what was typed.
-            string result = changed || s_CopiedFromKeyboard ? shown.text : password;
+            string result = changed || tookKeyboardText ? shown.text : password;
             changed = changed || oldChanged;
             return result;
         }
@@ -941,8 +938,9 @@ namespace VornaEngine
         }
 
         // A secure text goes to the keyboard; the field itself only ever draws its mask.
-        static void DoTextField(Rect position, int id, GUIContent content, bool multiline, int maxLength, GUIStyle style, string secureText, char maskChar)
+        static bool DoTextField(Rect position, int id, GUIContent content, bool multiline, int maxLength, GUIStyle style, string secureText, char maskChar)
         {
+            bool tookKeyboardText = false;
             if (maxLength >= 0 && content.text.Length > maxLength)
                 content.text = content.text.Substring(0, maxLength);
             GUIUtility.CheckOnGUI();
@@ -980,7 +978,7 @@ namespace VornaEngine
                 case EventType.Repaint:
                     if (editor.keyboard != null)
                     {
-                        s_CopiedFromKeyboard = true;
+                        tookKeyboardText = true;
                         content.text = editor.keyboard.text;
                         if (maxLength >= 0 && content.text.Length > maxLength)
                             content.text = content.text.Substring(0, maxLength);
@@ -1005,6 +1003,7 @@ namespace VornaEngine
                         style.DrawCursor(position, shown, id, Mathf.Min(editor.keyboard.caret, shown.text.Length));
                     break;
             }
+            return tookKeyboardText;
         }
 
         /// <summary>Names the next control, for FocusControl and GetNameOfFocusedControl.</summary>
