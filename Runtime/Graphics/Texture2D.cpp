@@ -41,10 +41,7 @@ int NextPowerOfTwo(int value)
     return (int)(v + 1);
 }
 
-int MipSize(int size, int level)
-{
-    return std::max(size >> std::min(level, 31), 1);
-}
+using TextureImageChecks::MipSize;
 
 // What one image of the size, format and mip flag takes; -1 for sizes or formats storage refuses.
 int64_t RequiredImageSize(int width, int height, int format, bool mipMap)

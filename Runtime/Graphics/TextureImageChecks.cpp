@@ -3,6 +3,7 @@
 #include <string.h>
 
 #include "Runtime/GfxDevice/Types/TextureFormat.h"
+#include "Runtime/Graphics/Texture2D.h"
 
 namespace TextureImageChecks
 {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <vector>
 
@@ -8,6 +9,12 @@
 // What a texture's image holds, read once after it is loaded.
 namespace TextureImageChecks
 {
+// The side of mip level `level` of a side of `size` texels.
+inline int MipSize(int size, int level)
+{
+    return std::max(size >> std::min(level, 31), 1);
+}
+
 bool FirstLevelOpaque(const uint8_t* data, int format, int width, int height);
 // The colour of a texel as the device samples it; false for formats read otherwise.
 bool TexelColor(const uint8_t* texel, int format, ColorRGBA32& color);
