@@ -398,28 +398,29 @@ public partial class Unit : MonoBehaviour, IAttacker, IAttacked, IUnitDressing, 
         return Side;
     }
 
-    // Mode 0x20 compares the sides alone; other modes match the relation of the asker to this unit.
+    // Mode HostileSide alone compares the sides; other modes match the relation of the asker to this unit.
     public bool IsHostileTo(IAttacker attacker, int side, int mode)
     {
-        if (mode == 0x20)
+        TargetRelation wanted = (TargetRelation)mode;
+        if (wanted == TargetRelation.HostileSide)
             return IsHostile(Side, side);
-        if (mode == 0)
+        if (wanted == TargetRelation.None)
             return false;
-        if (mode == 0xFF)
+        if (wanted == TargetRelation.Any)
             return true;
         Unit asker = attacker as Unit;
-        int relation;
+        TargetRelation relation;
         if (asker != null && ReferenceEquals(asker, this))
-            relation = 0x01;
+            relation = TargetRelation.Self;
         else if (asker != null && group != null && ReferenceEquals(asker.group, group))
-            relation = 0x02;
+            relation = TargetRelation.SameGroup;
         else if (side == Side)
-            relation = 0x04;
+            relation = TargetRelation.SameSide;
         else if (!IsHostile(side, Side))
-            relation = 0x08;
+            relation = TargetRelation.AlliedSide;
         else
-            relation = 0x20;
-        return (mode & relation) != 0;
+            relation = TargetRelation.HostileSide;
+        return (wanted & relation) != 0;
     }
 
     // ---- the action states

@@ -174,7 +174,7 @@ public class UnitCombat
 
     public IAttacked FindNearestTargetInArea(Vector3 box, Vector3 sector, bool targetsDead, int relation)
     {
-        if (relation == 1)
+        if (relation == (int)TargetRelation.Self)
             return unit;
         IAttacked best = null;
         float bestSq = 0;

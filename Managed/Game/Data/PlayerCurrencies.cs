@@ -11,43 +11,41 @@ public class PlayerCurrencies
         this.player = player;
     }
 
-    // The currency kinds: 1 currency1, 2 currency2, 3 storedCurrency, 4 pointsA, 5 pointsB, 6 experience.
-
     public int GetCurrency(int kind)
     {
-        switch (kind)
+        switch ((CurrencyKind)kind)
         {
-            case 1: return player.currency1;
-            case 2: return player.currency2;
-            case 3: return player.storedCurrency;
-            case 4: return player.pointsA;
-            case 5: return player.pointsB;
-            case 6: return player.experience;
+            case CurrencyKind.Currency1: return player.currency1;
+            case CurrencyKind.Currency2: return player.currency2;
+            case CurrencyKind.Stored: return player.storedCurrency;
+            case CurrencyKind.PointsA: return player.pointsA;
+            case CurrencyKind.PointsB: return player.pointsB;
+            case CurrencyKind.Experience: return player.experience;
         }
         return 0;
     }
 
     public void AddCurrency(int kind, int amount)
     {
-        switch (kind)
+        switch ((CurrencyKind)kind)
         {
-            case 1: player.currency1 += amount; break;
-            case 2: player.currency2 += amount; break;
-            case 3: player.storedCurrency = Math.Min(player.storedCurrency + amount, GetStoreCapacity()); break;
-            case 4: player.pointsA = Math.Min(player.pointsA + amount, GetPointsACap()); break;
-            case 5: player.pointsB = Math.Min(player.pointsB + amount, GetPointsBCap()); break;
-            case 6: AddExperience(amount); break;
+            case CurrencyKind.Currency1: player.currency1 += amount; break;
+            case CurrencyKind.Currency2: player.currency2 += amount; break;
+            case CurrencyKind.Stored: player.storedCurrency = Math.Min(player.storedCurrency + amount, GetStoreCapacity()); break;
+            case CurrencyKind.PointsA: player.pointsA = Math.Min(player.pointsA + amount, GetPointsACap()); break;
+            case CurrencyKind.PointsB: player.pointsB = Math.Min(player.pointsB + amount, GetPointsBCap()); break;
+            case CurrencyKind.Experience: AddExperience(amount); break;
         }
     }
 
     public void SpendCurrency(int kind, int amount)
     {
-        switch (kind)
+        switch ((CurrencyKind)kind)
         {
-            case 1: player.currency1 = Math.Max(player.currency1 - amount, 0); break;
-            case 2: player.currency2 = Math.Max(player.currency2 - amount, 0); break;
-            case 4: player.pointsA = Math.Max(player.pointsA - amount, 0); break;
-            case 5: player.pointsB = Math.Max(player.pointsB - amount, 0); break;
+            case CurrencyKind.Currency1: player.currency1 = Math.Max(player.currency1 - amount, 0); break;
+            case CurrencyKind.Currency2: player.currency2 = Math.Max(player.currency2 - amount, 0); break;
+            case CurrencyKind.PointsA: player.pointsA = Math.Max(player.pointsA - amount, 0); break;
+            case CurrencyKind.PointsB: player.pointsB = Math.Max(player.pointsB - amount, 0); break;
         }
     }
 

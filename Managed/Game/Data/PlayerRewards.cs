@@ -36,7 +36,7 @@ public class PlayerRewards
 
     static bool IsCurrencyKind(int kind)
     {
-        return kind >= 1 && kind <= 6;
+        return kind >= (int)CurrencyKind.Currency1 && kind <= (int)CurrencyKind.Experience;
     }
 
     public LoadoutSlot BindReward(IRewardDescription description, RewardSlot slot)
@@ -60,7 +60,7 @@ public class PlayerRewards
 
     void AddRewardSet(int stored, int newStoreLevel, int exp, int c1, int c2, int pA, int pB)
     {
-        player.AddCurrency(3, stored);
+        player.AddCurrency((int)CurrencyKind.Stored, stored);
         if (newStoreLevel > player.storeLevel)
             player.storeLevel = newStoreLevel;
         player.AddExperience(exp);

@@ -167,19 +167,19 @@ public class PlayerStages
 
     void PayCosts(StageDataTable entry, int currency1Cost)
     {
-        Pay(ref player.currency1, currency1Cost, 1, entry);
-        Pay(ref player.currency2, entry.costCurrency2, 2, entry);
-        Pay(ref player.pointsA, entry.costPointsA, 4, entry);
-        Pay(ref player.pointsB, entry.costPointsB, 5, entry);
+        Pay(ref player.currency1, currency1Cost, CurrencyKind.Currency1, entry);
+        Pay(ref player.currency2, entry.costCurrency2, CurrencyKind.Currency2, entry);
+        Pay(ref player.pointsA, entry.costPointsA, CurrencyKind.PointsA, entry);
+        Pay(ref player.pointsB, entry.costPointsB, CurrencyKind.PointsB, entry);
     }
 
-    static void Pay(ref int balance, int cost, int kind, StageDataTable entry)
+    static void Pay(ref int balance, int cost, CurrencyKind kind, StageDataTable entry)
     {
         balance -= cost;
         if (balance >= 0)
             return;
         balance = 0;
-        Debug.LogWarning(string.Format(CultureInfo.InvariantCulture, GameDataTexts.PayCostShort, entry.stageId, kind));
+        Debug.LogWarning(string.Format(CultureInfo.InvariantCulture, GameDataTexts.PayCostShort, entry.stageId, (int)kind));
     }
 
     public StageDataTable FindLastPlayedStage(int group, bool includeSpecial)
