@@ -6,7 +6,7 @@
 # VORNA_CLEAN_DATA=1 in the environment: the run starts without persistent data.
 # VORNA_PLAYER_ARGS in the environment: more player options (for instance --size WxH).
 # VORNA_RUN_AS_USER=name in the environment: a run by root plays as that normal user (made when
-# missing) with a home folder of its own. VORNA_ADDRESS_SPACE_CAP=bytes: under that address-space limit.
+# missing) with a home folder of its own. VORNA_ADDRESS_SPACE_HEADROOM=bytes: under an address-space limit (below).
 if("$ENV{VORNA_CLEAN_DATA}" STREQUAL "1" AND NOT "$ENV{XDG_DATA_HOME}" STREQUAL "")
   file(REMOVE_RECURSE "$ENV{XDG_DATA_HOME}")
 endif()
@@ -19,9 +19,11 @@ if(NOT "$ENV{VORNA_RUN_AS_USER}" STREQUAL "")
     return()
   endif()
 endif()
-# VORNA_ADDRESS_SPACE_CAP=bytes in the environment: the player runs under that address-space limit.
-if(NOT "$ENV{VORNA_ADDRESS_SPACE_CAP}" STREQUAL "")
-  list(APPEND _as prlimit --as=$ENV{VORNA_ADDRESS_SPACE_CAP} --)
+# VORNA_ADDRESS_SPACE_HEADROOM=bytes in the environment: once up, the player runs under an
+# address-space limit of what it maps then plus that many bytes.
+if(NOT "$ENV{VORNA_ADDRESS_SPACE_HEADROOM}" STREQUAL "")
+  find_package(Python3 REQUIRED COMPONENTS Interpreter)
+  list(APPEND _as ${Python3_EXECUTABLE} ${CMAKE_CURRENT_LIST_DIR}/address_space_headroom.py $ENV{VORNA_ADDRESS_SPACE_HEADROOM})
 endif()
 execute_process(COMMAND ${_as} ${PLAYER} --headless --frames 600 --bundle ${BUNDLE} ${_extra}
   RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE err)

@@ -102,7 +102,7 @@ public class HostileDownloadTests
         string bound = Environment.GetEnvironmentVariable("VORNA_HOSTILE_BOUND");
         if (bound != null)
         {
-            string capped = Environment.GetEnvironmentVariable("VORNA_ADDRESS_SPACE_CAP");
+            string capped = Environment.GetEnvironmentVariable("VORNA_ADDRESS_SPACE_HEADROOM");
             cases.Add(new Case { Name = "endless body", Path = WWWTests.Url("/endless/hostile.ogg"),
                                  Line = capped != null ? "WWW: out of memory" : "is larger than the download bound of " + bound + " bytes" });
             if (capped == null)
