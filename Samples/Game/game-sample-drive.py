@@ -124,7 +124,7 @@ RUNS = {"screen-b": ("SampleDriveTests", "2 passed, 0 failed"),
         "win": ("SampleBattleTests", "4 passed, 0 failed"), "battle-explore": ("BattleExplorerSampleTests", "1 passed, 0 failed"),
         "idle": ("SampleBattleTests", "4 passed, 0 failed"), "pause": ("SampleBattleTests", "4 passed, 0 failed"),
         "continue": ("SampleBattleTests", "4 passed, 0 failed"), "broke": ("SampleBattleTests", "4 passed, 0 failed"),
-        "online": ("SampleOnlineTests", "1 passed, 0 failed"),
+        "online": ("SampleOnlineTests", "2 passed, 0 failed"),
         "name-options": ("SampleNameOptionsTests", "1 passed, 0 failed"),
         "quit": ("SampleQuitTests", None), "quit-saved": ("SampleQuitTests", "2 passed, 0 failed")}
 # No test failure, exception or error line; "_error" names (texts of the tables) do not count.

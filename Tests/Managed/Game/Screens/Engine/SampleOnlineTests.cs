@@ -263,6 +263,33 @@ public class SampleOnlineTests
         }
     }
 
+    // VORNA_SAMPLE_ONLINE=saved: the save an online road left (played elsewhere, in a window, over
+    // the same data folder), line by line: its currencies, every item and every stage record.
+    [Test]
+    public IEnumerator TheOnlineSaveIsPrinted()
+    {
+        return SampleDrive.Flat(PrintSaved());
+    }
+
+    static IEnumerator PrintSaved()
+    {
+        if (Environment.GetEnvironmentVariable("VORNA_SAMPLE_ONLINE") != "saved")
+            yield break;
+        SampleDrive.Begin(true);
+        SampleDrive.ApplySettings();
+        yield return SampleDrive.StartUp();
+        GameDataManager data = GameDataManager.Instance;
+        // Online the game starts from the server's login, not from the save: read it here.
+        Assert.IsTrue(data.Load(), "the save reads");
+        Debug.Log(string.Format(CultureInfo.InvariantCulture, "SampleOnline: saved gold {0} gems {1}", data.currency1, data.currency2));
+        foreach (InvItemData item in data.items)
+            Debug.Log(string.Format(CultureInfo.InvariantCulture, "SampleOnline: saved item {0} template {1} count {2}", item.uid,
+                                    item.record != null ? item.record.id : 0, item.count));
+        foreach (StageProgress stage in data.stageProgress)
+            Debug.Log(string.Format(CultureInfo.InvariantCulture, "SampleOnline: saved stage {0} finished {1} won {2}", stage.stageId,
+                                    stage.finishedRuns, stage.wonRuns));
+    }
+
     static void Print(GameDataManager data)
     {
         StageProgress progress = data.FindStageProgress(StageId);
