@@ -439,7 +439,8 @@ public class GUILoginStateHandler : GUIStateHandler, IPopupListener
         }
         statusText = code;
         // No server answered: the connection watcher's question, whose first button tries again.
-        if (code == AccountTexts.NetworkFailureKind && lastStart != null)
+        AccountFlow flow = AccountFlow.GetInstance();
+        if (code == AccountTexts.NetworkFailureKind && lastStart != null && flow != null && flow.lastRequestUnanswered)
         {
             GUIPopupQueue.Post(GUIConnectionStateHandler.RetryDialog(this, RetryTag));
             return;
