@@ -64,6 +64,8 @@ std::string DescribeTransferError(CURLcode code, const char* detail, bool connec
     case CURLE_URL_MALFORMAT:
         return "unsupported URL";
     case CURLE_PEER_FAILED_VERIFICATION:
+        // A refused certificate says so: the person who sees it can tell it from a server that is away.
+        return "The certificate for this server is invalid (" + why + ").";
     case CURLE_SSL_CONNECT_ERROR:
     case CURLE_SSL_CERTPROBLEM:
     case CURLE_SSL_CACERT_BADFILE:

@@ -53,6 +53,11 @@ key of the sample's local replies). The runs:
              shows the options over the name page
   quit       home, the gold changed, Escape and the quit question's OK: the player ends by itself
              with status 0 (SampleQuitTests), and a second run finds that gold in the save
+  online-atlas  the online pages against the local game server, started here with fresh keys
+             (SampleOnlineTests): the login page, the registration form, the name page a flow
+             asking for a name shows, and the connection watcher's question over the login page
+             once the server is stopped, each captured, its texts fitting their boxes and standing
+             out as the atlas's do, against its golden picture
   online     against the local game server, started here with fresh keys and named in the
              player's settings (SampleOnlineTests): "Tester" registered and logged in, home with
              what the server keeps, stage 401, a gold pack; the server restarted during a second
@@ -111,6 +116,8 @@ MASKS.update({name: MASKS["road-home.png"] for name in ATLAS})
 # lottery's wheel turns from a random start, and the lottery's and card pick's prizes are drawn.
 ATLAS_GOLDEN = [name for name in ATLAS if name not in ("atlas-record.png", "atlas-bonus.png", "atlas-bonus-member.png", "atlas-lottery.png",
                                                        "atlas-lottery-result.png", "atlas-cards-result.png")]
+# The online pages of the atlas (the online-atlas run against a game server started here).
+ONLINE_ATLAS = ["atlas-%s.png" % page for page in ("login", "register", "online-name", "retry")]
 NEW = {"new-login.png": "Login", "new-name-field.png": "Login", "new-empty-name.png": "Login", "new-lesson.png": "Home"}
 # The lesson's shade over home and the pop-up's over the login page.
 SHADE = mainmenu.picture_specs()["MenuShade"][2][3]
@@ -124,7 +131,7 @@ RUNS = {"screen-b": ("SampleDriveTests", "2 passed, 0 failed"),
         "win": ("SampleBattleTests", "4 passed, 0 failed"), "battle-explore": ("BattleExplorerSampleTests", "1 passed, 0 failed"),
         "idle": ("SampleBattleTests", "4 passed, 0 failed"), "pause": ("SampleBattleTests", "4 passed, 0 failed"),
         "continue": ("SampleBattleTests", "4 passed, 0 failed"), "broke": ("SampleBattleTests", "4 passed, 0 failed"),
-        "online": ("SampleOnlineTests", "1 passed, 0 failed"),
+        "online": ("SampleOnlineTests", "3 passed, 0 failed"), "online-atlas": ("SampleOnlineTests", "3 passed, 0 failed"),
         "name-options": ("SampleNameOptionsTests", "1 passed, 0 failed"),
         "quit": ("SampleQuitTests", None), "quit-saved": ("SampleQuitTests", "2 passed, 0 failed")}
 # No test failure, exception or error line; "_error" names (texts of the tables) do not count.
@@ -155,6 +162,8 @@ def play(args, run, size, data, capture=None, gles="2"):
         variables["VORNA_SAMPLE_EXPLORE"] = "1"
     elif run == "online":
         variables["VORNA_SAMPLE_ONLINE"] = "1"
+    elif run == "online-atlas":
+        variables["VORNA_SAMPLE_ONLINE"] = "atlas"
     elif run in ("quit", "quit-saved"):
         variables["VORNA_SAMPLE_QUIT"] = "1" if run == "quit" else "saved"
     else:
@@ -359,6 +368,26 @@ def check_atlas(args, size, data, folder):
                                       os.path.join(os.path.dirname(args.bundle), "actual-%s-%s" % (size, name)), name)
 
 
+def check_online_atlas(args, size, data, folder):
+    """The online pages of the atlas: each captured, its texts standing out, its golden picture."""
+    left = (int(size.split("x")[0]) - DESIGN_W) // 2
+    if serve_online(args, "online-atlas", size, data, folder)[0] is None:
+        raise SystemExit("the online atlas run failed")
+    missing = [name for name in ONLINE_ATLAS if not os.path.isfile(os.path.join(shots(data), name))]
+    if missing:
+        raise SystemExit("no capture " + ", ".join(missing))
+    faint = [p for name in ONLINE_ATLAS for p in contrast_problems(os.path.join(shots(data), name),
+                                                                     os.path.join(shots(data), name[:-len(".png")] + ".texts"), left)]
+    if faint:
+        raise SystemExit("texts that do not stand out at %s: %s" % (size, "; ".join(faint)))
+    most = DESIGN_W * DESIGN_H // 100
+    for name in ONLINE_ATLAS:
+        actual = design_part(os.path.join(shots(data), name), left, folder)
+        golden = design_part(os.path.join(GOLDEN, "game-" + name), 0, folder)
+        sample_captures.check_picture(actual, golden, FUZZ, most, os.path.join(folder, "difference-" + name),
+                                      os.path.join(os.path.dirname(args.bundle), "actual-%s-%s" % (size, name)), name)
+
+
 def regenerate(args):
     with tempfile.TemporaryDirectory() as data:
         play(args, "screen-b", "960x640", data, SCREEN_B)
@@ -372,6 +401,12 @@ def regenerate(args):
         for name in ATLAS_GOLDEN:
             subprocess.run(["convert", os.path.join(shots(data), name), "-alpha", "off",
                             "PNG24:" + os.path.join(GOLDEN, "game-" + name)], check=True)
+    with tempfile.TemporaryDirectory() as data, tempfile.TemporaryDirectory() as folder:
+        if serve_online(args, "online-atlas", "960x640", data, folder)[0] is None:
+            raise SystemExit("the online atlas run failed")
+        for name in ONLINE_ATLAS:
+            subprocess.run(["convert", os.path.join(shots(data), name), "-alpha", "off",
+                            "PNG24:" + os.path.join(GOLDEN, "game-" + name)], check=True)
     battle = []
     for run, names in sorted(BATTLE_GOLDEN.items()):
         with tempfile.TemporaryDirectory() as data:
@@ -380,7 +415,7 @@ def regenerate(args):
                 subprocess.run(["convert", os.path.join(shots(data), name), "-alpha", "off",
                                 "PNG24:" + os.path.join(GOLDEN, "game-" + name)], check=True)
         battle += names
-    for name in [SCREEN_B] + [os.path.join(GOLDEN, "game-" + n) for n in ROAD_GOLDEN + ATLAS_GOLDEN + battle]:
+    for name in [SCREEN_B] + [os.path.join(GOLDEN, "game-" + n) for n in ROAD_GOLDEN + ATLAS_GOLDEN + ONLINE_ATLAS + battle]:
         print("wrote %s: check it by eye" % name)
 
 
@@ -402,19 +437,19 @@ def stop_server(server):
     server.wait(60)
 
 
-def check_online(args, data, folder):
-    """The online run against a game server started here: restarted on its port with its keys and
-    database when the game asks (online-stop, then online-start, in the documents folder, each
-    answered by online-stopped and online-started; online-refuse has the next purchase refused with
-    the message it holds); its
-    log and database against the game."""
+def serve_online(args, run, size, data, folder):
+    """Plays the run against a game server started here with fresh keys: restarted on its port
+    with its keys and database when the game asks (online-stop, then online-start, in the
+    documents folder, each answered by online-stopped and online-started; online-refuse has the
+    next purchase refused with the message it holds). Returns the run's output (None when it
+    failed) and the server's log."""
     sys.path.insert(0, os.path.join(ROOT, "Tools", "GameServer"))
     import PlayOnline
     server, port, key = PlayOnline.start_server(folder)
     PlayOnline.write_settings(data, port, key)
     signals = shots(data)
     result = {}
-    game = threading.Thread(target=lambda: result.update(output=play(args, "online", args.size, data)), daemon=True)
+    game = threading.Thread(target=lambda: result.update(output=play(args, run, size, data)), daemon=True)
     log = []
     try:
         game.start()
@@ -446,7 +481,14 @@ def check_online(args, data, folder):
             stop_server(server)
         print("the server's log: %s" % ["%s%s" % (e["request"], " (%s)" % e["problemText"] if e["problems"] else "")
                                         for e in log])
-    if "output" not in result:
+    return result.get("output"), log
+
+
+def check_online(args, data, folder):
+    """The online run: the server's log and database against the game."""
+    output, log = serve_online(args, "online", args.size, data, folder)
+    result = {"output": output}
+    if output is None:
         raise SystemExit("the online run failed")
     # Online, every reply comes from the server: none is a local one that fails to verify.
     unverified = [line for line in result["output"].splitlines() if UNVERIFIED_TEXT in line]
@@ -524,6 +566,8 @@ def check(args):
             play(args, "explore", args.size, data)
         elif args.run == "online":
             check_online(args, data, folder)
+        elif args.run == "online-atlas":
+            check_online_atlas(args, args.size, data, folder)
         elif args.run == "name-options":
             play(args, "name-options", args.size, data)
             picture = os.path.join(shots(data), "new-options.png")

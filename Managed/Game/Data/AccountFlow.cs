@@ -37,6 +37,9 @@ public class AccountFlow : VariantBehaviour
 
     WWW currentRequest;
     bool requestRunning;
+    // The last request got no reply at all (no server, a refused certificate): worth trying again,
+    // unlike a reply that refused it.
+    public bool lastRequestUnanswered;
     string pendingChallenge;
 
     public bool rememberPassword;
@@ -315,6 +318,7 @@ public class AccountFlow : VariantBehaviour
     IEnumerator RunRequest(string path, WWWForm form, bool busyTest, Action<string> success, Action<string> failure)
     {
         requestCounter++;
+        lastRequestUnanswered = false;
         form.AddField(AccountTexts.CounterField, requestCounter.ToString(CultureInfo.InvariantCulture));
         string address = server.baseAddress + path;
         if (!ServiceAddress.Check(Who, address))
@@ -334,6 +338,7 @@ public class AccountFlow : VariantBehaviour
             // otherwise a silent "no connection".
             Debug.LogWarning(string.Format(CultureInfo.InvariantCulture, "{0}: the account server at {1} did not answer: {2}",
                                            Who, server.baseAddress, request.error));
+            lastRequestUnanswered = true;
             failure(AccountTexts.NetworkFailureKind);
             yield break;
         }

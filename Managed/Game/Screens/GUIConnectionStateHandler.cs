@@ -11,6 +11,7 @@ public class GUIConnectionStateHandler : GUIStateHandler, IPopupListener
     public const string TagServerError = "ConnectionServerError";
     public const string TagUpdate = "ConnectionUpdate";
     public const string UnknownStateLog = "GUIConnectionStateHandler: no pop-up for connection state ";
+    public const string UnansweredLine = "GUIConnectionStateHandler: the game server at {0} did not answer ({1}); asking the player to try again";
 
     // The step the tutorial guide shows; 0 while it shows none or does not exist.
     public static Func<int> TutorialGuideStep = () => 0;
@@ -97,10 +98,10 @@ public class GUIConnectionStateHandler : GUIStateHandler, IPopupListener
                 break;
             case 2:
                 GameConnection connection = GameConnection.Instance;
-                Debug.LogWarning("GUIConnectionStateHandler: the game server at " +
-                                 (connection != null && connection.urls != null ? connection.urls.BaseUrl : "(no address)") +
-                                 " did not answer; asking the player to try again");
-                GUIPopupQueue.Post(NewRequest(TagRetry, 6, this, 2));
+                Debug.LogWarning(string.Format(CultureInfo.InvariantCulture, UnansweredLine,
+                                               connection != null && connection.urls != null ? connection.urls.BaseUrl : "(no address)",
+                                               connection != null && connection.lastTransferFailure != null ? connection.lastTransferFailure : "no reason given"));
+                GUIPopupQueue.Post(RetryDialog(this, TagRetry));
                 break;
             case 3:
                 break;
@@ -179,6 +180,13 @@ public class GUIConnectionStateHandler : GUIStateHandler, IPopupListener
         if (mediator != null)
             mediator.ClearBusy();
         SceneRoute.LoadLevel(GameMediator.HomeScene);
+    }
+
+    // The retry-or-give-up dialog, for another screen whose own request found no server: its
+    // listener hears button 1 (try again) or 2 (give up) under its tag.
+    public static PopupRequest RetryDialog(IPopupListener listener, string tag)
+    {
+        return NewRequest(tag, 6, listener, 2);
     }
 
     static PopupRequest NewRequest(string tag, int line, IPopupListener listener, int secondButton)

@@ -1,3 +1,4 @@
+using System;
 using System.Text;
 using VornaEngine;
 
@@ -15,6 +16,7 @@ public class GUILoginStateHandler : GUIStateHandler, IPopupListener
     public const string NoticeTag = "LoginNotice";
     public const string FlowWaitingTag = "LoginWaiting";
     public const string InfoTag = "LoginInfo";
+    public const string RetryTag = "LoginRetry";
     public const string AccountWidgetName = "Account";
     public const string PasswordWidgetName = "Password";
     public const string CodeWidgetName = "Code";
@@ -66,6 +68,9 @@ public class GUILoginStateHandler : GUIStateHandler, IPopupListener
     public int state;
     public int flowValue;
     bool subscribed;
+    // The account flow's request the page started last, started again when the player asks to
+    // try again after no server answered it.
+    Func<bool> lastStart;
 
     public override string GetPageName()
     {
@@ -246,6 +251,7 @@ public class GUILoginStateHandler : GUIStateHandler, IPopupListener
                     flow.passwordInput = password;
                     flow.rememberPassword = accountOption;
                     state = 0;
+                    lastStart = flow.StartCheckAccount;
                     flow.StartCheckAccount();
                 }
                 return true;
@@ -303,22 +309,25 @@ public class GUILoginStateHandler : GUIStateHandler, IPopupListener
         AccountFlow flow = AccountFlow.GetInstance();
         if (flow == null)
             return true;
-        bool started;
+        int value = flowValue, channel = GameAssets.ChannelIndex;
+        string name = nickname;
+        Func<bool> start;
         switch (state)
         {
             case 4:
-                started = flow.StartTaskB(flowValue, nickname, GameAssets.ChannelIndex);
+                start = () => flow.StartTaskB(value, name, channel);
                 break;
             case 5:
-                started = flow.StartTaskD(nickname);
+                start = () => flow.StartTaskD(name);
                 break;
             case 6:
-                started = flow.StartTaskC(flowValue, nickname, GameAssets.ChannelIndex);
+                start = () => flow.StartTaskC(value, name, channel);
                 break;
             default:
                 return true;
         }
-        if (started)
+        lastStart = start;
+        if (start())
             PostWaiting();
         return true;
     }
@@ -353,6 +362,13 @@ public class GUILoginStateHandler : GUIStateHandler, IPopupListener
 
     public bool OnPopupButton(string tag, int button)
     {
+        if (tag == RetryTag)
+        {
+            Func<bool> start = lastStart;
+            if (button == 1 && start != null && start() && state != 0)
+                PostWaiting();
+            return true;
+        }
         return GUIOptionsStateHandler.AnswerPopup(tag, button);
     }
 
@@ -422,6 +438,13 @@ public class GUILoginStateHandler : GUIStateHandler, IPopupListener
             return;
         }
         statusText = code;
+        // No server answered: the connection watcher's question, whose first button tries again.
+        AccountFlow flow = AccountFlow.GetInstance();
+        if (code == AccountTexts.NetworkFailureKind && lastStart != null && flow != null && flow.lastRequestUnanswered)
+        {
+            GUIPopupQueue.Post(GUIConnectionStateHandler.RetryDialog(this, RetryTag));
+            return;
+        }
         Post(null, NoticeTag, ResultMessage(code), 1, 1);
     }
 

@@ -231,6 +231,8 @@ public class TutorialSceneBase : MonoBehaviour
         finished = null;
         if (handlers != null)
             handlers();
+        // The mediator waits on its own event to go on with a new player's first stage.
+        GameMediator.RaiseFirstTimeFlowFinished();
     }
 
     public void ReturnToMenu()

@@ -5,6 +5,7 @@ public static class ConnectionTexts
     public const string TransferFault = "the transfer failed ({0})";
     public const string ReplyTooLarge = "the reply has {0} bytes, more than the {1} a reply may have";
     public const string Stopped = "it was stopped before its reply";
+    public const string NoReplyWithin = "no reply within {0} s";
     public const string StatusRefused = "the server answered with status \"{0}\"";
     public const string SectionUnread = "its part {0} did not read";
     public const string ServiceClosed = "the service is closed";

@@ -21,6 +21,9 @@ public partial class GameConnection : MonoBehaviour
     public int clientNumber;
     // The last request posted whose reply never came, sent again as it was when it is made again.
     internal UnansweredRequest unanswered;
+    // Why the last request that failed in transfer got no reply (the transfer's own error, or its
+    // deadline); null before any such failure.
+    public string lastTransferFailure;
 
     static GameConnection s_Instance;
 

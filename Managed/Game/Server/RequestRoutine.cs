@@ -198,6 +198,8 @@ public class RequestRoutine : IEnumerator, IDisposable
                     if (GameClock.RealTime < deadline)
                         return true;
                     Debug.LogError(string.Format(CultureInfo.InvariantCulture, ServerTexts.DeadlineLine, ServerSettings.RequestDeadlineSeconds, requestName));
+                    connection.lastTransferFailure = string.Format(CultureInfo.InvariantCulture, ConnectionTexts.NoReplyWithin,
+                                                                   ServerSettings.RequestDeadlineSeconds);
                     TransferFailed = true;
                     End();
                     return false;
@@ -206,6 +208,7 @@ public class RequestRoutine : IEnumerator, IDisposable
                 if (error != null)
                 {
                     connection.Log(error);
+                    connection.lastTransferFailure = error;
                     TransferFailed = true;
                     failure = string.Format(ConnectionTexts.TransferFault, error);
                 }

@@ -9,7 +9,7 @@ using VornaEngine;
 public partial class GameMediator
 {
     public const string HomeScene = "Home";
-    public const string FirstTimeScene = "FirstBattle";
+    public const string FirstTimeScene = "Tutorial";
     public const string EmptySlot = "0";
     const string LoginPartMissing = "The login reply is incomplete.";
     const string EquipRefusedLine = "GameMediator: item {0} could not be equipped on {1}";
@@ -30,7 +30,7 @@ public partial class GameMediator
     public const string ConfigAllyMode = "allyMode";
     public const string ConfigMenuEntry = "menuEntry";
 
-    // The one-shot completion of the first-time scene's level flow; set by the in-game flow.
+    // The one-shot completion of the first-time scene's flow; raised by that scene's script.
     static Action s_FirstTimeFlowFinished;
 
     static ISessionGameData Data

@@ -19,6 +19,9 @@ DEMONSTRATION_SECONDS = 2.0
 HINT_TEMPLATE = "A hint of about this width on one line\nand a second line"
 DIALOG_TEMPLATE = "A message of about this width on one line\nand a second line"
 MAIN_CAMERA_TAG = 5
+# Where the hint picture sits (screen fractions) and the colours it shows.
+HINT_AT = (0.5, 0.65)
+HINT_COLOURS = [PICTURES["TutorialHintA"][3][:3], PICTURES["TutorialHintB"][3][:3]]
 
 
 def ref(path):
@@ -35,9 +38,12 @@ def thing(name, path, components, active=1, parent=None, position=(0, 0, 0), chi
     fields = {"m_Component": listed, "m_Name": name, "m_IsActive": active}
     if name == "Tutorial Camera":
         fields["m_Tag"] = MAIN_CAMERA_TAG
+    # A screen picture is its pixel inset alone: the transform's scale would add that fraction of
+    # the screen to its size.
+    scale = 0 if any(c == "GUITexture" for c, _, _ in components) else 1
     objects = [{"class": "GameObject", "name": name, "path": path, "fields": fields},
                {"class": "Transform", "path": path + 1, "fields": {
-                   "m_GameObject": ref(path), "m_LocalPosition": vector(*position),
+                   "m_GameObject": ref(path), "m_LocalPosition": vector(*position), "m_LocalScale": vector(scale, scale, 1),
                    "m_Father": ref(parent + 1) if parent is not None else None,
                    "m_Children": [ref(c + 1) for c in children]}}]
     for c, p, f in components:
@@ -99,7 +105,7 @@ def tutorial_scene(out, scripts):
         ("Camera", camera + 2, {"m_ClearFlags": 2, "m_BackGroundColor": {"r": 0.1, "g": 0.12, "b": 0.2, "a": 1}}),
         ("GUILayer", camera + 3, {})], position=(0, 0, -5))
     objects += thing("Hint Image", hint_image, [("GUITexture", hint_image + 2, picture("TutorialHintA", 256, 128))],
-                     position=(0.5, 0.65, 0))
+                     position=HINT_AT + (0,))
     objects += thing("Hint Text", hint_text, [("GUIText", hint_text + 2, text(HINT_TEMPLATE))], position=(0.5, 0.4, 1))
     objects += thing("Dialog", dialog, [
         ("GUITexture", dialog + 2, picture("TutorialDialogFrame", 480, 240)),

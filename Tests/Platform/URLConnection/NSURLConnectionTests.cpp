@@ -152,7 +152,7 @@ TEST(NSURLConnectionTest, FailuresNameTheirCause)
     const Case cases[] = {
         // Port 1 on loopback: nothing listens there.
         { "http://127.0.0.1:1/x", "Could not connect to the server." },
-        { Url("/echo/self-signed", "https"), "An SSL error has occurred and a secure connection to the server cannot be made." },
+        { Url("/echo/self-signed", "https"), "The certificate for this server is invalid (SSL certificate problem: self-signed certificate)." },
         { "ftp://127.0.0.1:" + std::to_string(Port("http")) + "/x", "unsupported URL" },
         { "file:///etc/hostname", "unsupported URL" },
         { Url(UniquePath("redirect") + "?to=file:///etc/hostname"), nullptr },
@@ -203,7 +203,7 @@ TEST(NSURLConnectionTest, TrustedCertificatesLetHTTPSThrough)
 // The user's own authority, named as OpenSSL's and curl's tools take it: refused before, trusted after.
 TEST(NSURLConnectionTest, TheCertificateFileOfTheEnvironmentIsTrusted)
 {
-    const char* failure = "An SSL error has occurred and a secure connection to the server cannot be made.";
+    const std::string failure = "The certificate for this server is invalid (SSL certificate problem: self-signed certificate).";
     for (const char* variable : { "SSL_CERT_FILE", "CURL_CA_BUNDLE" })
     {
         unsetenv("SSL_CERT_FILE");

@@ -400,7 +400,7 @@ TEST(iPhoneWWWTest, ASelfSignedServerIsRefusedUntilItsCertificateIsTrusted)
     {
         Download www(url);
         ASSERT_TRUE(www.Wait());
-        EXPECT_EQ("An SSL error has occurred and a secure connection to the server cannot be made.", www.Error());
+        EXPECT_EQ("The certificate for this server is invalid (SSL certificate problem: self-signed certificate).", www.Error());
         EXPECT_EQ(0u, www->GetSize());
     }
     for (int way = 0; way < 2; way++)

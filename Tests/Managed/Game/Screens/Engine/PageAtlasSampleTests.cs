@@ -192,16 +192,7 @@ public class PageAtlasSampleTests
                 continue;
             }
             string shown = SampleDrive.ActivePages();
-            List<PageWidgets.Text> texts = new List<PageWidgets.Text>();
-            yield return PageWidgets.DrawnTexts(texts);
-            yield return SampleDrive.Capture("atlas-" + page.name + ".png");
-            File.WriteAllLines(Path.Combine(SampleDrive.DocumentsFolder(), "atlas-" + page.name + ".texts"), texts.Select(PageWidgets.Line).ToArray());
-            foreach (PageWidgets.Text t in texts)
-            {
-                string misfit = PageWidgets.Misfit(t);
-                if (misfit != null)
-                    misfits.Add(page.name + ": " + t.widget + " \"" + t.text + "\" " + misfit);
-            }
+            yield return CaptureAtlasPage(page.name, misfits);
             for (int k = 0; k + 1 < page.answers.Length; k += 2)
             {
                 yield return SampleDrive.Touch(page.answers[k], page.answers[k + 1]);
@@ -219,6 +210,22 @@ public class PageAtlasSampleTests
         }
         Assert.AreEqual("", string.Join("; ", trapped.ToArray()));
         Assert.AreEqual("", string.Join("; ", misfits.Distinct().ToArray()), "texts that do not fit their boxes");
+    }
+
+    // The page up captured as atlas-NAME.png with the texts it draws beside it (atlas-NAME.texts);
+    // each text that does not fit its box goes to misfits.
+    internal static IEnumerator CaptureAtlasPage(string name, List<string> misfits)
+    {
+        List<PageWidgets.Text> texts = new List<PageWidgets.Text>();
+        yield return PageWidgets.DrawnTexts(texts);
+        yield return SampleDrive.Capture("atlas-" + name + ".png");
+        File.WriteAllLines(Path.Combine(SampleDrive.DocumentsFolder(), "atlas-" + name + ".texts"), texts.Select(PageWidgets.Line).ToArray());
+        foreach (PageWidgets.Text t in texts)
+        {
+            string misfit = PageWidgets.Misfit(t);
+            if (misfit != null)
+                misfits.Add(name + ": " + t.widget + " \"" + t.text + "\" " + misfit);
+        }
     }
 
     // Home's buttons that start a battle, which the battle runs play.

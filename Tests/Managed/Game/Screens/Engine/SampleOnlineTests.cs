@@ -263,6 +263,102 @@ public class SampleOnlineTests
         }
     }
 
+    // VORNA_SAMPLE_ONLINE=atlas: the online pages of the page atlas against the server the drive
+    // started, each captured with its texts as the atlas captures the pages of home: the login page,
+    // the registration form (its fields empty, each mark saying its rule), the name page that a
+    // flow asking for a name shows, and the connection watcher's question over the login page when
+    // the server is down. Every text must fit its box.
+    [Test]
+    public IEnumerator TheOnlinePagesAreCaptured()
+    {
+        return SampleDrive.Flat(Atlas());
+    }
+
+    static IEnumerator Atlas()
+    {
+        if (Environment.GetEnvironmentVariable("VORNA_SAMPLE_ONLINE") != "atlas")
+            yield break;
+        SampleDrive.Begin(true);
+        yield return SampleDrive.StartUp();
+        System.Collections.Generic.List<string> misfits = new System.Collections.Generic.List<string>();
+        yield return SampleDrive.Touch(340, 440);
+        yield return SampleDrive.WaitFor(GUITitleStateHandler.PageName, 900);
+        yield return SampleDrive.Touch(300, 560);
+        yield return SampleDrive.WaitFor(GUILoginStateHandler.PageName, 900);
+        yield return Settled();
+        // The fields as typed, so that their texts are drawn and checked.
+        GUILoginStateHandler login = GUIManager.GetInstance().GetComponent<GUILoginStateHandler>();
+        login.accountId = AccountId;
+        login.password = Password;
+        yield return PageAtlasSampleTests.CaptureAtlasPage("login", misfits);
+
+        yield return LeaveTo(GUILoginStateHandler.PageName, RegisterX, RegisterY, GUIRegisterStateHandler.PageName);
+        yield return Settled();
+        // A form half right: the marks of the fields that keep their rules say OK, the others the rule.
+        GUIRegisterStateHandler form = GUIManager.GetInstance().GetComponent<GUIRegisterStateHandler>();
+        form.nickname = "Tester";
+        form.accountId = "t1";
+        form.password = Password;
+        form.passwordRepeat = "secret2";
+        form.contactAddress = "tester@example.org";
+        for (int i = 0; i < 3; i++)
+            yield return null;
+        yield return PageAtlasSampleTests.CaptureAtlasPage("register", misfits);
+        form.nickname = form.accountId = form.password = form.passwordRepeat = form.contactAddress = "";
+        // The form's Close at (820, 20), 120 x 48.
+        yield return LeaveTo(GUIRegisterStateHandler.PageName, 880, 44, GUILoginStateHandler.PageName);
+
+        // A flow that asks for a name (a generated account's) shows the name page in place of the fields.
+        login.nickname = "Tester";
+        login.state = 5;
+        login.OnFlowFailed(GUILoginStateHandler.GeneratedAccountCode);
+        yield return Settled();
+        yield return PageAtlasSampleTests.CaptureAtlasPage("online-name", misfits);
+        login.state = 0;
+        login.OnEnter(null);
+
+        // The server down: the typed login's Start is answered by the watcher's question.
+        yield return Signal("online-stop", "online-stopped");
+        login.accountId = AccountId;
+        login.password = Password;
+        yield return null;
+        SampleDrive.Expected = new[] { "AccountFlow: the account server at " };
+        yield return SampleDrive.Touch(StartX, StartY);
+        yield return AwaitPopup(GUILoginStateHandler.RetryTag, "the question to try again");
+        for (int i = 0; i < 10; i++)
+            yield return null;
+        yield return PageAtlasSampleTests.CaptureAtlasPage("retry", misfits);
+        SampleDrive.Expected = null;
+        Assert.AreEqual("", string.Join("; ", misfits.ToArray()), "texts that do not fit their boxes");
+    }
+
+    // VORNA_SAMPLE_ONLINE=saved: the save an online road left (played elsewhere, in a window, over
+    // the same data folder), line by line: its currencies, every item and every stage record.
+    [Test]
+    public IEnumerator TheOnlineSaveIsPrinted()
+    {
+        return SampleDrive.Flat(PrintSaved());
+    }
+
+    static IEnumerator PrintSaved()
+    {
+        if (Environment.GetEnvironmentVariable("VORNA_SAMPLE_ONLINE") != "saved")
+            yield break;
+        SampleDrive.Begin(true);
+        SampleDrive.ApplySettings();
+        yield return SampleDrive.StartUp();
+        GameDataManager data = GameDataManager.Instance;
+        // Online the game starts from the server's login, not from the save: read it here.
+        Assert.IsTrue(data.Load(), "the save reads");
+        Debug.Log(string.Format(CultureInfo.InvariantCulture, "SampleOnline: saved gold {0} gems {1}", data.currency1, data.currency2));
+        foreach (InvItemData item in data.items)
+            Debug.Log(string.Format(CultureInfo.InvariantCulture, "SampleOnline: saved item {0} template {1} count {2}", item.uid,
+                                    item.record != null ? item.record.id : 0, item.count));
+        foreach (StageProgress stage in data.stageProgress)
+            Debug.Log(string.Format(CultureInfo.InvariantCulture, "SampleOnline: saved stage {0} finished {1} won {2}", stage.stageId,
+                                    stage.finishedRuns, stage.wonRuns));
+    }
+
     static void Print(GameDataManager data)
     {
         StageProgress progress = data.FindStageProgress(StageId);

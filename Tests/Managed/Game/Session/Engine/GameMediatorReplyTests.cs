@@ -132,10 +132,19 @@ public class GameMediatorReplyTests
             Assert.AreEqual(GameMediator.LoginSuccessText, rig.Mediator.statusText);
             Assert.AreEqual(0, rig.Mediator.requestQueue.Count, "offline nothing is enqueued");
 
-            // The first-time scene ends: its team member is owned, so the first stage starts offline.
+            // The first-time scene's script reaches its closing step: its team member is owned, so
+            // the first stage starts offline.
             GameAssets.UseLoadingScreen = false;
             data.Calls.Clear();
-            GameMediator.RaiseFirstTimeFlowFinished();
+            GameObject tutorial = new GameObject("Tutorial");
+            try
+            {
+                tutorial.AddComponent<TutorialScene>().FinishTutorial();
+            }
+            finally
+            {
+                VornaEngine.Object.DestroyImmediate(tutorial);
+            }
             Assert.AreEqual("PayCost 1,Save,Relay15,SetStageValue 0,Load Stage1,Load +Stage1Extra", string.Join(",", data.Calls.ToArray()));
             Assert.IsTrue(ReferenceEquals(rig.Stage, data.CurrentStage));
             data.Calls.Clear();
