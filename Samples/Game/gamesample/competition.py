@@ -7,10 +7,8 @@ ranking message; and the stage record 403 of the data scene, the first stage of 
 hard mode, whose rewards are one entry per floor."""
 from gamesample import skin, stage, stagescreens, upgrade
 from gamesample.common import game_object, rect, solid, texture
+from gamesample.mainmenu import HARD_MODE
 from gamesample.startup import DESIGN_H, DESIGN_W, panel, widget
-
-# The chapter map's hard mode, where the competition is the first stage of chapter 1.
-HARD_MODE = 1
 
 # Path ids: pictures 7800-7849, the skin 7850, the card renderer 7860-7863, the screens' object
 # 7870-7899, the level's other objects 7900-8099 (member slots 8090-8093), the stage record 8150-8154.

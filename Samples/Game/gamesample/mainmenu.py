@@ -17,8 +17,8 @@ DATA_BASE = 4600
 SCREEN_BASE = 4800
 GAUGE_FONT = 9000
 MATERIAL_ID = 4205
-# The chapter map's modes: the stages above, and the hard mode's.
-NORMAL_MODE, HARD_MODE = 0, 1
+# The chapter map's second mode, beside the chapter's stages above.
+HARD_MODE = 1
 ARMY_SCRIPTS = ["ArmyStage"]
 ARMY_LEVEL = "ArmyBattle"
 # The hard mode's army battles: id -> (order, side's name, commanders, their level, the squads'
