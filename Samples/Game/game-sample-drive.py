@@ -48,6 +48,10 @@ key of the sample's local replies). The runs:
              left standing until it falls (within a minute): the continue panel, continued once for 20
              gems, fallen again, given up, the defeat result and home
   broke      the same with no gems: no continue, the defeat result at once
+  modes      the chapter map's hard mode from the title through visible buttons (SampleModesTests):
+             the army battle against the border patrol won and its free pick taken, the one
+             against the iron legion lost, the competition's tower cleared and left through its
+             result; home after each with the save, the currency bar and the game agreeing
   name-options  a new player's name page, its Options pressed through (SampleNameOptionsTests): the
              switches lit as set and stored, each button answering, Close closing; its capture
              shows the options over the name page
@@ -109,6 +113,7 @@ MASKS = {"road-home.png": [(0, 568, DESIGN_W, DESIGN_H - 568)]}
 ATLAS = ["atlas-%s.png" % page for page in ("home", "options", "team", "mall", "upgrade", "ranking", "notices", "events", "map", "list",
                                              "versus", "rank", "friends", "cards", "record", "bonus", "quests", "lottery", "fusion",
                                              "record-stats", "mall-store", "mall-tier", "mall-use", "mall-limited", "bonus-member", "quests-collection",
+                                             "map-hard", "stage-tower", "stage-army",
                                              "shards", "shop-purchase", "shop-exchange", "store-confirm", "store-bought",
                                              "lottery-result", "cards-result")]
 MASKS.update({name: MASKS["road-home.png"] for name in ATLAS})
@@ -132,12 +137,13 @@ RUNS = {"screen-b": ("SampleDriveTests", "2 passed, 0 failed"),
         "idle": ("SampleBattleTests", "4 passed, 0 failed"), "pause": ("SampleBattleTests", "4 passed, 0 failed"),
         "continue": ("SampleBattleTests", "4 passed, 0 failed"), "broke": ("SampleBattleTests", "4 passed, 0 failed"),
         "online": ("SampleOnlineTests", "3 passed, 0 failed"), "online-atlas": ("SampleOnlineTests", "3 passed, 0 failed"),
+        "modes": ("SampleModesTests", "1 passed, 0 failed"),
         "name-options": ("SampleNameOptionsTests", "1 passed, 0 failed"),
         "quit": ("SampleQuitTests", None), "quit-saved": ("SampleQuitTests", "2 passed, 0 failed")}
 # No test failure, exception or error line; "_error" names (texts of the tables) do not count.
 ABSENT = re.compile(r"FAIL|Exception|[^_][Ee]rror|shader '[^']*' not found")
 QUIT_PRESSED = "SampleQuit: OK pressed"
-BATTLE_RUNS = ["win", "idle", "pause", "continue", "broke", "battle-explore"]
+BATTLE_RUNS = ["win", "idle", "pause", "continue", "broke", "battle-explore", "modes"]
 # The battle runs' captures against their golden pictures (the scripts' random numbers are seeded,
 # so the enemies come where they came): at most 1 % of the pixels over -fuzz 2% on ES 2.0 (a unit
 # may stand a frame further on), and on ES 1.1 against the same pictures at most 0.25 % (the

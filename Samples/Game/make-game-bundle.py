@@ -40,7 +40,7 @@ GAME_SCRIPTS = ["GUIManager", "GUIStartupRootStateHandler", "GUISplashStateHandl
                 "GUIServerListStateHandler", "GUIRewardPopup", "GUICompetitionResultStateHandler",
                 "GUILotteryStateHandler", "GUIEventTicketStateHandler", "GUIFusionStateHandler",
                 "GUICardPickStateHandler", "GameExit"]
-GAME_SCRIPTS += shards.SCRIPTS + characters.SCRIPTS + online.SCRIPTS
+GAME_SCRIPTS += shards.SCRIPTS + characters.SCRIPTS + online.SCRIPTS + mainmenu.ARMY_SCRIPTS
 
 
 def dump(out, name, objects):

@@ -1,4 +1,5 @@
 // A squad's six combat values: maximum troops, attack bounds, defence, critical chance and speed.
+[System.Serializable]
 public class GroupStats
 {
     public int maxTroops;

@@ -13,11 +13,15 @@ public static class StageDetails
         return DataTableBase.IsPresent(stage) ? GameRoot.GetText(9, stage.nameText) : "";
     }
 
-    // A reward's name in text section 7 by its definition's name text; a currency reward has none.
+    // A reward's name in text section 7 by its definition's name text; gold, gems and experience
+    // by their amount and their reward label of section 0; other currencies have none.
     public static string RewardName(RewardSlot slot)
     {
-        if (slot == null || slot.kind != 0)
+        if (slot == null)
             return null;
+        int label = slot.kind == 1 ? 142 : slot.kind == 2 ? 143 : slot.kind == 6 ? 141 : 0;
+        if (slot.kind != 0)
+            return label > 0 && slot.value > 0 ? slot.value.ToString(CultureInfo.InvariantCulture) + " " + GameRoot.GetText(0, label) : null;
         if (DataTableBase.IsPresent(slot.item))
             return GameRoot.GetText(7, slot.item.nameIndex);
         if (DataTableBase.IsPresent(slot.unit))

@@ -69,11 +69,16 @@ public sealed class GameDataSession : ISessionGameData
     public void PayCost(StageDataTable stage) { data.PayStartCost(stage); }
     public int CheckCost(StageDataTable stage) { return data.CheckCost(stage); }
 
+    // A stage of the army battle leaves the battle its set-up: the player's team against the
+    // stage's side, home again after the result.
     public void SetCurrentStage(StageDataTable stage, string scene)
     {
         currentStage = stage;
         if (scene != null)
             returnScene = scene;
+        ArmyStage army = stage != null ? stage.GetComponent<ArmyStage>() : null;
+        if (army != null)
+            data.battleSetup = army.MakeSetup(data, stage, GameMediator.HomeScene);
     }
 
     public bool GetStageScenes(StageDataTable stage, out string main, out string additive)

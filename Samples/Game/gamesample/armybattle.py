@@ -277,7 +277,13 @@ def battle_scene(scripts, result_pics):
 
     # The result screen of the results module, switched on by the battle for its result states.
     level = stage.Level(s.next, SCENE_END)
-    screen = results.result_screen(level, "FlowResult", result_pics, scripts, None, flow=True, screen_fields={"m_Enabled": 0})
+    # Its prizes: after a victory a free pick of gold, gems or experience (counts of gold and
+    # experience are shares of what the battle pays), and a paid spin of gold after either result.
+    spins = [results.prize(1, 50 * (i + 1), 50 * (i + 1)) for i in range(5)]
+    rewards = {"winRewardPool": [results.prize(1, 100, 300, 3), results.prize(2, 5, 5, 1), results.prize(6, 50, 50, 2)],
+               "extraRewardPool": spins, "lossRewardPool": spins[:3], "currencySound": None}
+    screen = results.result_screen(level, "FlowResult", result_pics, scripts, None, flow=True,
+                                   screen_fields={"m_Enabled": 0, "rewards": rewards})
     s.objects += level.objects
     s.take(level.next - s.next)
 

@@ -3,10 +3,11 @@ battle level's HUD, camera, ground, player and a spawner of three waves (floors)
 no stage rewards; its screens object has the in-game root with the competition result as its
 screen, the result and its reward list (one row per floor), the card lottery (a grid of eleven
 pictures), the ranking's head and rows, the friend message, the player list's head and rows and the
-ranking message; and the stage record 403 of the data scene, a special area's stage whose rewards
-are one entry per floor."""
+ranking message; and the stage record 403 of the data scene, the first stage of the chapter map's
+hard mode, whose rewards are one entry per floor."""
 from gamesample import skin, stage, stagescreens, upgrade
 from gamesample.common import game_object, rect, solid, texture
+from gamesample.mainmenu import HARD_MODE
 from gamesample.startup import DESIGN_H, DESIGN_W, panel, widget
 
 # Path ids: pictures 7800-7849, the skin 7850, the card renderer 7860-7863, the screens' object
@@ -137,9 +138,9 @@ def competition_main(out, stage_pics, shared_pics, scripts):
 
 def add_stage(objects, scripts, record):
     """The data scene with the stage record 403 (made by record(ident, order)) in its stage set:
-    a special area's stage on this level, one gold reward per floor."""
+    the hard mode's first stage on this level, one gold reward per floor."""
     objects = list(objects)
-    fields = dict(record(STAGE_ID, 1), area=21, requiredStage=0, mainLevel=LEVEL_NAME, additiveLevel="Stage401Extra",
+    fields = dict(record(STAGE_ID, 1), group=HARD_MODE, hidden=1, requiredStage=0, mainLevel=LEVEL_NAME, additiveLevel="Stage401Extra",
                   rewards=[{"item": None, "unit": None, "kind": 1, "value": FLOOR_GOLD * (n + 1), "baseValue": FLOOR_GOLD * (n + 1),
                             "extra": 1} for n in range(FLOORS)])
     objects += game_object("Stage %d" % STAGE_ID, RECORD_PATH, [fields])

@@ -3,7 +3,9 @@ list, the stage screen, the stage list, versus, ranking and notices;
 the tutorial controller with its overlay (the backdrop alone in its panel, the 11-texture lesson
 widget); the chapter's five stages (401, 402, 404, 405, 406, each after the one before) with the
 material item 4205 of their first-clear reward, in the item data scene so that the reward can name
-the item."""
+the item; in the chapter's hard mode the competition (403, its record made by the competition
+module) and two army battles (407 against a patrol the first team beats, 408 against a legion
+it cannot), each open from the start and left out of the area stage list."""
 from gamesample import characters, inventory, itemmall, stage, upgrade
 from gamesample.common import add_gui_behaviours, behaviour_fields, game_object, rect, ring, shared, solid, texture
 from gamesample.startup import DESIGN_H, DESIGN_W, panel, widget
@@ -15,6 +17,16 @@ DATA_BASE = 4600
 SCREEN_BASE = 4800
 GAUGE_FONT = 9000
 MATERIAL_ID = 4205
+# The chapter map's second mode, beside the chapter's stages above.
+HARD_MODE = 1
+ARMY_SCRIPTS = ["ArmyStage"]
+ARMY_LEVEL = "ArmyBattle"
+# The hard mode's army battles: id -> (order, side's name, commanders, their level, the squads'
+# values (troops, attack, defence, critical, speed) or None for their commanders').
+LEGION = (6000, 900, 400, 10, 400)
+ARMY_STAGES = {407: (2, "Border patrol", [1004], 1, None), 408: (3, "Iron legion", [1004, 1005, 1001], 40, [LEGION] * 3)}
+ARMY_GOLD = 30
+ARMY_EXPERIENCE = 10
 REVIVE_ID = 4012
 # The material's name line, in section 11 and in section 7 (where the stage screen reads a reward
 # item's name), past the characters' names there.
@@ -173,10 +185,9 @@ class Pages:
             c("ModePicture", 420, 24, 160, 48, ["MenuModeNormal", "MenuModeHard"]),
             c("Pointer", 640, 140, 48, 48, ["MenuPointer"])])
         main["selection"] = 0
-        # The sample has hard stages of no chapter, and its chapters fit one page: with one mode
-        # there is no mode to switch to or to tell apart.
+        # The sample's chapters fit one page.
         for w in main["widgets"]:
-            if w["name"] in ("Mode0", "Mode1", "ModePicture", "PrevPage", "NextPage"):
+            if w["name"] in ("PrevPage", "NextPage"):
                 w["visible"] = False
         chapters = panel("ChapterList", rect(200, 160, 400, 400), [
             widget("Chapter", 3, rect(40, 0, 320, 120), [self.ref("MenuChapter1"), self.ref("MenuChapter1Pressed")])])
@@ -342,6 +353,20 @@ def stage_record(scripts, ident, order, required, item):
             "rewards": reward(item), "firstClearRewards": reward(item), "repeatRewards": reward(item), "hidden": 0}
 
 
+def army_stage(scripts, ident):
+    """A hard stage on the army battle's level: its record, paying its gold and experience won or
+    lost, and the side it meets."""
+    order, name, commanders, level, values = ARMY_STAGES[ident]
+    stats = [{"maxTroops": t, "attackLow": a, "attackHigh": a, "defence": d, "critical": c, "speed": v} for t, a, d, c, v in values or []]
+    pay = [{"item": None, "unit": None, "kind": 1, "value": ARMY_GOLD, "baseValue": ARMY_GOLD, "extra": 1},
+           {"item": None, "unit": None, "kind": 6, "value": ARMY_EXPERIENCE, "baseValue": ARMY_EXPERIENCE, "extra": 1}]
+    record = dict(stage_record(scripts, ident, order, 0, None), group=HARD_MODE, hidden=1, mainLevel=ARMY_LEVEL, additiveLevel="",
+                  firstCurrency1=ARMY_GOLD, firstExperience=ARMY_EXPERIENCE, repeatCurrency1=ARMY_GOLD,
+                  repeatExperience=ARMY_EXPERIENCE, rewards=pay, firstClearRewards=pay, repeatRewards=pay)
+    return [record, {"m_Script": scripts["ArmyStage"], "sideName": name, "commanderIds": commanders, "commanderLevel": level,
+                    "stats": stats}]
+
+
 def add_stages(objects, scripts):
     """The item data scene with the material 4205 in its item set and the chapter's stages (chapter
     1, the first with no stage before it, each other after the one before) in a stage set its
@@ -366,11 +391,15 @@ def add_stages(objects, scripts):
     items["entries"] += [None] * (REVIVE_ID - 4001 - len(items["entries"])) + ["#%d" % (revive + 2)]
     # The set finds a stage at its id's place from 401: the places of other stages stay empty.
     chapter = sorted(stage.STAGES)
-    records = [None] * (chapter[-1] - FIRST_STAGE + 1)
+    records = [None] * (max(ARMY_STAGES) - FIRST_STAGE + 1)
     for n, (ident, required) in enumerate(zip(chapter, [0] + chapter[:-1])):
         path = DATA_BASE + 10 + 5 * n
         records[ident - FIRST_STAGE] = "#%d" % (path + 2)
         objects += game_object("Stage %d" % ident, path, [stage_record(scripts, ident, n + 1, required, item)])
+    for n, ident in enumerate(sorted(ARMY_STAGES)):
+        path = DATA_BASE + 60 + 5 * n
+        records[ident - FIRST_STAGE] = "#%d" % (path + 2)
+        objects += game_object("Stage %d" % ident, path, army_stage(scripts, ident))
     objects += game_object("Stages", DATA_BASE + 40, [{"m_Script": scripts["AuxTableSet"], "entries": records, "baseId": FIRST_STAGE}])
     data = next(o["fields"] for o in objects if o["class"] == "MonoBehaviour" and o["fields"].get("m_Script") == scripts["GameDataManager"])
     data["stageTables"] = "#%d" % (DATA_BASE + 42)
@@ -389,7 +418,8 @@ TEXTS = {
     0: {140: "Coins", 141: "Experience", 142: "Gold", 143: "Gems", 144: "Points", 145: "Tickets",
         150: "Coins", 151: "Exp", 152: "Gold", 153: "Gems", 154: "Points", 155: "Tickets"},
     7: {MATERIAL_NAME: "Training stone"},
-    9: {0: "The first field", 1: "The second field", 3: "The brute camp", 4: "The knights' road", 5: "The giant's hill"},
+    9: {0: "The first field", 1: "The second field", 2: "The tower", 3: "The brute camp", 4: "The knights' road", 5: "The giant's hill",
+        6: "The border patrol", 7: "The iron legion"},
     11: {1: "Sword", 2: "Ruby rune", 3: "Jade rune", 5: "Revive stone", MATERIAL_NAME: "Training stone"},
     15: {0: "Best time", 1: " {0}:{1:00}:{2:00}", 10: "Cost: {0} gold", 12: "Rewards: ", 13: "No rewards",
          # Home's News and Help: the game cannot see whether a browser opened the page.

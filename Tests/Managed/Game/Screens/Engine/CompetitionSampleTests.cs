@@ -162,7 +162,8 @@ public class CompetitionSampleTests
             Assert.IsTrue(waves != null, "the level's waves");
             Assert.IsNotNull(stage, "stage " + StageId);
             Assert.AreEqual(LevelName, stage.mainLevel);
-            Assert.IsTrue(stage.area > StageDataTable.SpecialArea, "not an area of the chapter map");
+            Assert.IsTrue(stage.area == 1 && stage.group == 1, "a stage of the chapter map's hard mode, in chapter 1");
+            Assert.IsTrue(stage.hidden, "not quick-cleared from the area stage list");
             HashSet<int> floors = new HashSet<int>();
             foreach (SpawnEntry e in waves.entries)
                 floors.Add(e.wave);

@@ -137,8 +137,9 @@ public class GUIStageSelectScreenTests
         return new RewardSlot { item = item, value = count, baseValue = count, extra = 1 };
     }
 
-    // The name from section 9, the reward line from 15.12 and the rewards' names in section 7
-    // (currencies leave none), 15.13 for a stage without named rewards.
+    // The name from section 9, the reward line from 15.12 and the rewards' names in section 7, gold,
+    // gems and experience by amount and label of section 0 (other currencies and none of them leave
+    // none), 15.13 for a stage without named rewards.
     [Test]
     public IEnumerator TheDetailsNameTheStageAndItsRewards()
     {
@@ -152,11 +153,12 @@ public class GUIStageSelectScreenTests
             hero.value4 = 6;
             rig.Stages[0].nameText = 3;
             rig.Stages[0].rewards = new[] { ItemReward(stone, 2), new RewardSlot { kind = 1, value = 50 }, new RewardSlot { unit = hero } };
-            rig.Stages[1].rewards = new[] { new RewardSlot { kind = 1, value = 50 } };
+            rig.Stages[1].rewards = new[] { new RewardSlot { kind = 3, value = 5 }, new RewardSlot { kind = 2, value = 0 },
+                                            new RewardSlot { kind = 6, value = 10 }, new RewardSlot { kind = 2, value = 3 } };
             string[,] cases =
             {
-                { "0", "9.3", "15.127.4" + StageDetails.RewardSeparator + "7.6" },
-                { "1", "9.0", "15.13" },
+                { "0", "9.3", "15.127.4" + StageDetails.RewardSeparator + "50 0.142" + StageDetails.RewardSeparator + "7.6" },
+                { "1", "9.0", "15.1210 0.141" + StageDetails.RewardSeparator + "3 0.143" },
                 { "2", "9.0", "15.13" },
             };
             for (int i = 0; i < cases.GetLength(0); ++i)

@@ -102,7 +102,7 @@ public class PageAtlasSampleTests
 
     static readonly Entry Home = new Entry("home", -1, -1, BarHomeX, BarHomeY);
 
-    // Pages the atlas captures behind a tab of an atlas page: the record page's Stats tab at
+    // Pages the atlas captures behind a tab of an atlas page (or a page it leads to): the record page's Stats tab at
     // (130, 0) of its footer at (30, 72), 120 x 48; the mall's Store and Tier tabs at (676, 0) and
     // (868, 0) of its tab bar at (0, 72), 92 x 48 (and its Use tab); the bonus page's first membership track at
     // (260, 0) and the quests page's Collection tab at (130, 0) of their tab bars at (30, 72),
@@ -115,6 +115,12 @@ public class PageAtlasSampleTests
         new Entry("mall-use", 160, 340, BarHomeX, BarHomeY, 434, 96), new Entry("mall-limited", 160, 340, BarHomeX, BarHomeY, 626, 96),
         new Entry("bonus-member", 64 * 10 + 32, BarHomeY, BarHomeX, BarHomeY, 350, 92),
         new Entry("quests-collection", 64 * 11 + 32, BarHomeY, BarHomeX, BarHomeY, 220, 92),
+        // The chapter map's Hard tab at (220, 16) of its panel at (0, 64), 160 x 64; its chapter 1
+        // at (240, 160), 320 x 120: the stage screen on the competition's tower, and after its Next
+        // at (240, 272) of the page at (0, 64), 120 x 48, on the first army battle.
+        new Entry("map-hard", 64 + 32, BarHomeY, BarHomeX, BarHomeY, 300, 112),
+        new Entry("stage-tower", 64 + 32, BarHomeY, BarHomeX, BarHomeY, 300, 112, new[] { 400f, 220, 10 }),
+        new Entry("stage-army", 64 + 32, BarHomeY, BarHomeX, BarHomeY, 300, 112, new[] { 400f, 220, 10, 300, 360, 10 }),
     };
 
     static Entry BarEntry(string name, int n)

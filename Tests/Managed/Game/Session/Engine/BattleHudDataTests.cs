@@ -1,4 +1,6 @@
+using System;
 using System.Collections;
+using System.Collections.Generic;
 using VornaEngine;
 using VornaTest;
 
@@ -162,6 +164,60 @@ public class BattleHudDataTests
             Assert.IsTrue(setup.left.characters.Length == 1 && setup.left.characters[0] == theirs);
             Assert.AreEqual("Tester", setup.playerName);
             Assert.AreEqual(GameMediator.HomeScene, setup.nextScene);
+        }
+    }
+
+    // A stage with an army side leaves the army battle its set-up as the stage starts: the team's
+    // owned members (three at most) and its supporter on the right, the stage's commanders at their
+    // level on the left (an id the tables lack leaves its slot empty) with the stage's squad values
+    // when it has them, what the stage pays as the player's figures, home after the battle. A stage
+    // without one leaves the set-up as it was.
+    [Test]
+    public void AStageOfTheArmyBattleLeavesItsSetUp()
+    {
+        using (PlayerRig player = new PlayerRig())
+        {
+            GameDataManager manager = player.Start();
+            manager.profileText = "Tester";
+            GameDataSession session = new GameDataSession(manager);
+            manager.teamMembers.Clear();
+            for (int i = 0; i < 4; i++)
+                manager.teamMembers.Add(manager.CreateCharacter(i % 2 == 0 ? player.Hero : player.Mage, 1, 1, false).uid);
+            manager.teamMembers.Insert(1, "gone");
+            manager.teamSupporter = manager.CreateSupporter(player.Helper, 1, false).uid;
+            player.Second.repeatCurrency1 = 12;
+            player.Second.repeatExperience = 7;
+            ArmyStage army = player.Second.gameObject.AddComponent<ArmyStage>();
+            army.sideName = "Patrol";
+            army.commanderIds = new[] { 1002, 1999, 1001, 1001 };
+            army.commanderLevel = 40;
+
+            session.SetCurrentStage(player.First, null);
+            Assert.IsNull(manager.battleSetup, "a stage of its own level writes none");
+            session.SetCurrentStage(player.Second, null);
+            BattleSetup setup = manager.battleSetup;
+            Assert.IsNotNull(setup, "the set-up the army battle reads");
+            Assert.AreEqual(1, setup.playerSide, "the player on the right");
+            Assert.AreEqual("Tester", setup.playerName);
+            List<string> owned = manager.teamMembers.FindAll(id => id != "gone");
+            Assert.AreEqual(string.Join(" ", owned.GetRange(0, 3).ToArray()), string.Join(" ", setup.party.ToArray()),
+                            "the owned members, three at most");
+            Assert.AreEqual(manager.teamSupporter, setup.helperSupporterId);
+            Assert.AreEqual("Patrol", setup.left.name);
+            Assert.AreEqual(3, setup.left.characters.Length, "a side takes three squads");
+            Assert.IsTrue(setup.left.characters[0].record == player.Mage && setup.left.characters[0].level == 40, "the commander at its level");
+            Assert.IsNull(setup.left.characters[1], "no record, no squad");
+            Assert.IsTrue(setup.left.characters[2].record == player.Hero && setup.left.characters[2].uid != setup.left.characters[0].uid,
+                          "a commander id of its own for each squad");
+            Assert.IsFalse(manager.teamMembers.Contains(setup.left.characters[2].uid), "none a member's");
+            Assert.AreEqual("0 7 12", string.Join(" ", Array.ConvertAll(setup.rightResult, v => v.ToString())), "the stage's pay");
+            Assert.AreEqual(GameMediator.HomeScene, setup.nextScene);
+            Assert.IsNull(setup.left.stats, "each squad's values from its commander");
+            session.SetCurrentStage(player.First, null);
+            Assert.IsTrue(setup == manager.battleSetup, "kept for the battle");
+            army.stats = new[] { new GroupStats { maxTroops = 5000 } };
+            session.SetCurrentStage(player.Second, null);
+            Assert.IsTrue(manager.battleSetup.left.stats != null && manager.battleSetup.left.stats[0].maxTroops == 5000, "or the stage's own");
         }
     }
 

@@ -1,0 +1,245 @@
+using System;
+using System.Collections;
+using System.Collections.Generic;
+using System.Globalization;
+using System.Linq;
+using VornaEngine;
+using VornaTest;
+
+// The chapter map's hard mode played by the test drive (VORNA_SAMPLE_ROAD=modes) from the title
+// through the buttons a player sees: the chapter map's Hard tab, chapter 1, the stage screen's
+// Next and Start. The army battle against the border patrol is won (its free pick taken, its
+// prize shown and closed), the one against the iron legion lost; then the competition's tower is
+// cleared by attacking and left through its result. After each, home again: the save reads back
+// what the game holds, the currency bar shows it, and gold, gems and the team's experience
+// moved by what the stage cost and the result paid.
+[TestFixture]
+public class SampleModesTests
+{
+    const int Tower = 403, Patrol = 407, Legion = 408;
+    const int Seed = 128;
+    // The result screen's 960 x 640 points: the first free panel, the roulette's OK, the close button.
+    static readonly Vector2 FirstPanel = new Vector2(477 + 46, 125 + 42);
+    static readonly Vector2 RouletteOk = new Vector2(237 + 158 + 85, 147 + 256 + 39);
+    static readonly Vector2 CloseButton = new Vector2(820 + 52, 25 + 26);
+    // The competition result's Leave, in the design space.
+    const float LeaveX = 440 + 80, LeaveY = 560 + 32;
+
+    static string Run
+    {
+        get { return Environment.GetEnvironmentVariable("VORNA_SAMPLE_ROAD"); }
+    }
+
+    [Test]
+    public IEnumerator TheHardModesArmyBattlesAndTheCompetitionArePlayedFromTheMenus()
+    {
+        return SampleDrive.Flat(Modes());
+    }
+
+    static IEnumerator Modes()
+    {
+        if (Run != "modes")
+            yield break;
+        SampleDrive.BeginBattle();
+        SampleDrive.ApplySettings();
+        yield return SampleDrive.StartUp();
+        GameDataManager data = GameDataManager.Instance;
+        SampleRoadTests.WriteSave(data);
+        SceneRoute.LoadLevelHook = scene =>
+        {
+            if (scene.StartsWith("Stage") || scene == "ArmyBattle")
+                VornaEngine.Random.seed = Seed;
+            Application.LoadLevel(scene);
+        };
+        try
+        {
+            yield return SampleDrive.ToHome();
+            yield return ArmyBattle(Patrol, true);
+            yield return ArmyBattle(Legion, false);
+            yield return Competition();
+        }
+        finally
+        {
+            SceneRoute.LoadLevelHook = null;
+        }
+    }
+
+    // Home's stage map, the Hard tab, chapter 1, Next until the stage shows, Start.
+    static IEnumerator StartFromTheMap(int stageId)
+    {
+        yield return SampleDrive.WaitFor(GUIHomeStateHandler.ScreenName, 900);
+        yield return SampleDrive.Touch(160, 180);
+        yield return SampleDrive.WaitFor(GUIChapterStateHandler.ScreenName, 300);
+        GUIChapterStateHandler map = VornaEngine.Object.FindObjectOfType(typeof(GUIChapterStateHandler)) as GUIChapterStateHandler;
+        GUIWidget hard = GUIManager.GetInstance().FindWidget(map.mainGroup, GUIChapterStateHandler.HardModeWidgetName);
+        Assert.IsTrue(hard != null && hard.visible, "the chapter map shows its Hard tab");
+        yield return SampleDrive.Touch(300, 112);
+        Assert.AreEqual(1, map.mode, "the Hard tab picks the hard mode");
+        Assert.IsTrue(map.chapterLocked.Length == 1 && !map.chapterLocked[0], "its chapter 1, open");
+        yield return SampleDrive.Touch(400, 220);
+        yield return SampleDrive.WaitFor(GUIStageSelectStateHandler.ScreenName, 300);
+        GUIStageSelectStateHandler select = VornaEngine.Object.FindObjectOfType(typeof(GUIStageSelectStateHandler)) as GUIStageSelectStateHandler;
+        Assert.AreEqual("403 407 408", string.Join(" ", select.stages.Select(s => s.stageId.ToString(CultureInfo.InvariantCulture)).ToArray()),
+                        "the hard mode's stages");
+        for (int i = 0; select.selectedStage.stageId != stageId; i++)
+        {
+            Assert.IsTrue(i < 3, "Next did not reach stage " + stageId);
+            yield return SampleDrive.Touch(300, 360);
+        }
+        Assert.IsFalse(select.startGreyed, "stage " + stageId + " can be started");
+        yield return SampleDrive.Touch(820, 504);
+    }
+
+    struct Numbers
+    {
+        public int gold, gems, experience;
+
+        public static Numbers Of(GameDataManager data)
+        {
+            Numbers n = new Numbers { gold = data.currency1, gems = data.currency2 };
+            foreach (string id in data.teamMembers)
+            {
+                CharAttrib c = data.FindCharacter(id);
+                if (c == null)
+                    continue;
+                for (int level = 1; level < c.level && level < CharAttrib.levelExp.Length; level++)
+                    n.experience += CharAttrib.levelExp[level];
+                n.experience += c.exp;
+            }
+            return n;
+        }
+
+        public override string ToString()
+        {
+            return "gold " + gold + ", gems " + gems + ", team experience " + experience;
+        }
+    }
+
+    // Home again: what the game holds is what the save reads back, and the currency bar shows it.
+    static IEnumerator HomeAgrees(string after)
+    {
+        yield return SampleDrive.WaitFor(GUIHomeStateHandler.ScreenName, 1800);
+        GameDataManager data = GameDataManager.Instance;
+        Numbers held = Numbers.Of(data);
+        Assert.IsTrue(data.Load(), "the save reads back after " + after);
+        Assert.AreEqual(held.ToString(), Numbers.Of(data).ToString(), "the save holds what the game held after " + after);
+        List<PageWidgets.Text> texts = new List<PageWidgets.Text>();
+        yield return PageWidgets.DrawnTexts(texts);
+        foreach (string[] shown in new[] { new[] { "CurrencyBarPanel/Counter1Label", data.currency1.ToString(CultureInfo.InvariantCulture) },
+                                           new[] { "CurrencyBarPanel/Counter2Label", data.currency2.ToString(CultureInfo.InvariantCulture) } })
+            Assert.IsTrue(texts.Exists(t => t.widget == shown[0] && t.text == shown[1]),
+                          shown[0] + " shows " + shown[1] + " after " + after + "; drawn: "
+                          + string.Join(" | ", texts.Where(t => t.widget.StartsWith("CurrencyBar")).Select(t => t.widget + " " + t.text).ToArray()));
+    }
+
+    // A tap at a point of the result screen's 960 x 640 frame.
+    static IEnumerator TapResult(Vector2 design)
+    {
+        ResultScreenFrame frame = ResultScreenFrame.For(Screen.width, Screen.height);
+        float x = frame.offsetX + design.x * frame.scale, y = frame.offsetY + design.y * frame.scale;
+        VornaTestHooks.PostTouch(5, VornaTestHooks.Began, x, y);
+        yield return null;
+        yield return null;
+        VornaTestHooks.PostTouch(5, VornaTestHooks.Ended, x, y);
+        for (int i = 0; i < 4; i++)
+            yield return null;
+    }
+
+    static IEnumerator Until(Func<bool> done, int frames, Func<string> what)
+    {
+        for (int i = 0; !done(); i++)
+        {
+            Assert.IsTrue(i < frames, what());
+            yield return null;
+        }
+    }
+
+    static IEnumerator ArmyBattle(int stageId, bool win)
+    {
+        GameDataManager data = GameDataManager.Instance;
+        Numbers before = Numbers.Of(data);
+        StageDataTable stage = data.stageTables.LocateEntry(stageId);
+        Assert.IsTrue(stage != null && stage.GetComponent<ArmyStage>() != null, "stage " + stageId + " is an army battle");
+        yield return StartFromTheMap(stageId);
+        BattleFlowManager m = null;
+        yield return Until(() => (m = BattleFlowManager.FindInstance()) != null && m.State == BattleFlowState.Playback, 1800,
+                           () => "the army battle's replay did not begin: " + SampleDrive.ActivePages());
+        Assert.AreEqual(data.currency1, before.gold - stage.costCurrency1, "the stage's cost paid");
+        Assert.IsTrue(m.PlayerSquads == m.rightSquads && m.rightSquads.Count == 3, "the team's three squads on the right");
+        Assert.AreEqual(stage.GetComponent<ArmyStage>().commanderIds.Length, m.leftSquads.Count, "the stage's side on the left");
+        Assert.AreEqual(stage.GetComponent<ArmyStage>().sideName, m.leftNameText.text);
+        Assert.AreEqual("Tester", m.rightNameText.text);
+        Assert.AreEqual(win ? 1 : -1, m.winnerSide, win ? "the patrol is beaten" : "the legion wins");
+        for (int i = 0; i < 2; i++)
+            yield return SampleBattleTests.Tap(m.fasterButton);
+        yield return Until(() => m.AtEnd && m.resultButton.gameObject.active, 30 * 180, () => "the replay did not reach its end");
+        yield return SampleBattleTests.Tap(m.resultButton);
+        Assert.AreEqual(win ? BattleFlowState.ResultWon : BattleFlowState.ResultLost, m.State);
+        FlowResultScreen result = m.resultScreen as FlowResultScreen;
+        Assert.IsTrue(result != null && result.Enabled, "the result screen");
+        yield return Until(() => m.step != 0, 300, () => "the result did not show");
+        int paid = before.gold - stage.costCurrency1 + stage.repeatCurrency1;
+        Assert.AreEqual(paid, data.currency1, "the stage's gold paid as the result opened");
+        Assert.AreEqual(before.experience + 3 * stage.repeatExperience, Numbers.Of(data).experience, "each member's experience");
+        if (win)
+        {
+            yield return TapResult(FirstPanel);
+            Assert.AreEqual(2, m.step, "the free pick rolls");
+            yield return Until(() => result.extraPanels[0].isDecided, 30 * 10, () => "the pick was not decided");
+            for (int i = 0; m.step == 2; i++)
+            {
+                Assert.IsTrue(i < 10, "the pick's OK did not close it");
+                yield return TapResult(RouletteOk);
+                for (int f = 0; f < 10; f++)
+                    yield return null;
+            }
+        }
+        Assert.AreEqual(3, m.step, "the paid spin offered");
+        Assert.IsTrue(result.showCloseButton, "and the close button");
+        yield return TapResult(CloseButton);
+        Assert.AreEqual(BattleFlowState.Leaving, m.State, "closed");
+        yield return HomeAgrees("stage " + stageId);
+        if (!win)
+        {
+            Assert.AreEqual(paid, data.currency1, "a lost battle pays the stage's gold alone");
+            Assert.AreEqual(before.gems, data.currency2, "no gems spent");
+        }
+        else
+            Assert.IsTrue(data.currency1 >= paid && data.currency2 >= before.gems, "a won battle pays the stage's gold and the pick");
+    }
+
+    static IEnumerator Competition()
+    {
+        GameDataManager data = GameDataManager.Instance;
+        Numbers before = Numbers.Of(data);
+        int plays = data.competitionPlays;
+        StageDataTable stage = data.stageTables.LocateEntry(Tower);
+        yield return StartFromTheMap(Tower);
+        GameHUD hud = null;
+        yield return Until(() => (hud = GameHUD.Find()) != null && hud.state == 2 && hud.partyUnits != null && hud.partyUnits.Count == 3,
+                           1800, () => "the competition's battle with its party did not come");
+        Assert.AreEqual(Tower, SessionGameData.CurrentStage().stageId);
+        GUICompetitionResultStateHandler result = VornaEngine.Object.FindObjectOfType(typeof(GUICompetitionResultStateHandler)) as GUICompetitionResultStateHandler;
+        Assert.IsTrue(result != null && !result.resultPanel.visible && !result.rewardPanel.visible, "no result over the run");
+        yield return SampleRoadTests.AttackUntilCleared(hud);
+        yield return Until(() => result.finished && result.resultPanel.visible, 30 * 30, () => "the tower's result did not come");
+        Assert.IsTrue(result.won, "the tower cleared");
+        List<StageRewardEntry> rewards = StageRewardEntry.FromSlots(stage.rewards);
+        int floors = GUICompetitionResultStateHandler.FloorsReached();
+        Assert.AreEqual(rewards.Count, floors, "every floor reached");
+        Assert.AreEqual(before.gold - stage.costCurrency1 + rewards[floors - 1].minimum, data.currency1, "the cost and the last floor's reward");
+        Assert.AreEqual(plays + 1, data.competitionPlays);
+        Assert.IsFalse(result.continueButton.visible, "no Continue after a cleared tower");
+        for (int i = 0; !SampleDrive.PageUp(GUIHomeStateHandler.ScreenName); i++)
+        {
+            Assert.IsTrue(i < 60, "the result's Leave did not lead home");
+            if (result != null && result.resultPanel.visible)
+                yield return SampleDrive.Touch(LeaveX, LeaveY);
+            for (int f = 0; f < 10; f++)
+                yield return null;
+        }
+        yield return HomeAgrees("the tower");
+        Assert.AreEqual(plays + 1, data.competitionPlays, "the play saved");
+        Assert.AreEqual(before.gems, data.currency2, "no gems spent");
+    }
+}
