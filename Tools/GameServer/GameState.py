@@ -405,7 +405,7 @@ class Game:
         """The result values of a finish (rewards A to C, finished, cleared, elapsed seconds,
         kills, best combo) as numbers; refused when one is no number the client sends."""
         numbers = []
-        for name in ("r0", "r1", "r2", "r3", "r4", "r5", "r6", "r7"):
+        for name in ("rewardA", "rewardB", "rewardC", "finished", "won", "elapsedSeconds", "kills", "bestCombo"):
             text = values.get(name, "")
             if not re.fullmatch(r"-?[0-9]{1,10}", text) or not -(1 << 31) <= int(text) < (1 << 31):
                 raise Refused("result value %s %r is no 32-bit number" % (name, text[:20]))
@@ -507,9 +507,9 @@ class Game:
         return {"M27": rows}
 
     def buy(self, values):
-        entry = next((e for e in self.rules["mall"] if e["id"] == values["a"]), None)
+        entry = next((e for e in self.rules["mall"] if e["id"] == values["productId"]), None)
         if entry is None:
-            raise Refused("no mall entry %r" % values["a"])
+            raise Refused("no mall entry %r" % values["productId"])
         self.pay(entry["gold"], entry["gems"])
         markers = {"M25": NO_CHANGE, "M117": NO_CHANGE, "M118": NO_CHANGE}
         reply = {}
