@@ -180,7 +180,10 @@ def relays_file(catalogue):
         for a in r["args"]:
             out.append('    /// <param name="%s">%s</param>' % (a["name"], a["meaning"]))
         out.append("    public delegate void %s(%s);" % (r["handler"], ", ".join("%s %s" % (a["type"], a["name"]) for a in r["args"])))
-    out.append("")
+    out += ["", "    // The names some screens know the relays by.",
+            "    static readonly Dictionary<string, string> s_RelayNames = new Dictionary<string, string>", "    {"]
+    out += ["        { %s, %s }," % (cs_string(r["knownAs"]), cs_string(r["name"])) for r in catalogue["relays"] if "knownAs" in r]
+    out += ["    };", ""]
     for r in catalogue["relays"]:
         if not r.get("forward"):
             out.append("    %s m_%s;" % (r["handler"], r["name"]))

@@ -88,6 +88,25 @@ class GenerateClientTests(unittest.TestCase):
             self.assertIn('public const string M59 = %s;' % json.dumps(self.catalogue["labels"]["M59"]), texts)
             self.assertIn('public const string AccountIdField = %s;' % json.dumps(self.catalogue["labels"]["M59"]), texts)
 
+    def test_the_server_writes_records_by_their_names(self):
+        import ReplyView
+        view = ReplyView.ReplyView(self.catalogue)
+        row = view.row("GameLoginPlayerCharData", Uid=7, Level=3, Slots=[1, 2, 3, 4, 5])
+        self.assertEqual(24, len(row), "every cell the client reads")
+        self.assertEqual(["7", "0", "3"], row[:3])
+        self.assertEqual(["1", "2", "3", "4", "5"], row[19:])
+        self.assertEqual(33, len(view.row("GameItemmallData")))
+        self.assertEqual(5, len(view.row("GameItemmallBoxGroupData")), "an alias writes its base's rows")
+        status = view.members("GamePlayerStatusData", Currency1=10, Currency2=20)
+        self.assertEqual(("10", "20", "0"), (status["M63"], status["M22"], status["M107"]))
+        self.assertEqual(13, len(status))
+        player = view.members("GameLoginPlayerInfoData", text_default="F", Nickname="n")
+        self.assertEqual(("n", "F", "0"), (player["M60"], player["M78"], player["M61"]))
+        for name, write in (("a row", lambda: view.row("GameBoardCData", Cell0="x")),
+                            ("members", lambda: view.members("GamePlayerStatusData", M63=1))):
+            with self.assertRaises(KeyError, msg=name):
+                write()
+
     def test_texts_become_csharp_literals(self):
         self.assertEqual('"a\\"b\\\\c\\u00e9\\u000a"', GenerateClient.cs_string('a"b\\cé\n'))
 
