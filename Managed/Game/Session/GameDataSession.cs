@@ -103,7 +103,7 @@ public sealed class GameDataSession : ISessionGameData
     public StageProgress FindStageProgress(int stage) { return data.FindStageProgress(stage); }
     public void StoreStageProgress(StageProgress record) { data.StoreStageProgress(record); }
 
-    // The server's gold and gems are M63 and M22 of the player record and of the status.
+    // The server's gold and gems are Currency1 and Currency2 of the player record and of the status.
     public void SetPlayerValues(GameLoginPlayerInfoData player)
     {
         data.accountId = player.PlayerId ?? "";

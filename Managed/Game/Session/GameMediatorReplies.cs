@@ -1032,8 +1032,8 @@ public partial class GameMediator
         RaiseRelay28(ok, text, count);
     }
 
-    // The versus set-up: the header names the player's team (M123-M125), the opponent (M122) and
-    // the opponent's team (M128-M130); the team list holds both sides' members.
+    // The versus set-up: the header names the player's team (PlayerTeam1-3), the opponent
+    // (OpponentId) and the opponent's team (OpponentTeam1-3); the team list holds both sides' members.
     void OnReply33(bool ok, int status, Dictionary<string, GameConnectionData> parts)
     {
         GameVersusTeamData header = Part<GameVersusTeamData>(parts, ReplyParts.VersusHeader);
