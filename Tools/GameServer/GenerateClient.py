@@ -304,7 +304,9 @@ def requests_file(catalogue):
         handler = event + "Handler"
         eparams = event_params(r)
         enames = ", ".join(p.split()[-1] for p in eparams)
-        out += ["", "    public delegate void %s(%s);" % (handler, ", ".join(eparams)),
+        out += ["", '    /// <summary>The reply to %s.</summary>' % name, '    /// <param name="success">the reply\'s success flag</param>']
+        out += ['    /// <param name="%s">%s</param>' % (a["name"], a["meaning"]) for a in r["event"] if a.get("meaning")]
+        out += ["    public delegate void %s(%s);" % (handler, ", ".join(eparams)),
                 "    static %s s_%s;" % (handler, event),
                 "    public static event %s %s { add { s_%s += value; } remove { s_%s -= value; } }" % (handler, event, event, event),
                 "", "    public void Raise%s(%s)" % (event, ", ".join(eparams)), "    {",
@@ -312,7 +314,8 @@ def requests_file(catalogue):
                 "        foreach (%s handler in s_%s.GetInvocationList())" % (handler, event), "        {",
                 "            try { handler(%s); }" % enames,
                 "            catch (Exception e) { ListenerFailed(\"%s\", e); }" % event, "        }", "    }",
-                "", "    public bool %s(%s)" % (name, param_list(r["params"])), "    {",
+                ""] + ['    /// <param name="%s">%s</param>' % (p["name"], p["meaning"]) for p in r["params"] if p.get("meaning")] + [
+                "    public bool %s(%s)" % (name, param_list(r["params"])), "    {",
                 "        if (!CanBeginRequest())", "            return false;",
                 "        StartCoroutine(%sRoutine(%s));" % (name, arg_names(r["params"])),
                 "        return true;", "    }",
@@ -393,7 +396,10 @@ def command_file(catalogue, command):
     fields = command.get("fields") or [dict(p) for p in r["params"]]
     args = command.get("args") or [p["name"] for p in r["params"]]
     out = [HEADER, "public class %s : GameRequestCommand" % command["name"], "{"]
+    meanings = {p["name"]: p.get("meaning") for p in r["params"]}
     for f in fields:
+        if meanings.get(f["name"]):
+            out.append(doc(meanings[f["name"]], "    "))
         out.append("    public %s %s;" % (CS_TYPES[f["type"]], f["name"]))
     news = [f for f in fields if f.get("new")]
     if news:
