@@ -17,23 +17,19 @@
 #include "Runtime/BaseClasses/MessageHandler.h"
 #include "Runtime/BaseClasses/MessageIdentifiers.h"
 #include "Runtime/BaseClasses/GameObject.h"
-#include "Runtime/Dynamics/Private/BrokenJointMessage.h"
 #include "Runtime/Dynamics/CharacterController.h"
 #include "Runtime/Dynamics/Collider.h"
-#include "Runtime/Dynamics/Private/ContactMessage.h"
 #include "Runtime/Dynamics/ClothSimulationOwner.h"
 #include "Runtime/Dynamics/Private/ErrorStream.h"
 #include "Runtime/Dynamics/Private/NovodexAllocator.h"
-#include "Runtime/Dynamics/Joint.h"
 #include "Runtime/Dynamics/PhysicMaterial.h"
 #include "Runtime/Dynamics/RaycastHit.h"
 #include "Runtime/Dynamics/Rigidbody.h"
-#include "Runtime/Dynamics/Private/TriggerMessage.h"
+#include "Runtime/Dynamics/Private/PhysicsReports.h"
 #include "Runtime/Geometry/Ray.h"
 #include "Runtime/Transform/Transform.h"
 #include "Runtime/Camera/Renderers/SkinnedMeshRenderer.h"
 #include "Runtime/Input/TimeManager.h"
-#include "Runtime/Misc/GameObjectUtility.h"
 #include "Runtime/Serialize/MathTypeTransfers.h"
 #include "Runtime/Serialize/SerializedNames.h"
 #include "Runtime/Serialize/TransferFunctions/SerializeTransfer.h"
@@ -328,7 +324,7 @@ PhysicsManager::PhysicsManager(MemLabelId label, ObjectCreationMode mode)
     : Super(label, mode), m_Gravity(kDefaultGravity), m_RaycastsHitTriggers(true), m_CachedDefaultMaterial(nullptr),
       m_SolverIterationCount(kDefaultSolverIterations), m_TransformMessagesEnabled(1), m_LayerCollisionMatrix(32, 0xFFFFFFFFu), m_KeptBounceThreshold(2.0f),
       m_KeptSleepVelocity(0.15f), m_KeptSleepAngularVelocity(0.14f), m_KeptMaxAngularVelocity(7.0f), m_KeptMinPenetration(kDefaultMinPenetration),
-      m_SmoothedClothFrameTime(0.0f), m_ClothJobGroup(-1), m_SkinnedForCloth(false)
+      m_SmoothedClothFrameTime(0.0f), m_ClothJobGroup(-1), m_SkinnedForCloth(false), m_Reports(new PhysicsReports())
 {
     if (s_PhysicsSDK == nullptr)
         return;
@@ -677,117 +673,32 @@ void PhysicsManager::OnAfterFixedSteps()
 
 void PhysicsManager::InstallReports()
 {
-    ReleaseReports();
-    if (s_DynamicsScene == nullptr)
-        return;
-    m_TriggerMessage.reset(new TriggerMessage(m_TriggerRecords));
-    m_ContactMessage.reset(new ContactMessage(m_CollisionRecords));
-    s_DynamicsScene->SetUserTriggerReport(m_TriggerMessage.get());
-    s_DynamicsScene->SetUserContactReport(m_ContactMessage.get());
-    m_BrokenJointMessage.reset(new BrokenJointMessage(m_BrokenJointRecords));
-    s_DynamicsScene->SetUserNotify(m_BrokenJointMessage.get());
+    m_Reports->Install(s_DynamicsScene);
 }
 
 void PhysicsManager::ReleaseReports()
 {
-    if (s_DynamicsScene != nullptr)
-    {
-        if (s_DynamicsScene->GetUserTriggerReport() == m_TriggerMessage.get())
-            s_DynamicsScene->SetUserTriggerReport(nullptr);
-        if (s_DynamicsScene->GetUserContactReport() == m_ContactMessage.get())
-            s_DynamicsScene->SetUserContactReport(nullptr);
-        if (s_DynamicsScene->GetUserNotify() == m_BrokenJointMessage.get())
-            s_DynamicsScene->SetUserNotify(nullptr);
-    }
-    m_TriggerMessage.reset();
-    m_ContactMessage.reset();
-    m_BrokenJointMessage.reset();
+    m_Reports->Release(s_DynamicsScene);
 }
 
-namespace PhysicsManagerReportDetail
+std::vector<TriggerRecord>& PhysicsManager::GetTriggerRecords()
 {
-template<class T>
-T* ResolveAs(SInt32 instanceID)
-{
-    Object* object = instanceID != 0 ? Object::InstanceIDToObjectNoLock(instanceID) : nullptr;
-    return object != nullptr && object->DerivesFromClassID(T::GetClassIDStatic()) ? static_cast<T*>(object) : nullptr;
+    return m_Reports->GetTriggerRecords();
 }
 
-const MessageIdentifier& TriggerMessageFor(int status)
+std::vector<CollisionRecord>& PhysicsManager::GetCollisionRecords()
 {
-    return status == 1 ? kEnterTrigger : (status == 2 ? kExitTrigger : kStayTrigger);
+    return m_Reports->GetCollisionRecords();
 }
 
-// The game object of the side's rigid body, or of its collider when it has none.
-Vorna::GameObject* SideGameObject(SInt32 rigidbody, SInt32 collider)
+std::vector<BrokenJointRecord>& PhysicsManager::GetBrokenJointRecords()
 {
-    Rigidbody* body = ResolveAs<Rigidbody>(rigidbody);
-    if (rigidbody != 0)
-        return body != nullptr ? body->GetGameObject() : nullptr;
-    Collider* shape = ResolveAs<Collider>(collider);
-    return shape != nullptr ? shape->GetGameObject() : nullptr;
+    return m_Reports->GetBrokenJointRecords();
 }
-
-void DeliverBrokenJoint(const BrokenJointRecord& record)
-{
-    Joint* joint = ResolveAs<Joint>(record.joint);
-    if (joint != nullptr && joint->GetGameObject() != nullptr && joint->IsActive())
-        joint->GetGameObject()->SendMessage(kJointBreak, MessageData::FromFloat(record.breakingForce).data, kMessageParameterFloat);
-    joint = ResolveAs<Joint>(record.joint);
-    if (joint != nullptr && joint->GetGameObject() != nullptr)
-    {
-        SetInsidePhysicsCallback(0);
-        DestroyObjectImmediate(joint);
-        SetInsidePhysicsCallback(1);
-    }
-}
-} // namespace PhysicsManagerReportDetail
 
 void PhysicsManager::DeliverReports()
 {
-    using namespace PhysicsManagerReportDetail;
-    int savedInside = IsInsidePhysicsCallback();
-    SetInsidePhysicsCallback(1);
-    std::vector<TriggerRecord> triggers;
-    triggers.swap(m_TriggerRecords);
-    for (const TriggerRecord& record : triggers)
-    {
-        const MessageIdentifier& message = TriggerMessageFor(record.status);
-        Collider* trigger = ResolveAs<Collider>(record.triggerCollider);
-        Collider* other = ResolveAs<Collider>(record.otherCollider);
-        if (trigger == nullptr || other == nullptr || trigger->GetGameObject() == nullptr)
-            continue;
-        trigger->GetGameObject()->SendMessage(message, reinterpret_cast<intptr_t>(other), Collider::GetClassIDStatic());
-        trigger = ResolveAs<Collider>(record.triggerCollider);
-        other = ResolveAs<Collider>(record.otherCollider);
-        if (trigger == nullptr || other == nullptr)
-            continue;
-        Rigidbody* body = other->GetRigidbody();
-        Vorna::GameObject* receiver = body != nullptr ? body->GetGameObject() : other->GetGameObject();
-        if (receiver != nullptr)
-            receiver->SendMessage(message, reinterpret_cast<intptr_t>(trigger), Collider::GetClassIDStatic());
-    }
-    std::vector<CollisionRecord> collisions;
-    collisions.swap(m_CollisionRecords);
-    const MessageIdentifier* messages[3] = { &kEnterCollision, &kExitCollision, &kStayCollision };
-    const UInt32 bits[3] = { 2, 4, 8 };
-    for (CollisionRecord& record : collisions)
-        for (int m = 0; m < 3; ++m)
-        {
-            if ((record.events & bits[m]) == 0)
-                continue;
-            record.flipped = 0;
-            if (Vorna::GameObject* side0 = SideGameObject(record.rigidbody0, record.collider0))
-                side0->SendMessage(*messages[m], reinterpret_cast<intptr_t>(&record), kMessageParameterCollision);
-            record.flipped = 1;
-            if (Vorna::GameObject* side1 = SideGameObject(record.rigidbody1, record.collider1))
-                side1->SendMessage(*messages[m], reinterpret_cast<intptr_t>(&record), kMessageParameterCollision);
-        }
-    std::vector<BrokenJointRecord> brokenJoints;
-    brokenJoints.swap(m_BrokenJointRecords);
-    for (const BrokenJointRecord& record : brokenJoints)
-        DeliverBrokenJoint(record);
-    SetInsidePhysicsCallback(savedInside);
+    m_Reports->Deliver();
 }
 
 namespace PhysicsManagerQueryDetail

@@ -10,15 +10,13 @@
 #include "Runtime/Utilities/LinkedList.h"
 
 class Collider;
-class BrokenJointMessage;
-class ContactMessage;
 class Rigidbody;
-class TriggerMessage;
 struct RaycastHit;
 struct RigidbodyInterpolationInfo;
 class PhysicMaterial;
 class PhysicsKitSDK;
 class PhysicsKitScene;
+class PhysicsReports;
 
 // The project's rigid-body physics settings and the fixed step of the dynamics scene.
 class PhysicsManager : public GlobalGameManager
@@ -109,9 +107,9 @@ public:
     // The report adaptors on the dynamics scene and what they queued.
     void InstallReports();
     void ReleaseReports();
-    std::vector<TriggerRecord>& GetTriggerRecords() { return m_TriggerRecords; }
-    std::vector<CollisionRecord>& GetCollisionRecords() { return m_CollisionRecords; }
-    std::vector<BrokenJointRecord>& GetBrokenJointRecords() { return m_BrokenJointRecords; }
+    std::vector<TriggerRecord>& GetTriggerRecords();
+    std::vector<CollisionRecord>& GetCollisionRecords();
+    std::vector<BrokenJointRecord>& GetBrokenJointRecords();
 
 private:
     void DeliverReports();
@@ -138,15 +136,10 @@ private:
     unsigned m_WriteBackOrderChanges = 0;
     List<RigidbodyInterpolationInfo> m_InterpolationList;
     std::vector<Collider*> m_QueryResults;
-    std::vector<TriggerRecord> m_TriggerRecords;
-    std::vector<CollisionRecord> m_CollisionRecords;
-    std::unique_ptr<TriggerMessage> m_TriggerMessage;
-    std::unique_ptr<ContactMessage> m_ContactMessage;
     float m_SmoothedClothFrameTime;
     int m_ClothJobGroup;
     bool m_SkinnedForCloth;
-    std::vector<BrokenJointRecord> m_BrokenJointRecords;
-    std::unique_ptr<BrokenJointMessage> m_BrokenJointMessage;
+    std::unique_ptr<PhysicsReports> m_Reports;
 };
 
 int RegisterClass_PhysicsManager();

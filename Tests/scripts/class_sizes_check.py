@@ -2,8 +2,8 @@
 """scripts/check-class-sizes on made-up trees with a limit of 20 lines: a game class over it across
 its partial files, and an engine class over it across the sources defining its members, fail and
 are named; a file of two classes, a nested class, names in comments and strings, a namespace's
-free functions and a file defining no member count as they should; a listed class passes, a
-listed class under the limit and a line without a reason fail."""
+free functions, a table sized by a class's constant and a file defining no member count as they
+should; a listed class passes, a listed class under the limit and a line without a reason fail."""
 
 import os
 import subprocess
@@ -64,6 +64,9 @@ def main():
            1, "Managed/Game Hub has 24 lines over 2 files", "Managed/Game/Screens/HubA.cs", "1 without a reason")
     expect("an engine class over its sources", run({"Runtime/Core/WidgetMore.cpp": "void Widget::B()\n{\n" + body(12) + "}\n"}),
            1, "Runtime Widget has 25 lines over 2 files", "Runtime/Core/Widget.cpp")
+    expect("a table sized by a class's constant", run({"Runtime/Core/WidgetTables.cpp": "const char* const kNames[Widget::kCount] = { \"a\" };\n"
+                                                                                  "static void Bind()\n{\n" + body(30) + "}\n"}),
+           0, "    20  Runtime Widget", "0 classes over 20 lines")
     expect("a listed class", run({"Runtime/Core/WidgetMore.cpp": "void Widget::B()\n{\n" + body(12) + "}\n"},
                                  "Runtime Widget  to split\n"), 0, "Runtime Widget has 25 lines, allowed: to split")
     expect("a listed class under the limit", run(exceptions="Managed/Game Outer  to split\n"), 1,

@@ -39,7 +39,7 @@ public static class AttackHits
 
     public static int Relation(ActionData info)
     {
-        return info != null ? info.TargetRelation : 0x20;
+        return info != null ? info.TargetRelation : (int)TargetRelation.HostileSide;
     }
 
     public static bool TargetsDead(ActionData info)

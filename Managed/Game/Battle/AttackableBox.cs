@@ -112,7 +112,7 @@ public class AttackableBox : MonoBehaviour, IAttacked, IAttacker, ICharacter
 
     public bool IsHostileTo(IAttacker attacker, int side, int mode)
     {
-        return (mode & 0x20) != 0 && attacker != null && attacker.IsTaggedPlayer();
+        return (mode & (int)TargetRelation.HostileSide) != 0 && attacker != null && attacker.IsTaggedPlayer();
     }
 
     public bool CanBeHitBy(IAttacker attacker, int side) { return true; }

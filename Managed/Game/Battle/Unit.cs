@@ -6,9 +6,6 @@ using VornaEngine;
 // deals hits and receives them, and tells listeners about kills, damage, attacks and activation.
 public partial class Unit : MonoBehaviour, IAttacker, IAttacked, IUnitDressing, IEquipmentEffectHost
 {
-    const float PushRest = 0.00001f;
-    const float CrossFadeTime = 0.1f;
-
     public Transform damageNumberPrefab;
     public Transform criticalNumberPrefab;
     public Transform fallEffectPrefab;
@@ -62,8 +59,18 @@ public partial class Unit : MonoBehaviour, IAttacker, IAttacked, IUnitDressing, 
     public float otherAttackerUntil;
     public bool IsAlive;
 
-    bool restartRunning;
-    bool fallEffectWarned;
+    // The unit's jobs, each made on first use: a copy of the unit gets its own.
+    [NonSerialized] UnitActionQueue actions;
+    [NonSerialized] UnitMovement movement;
+    [NonSerialized] UnitCombat combat;
+    [NonSerialized] UnitActionEvents actionEvents;
+    [NonSerialized] UnitLooks looks;
+
+    public UnitActionQueue Actions { get { return actions ?? (actions = new UnitActionQueue(this)); } }
+    public UnitMovement Movement { get { return movement ?? (movement = new UnitMovement(this)); } }
+    public UnitCombat Combat { get { return combat ?? (combat = new UnitCombat(this)); } }
+    public UnitActionEvents ActionEvents { get { return actionEvents ?? (actionEvents = new UnitActionEvents(this)); } }
+    public UnitLooks Looks { get { return looks ?? (looks = new UnitLooks(this)); } }
 
     public static readonly List<Unit> AllUnits = new List<Unit>();
     public static int UnitLayers;
@@ -125,7 +132,7 @@ public partial class Unit : MonoBehaviour, IAttacker, IAttacked, IUnitDressing, 
                 projector.orthographicSize = definition.Size;
         }
         // A definition with a set per weapon kind leaves the set to the weapon the character wore.
-        if (definition != null && AttackSets() == null)
+        if (definition != null && Looks.AttackSets() == null)
             attackSet = definition.AttackSet;
         int layer = gameObject.layer;
         UnitLayers |= 1 << layer;
@@ -141,7 +148,7 @@ public partial class Unit : MonoBehaviour, IAttacker, IAttacked, IUnitDressing, 
             gameObject.SetActiveRecursively(false);
     }
 
-    static void SetLayerRecursive(Transform t, int layer)
+    internal static void SetLayerRecursive(Transform t, int layer)
     {
         t.gameObject.layer = layer;
         foreach (Transform child in t)
@@ -231,176 +238,8 @@ public partial class Unit : MonoBehaviour, IAttacker, IAttacked, IUnitDressing, 
 
     public void Tick()
     {
-        float now = Time.time;
-        frameDelta = Time.deltaTime;
-        stateElapsed += frameDelta;
-        stateStartTime = now;
-
-        if (runningState != null && runningState.IsFinished())
-        {
-            UnitState finished = runningState;
-            finished.OnFinished();
-            Release(finished);
-            if (runningState == finished)
-                runningState = null;
-            comboWindow = 0;
-            if (nextState == null)
-                SetAction(ActionEnum.Idle);
-        }
-
-        if (nextState != null)
-        {
-            if (runningState != null && nextState.action == runningState.action && !nextState.RestartsOnRepeat() && !replayAnimation)
-            {
-                UnitMoveState runningMove = runningState as UnitMoveState;
-                UnitMoveState nextMove = nextState as UnitMoveState;
-                if (runningMove != null && nextMove != null)
-                    runningMove.velocity = nextMove.velocity;
-                UnitState dropped = nextState;
-                nextState = null;
-                Release(dropped);
-            }
-            else
-            {
-                if (runningState != null)
-                {
-                    UnitState old = runningState;
-                    old.OnInterrupted();
-                    runningState = null;
-                    Release(old);
-                }
-                runningState = nextState;
-                nextState = null;
-                Enter(now);
-            }
-        }
-        else if (restartRunning && runningState != null)
-        {
-            Enter(now);
-        }
-        restartRunning = false;
-
-        if (runningState != null)
-            runningState.Tick();
-
-        if (holdPosition)
-        {
-            pushVelocity = Vector3.zero;
-        }
-        else if (controller != null && controller.enabled)
-        {
-            float dt = Time.deltaTime;
-            controller.Move(pushVelocity * dt);
-            if (controller.isGrounded)
-            {
-                pushVelocity = Vector3.MoveTowards(pushVelocity, Vector3.zero, 20f * dt);
-                pushVelocity.y = Mathf.Max(pushVelocity.y, 0);
-            }
-            pushVelocity += Physics.gravity * dt;
-        }
-    }
-
-    void Enter(float now)
-    {
-        UnitState state = runningState;
-        if (stance && state.action != ActionEnum.Idle && state.action != ActionEnum.MoveTo)
-            SetStance(false);
-        currentAnimation = state.GetAnimationName();
-        stateElapsed = 0;
-        frameDelta = 0;
-        stateStartTime = now;
-        comboWindow = 0;
-        stateAnimLength = 1.0f;
-        if (animation != null && !string.IsNullOrEmpty(currentAnimation))
-        {
-            if (animation.IsPlaying(currentAnimation))
-            {
-                animation.Stop(currentAnimation);
-                animation.Play(currentAnimation);
-            }
-            else if (replayAnimation)
-            {
-                animation.Play(currentAnimation);
-            }
-            animation.CrossFade(currentAnimation, CrossFadeTime);
-            AnimationState s = animation[currentAnimation];
-            if (s != null)
-                stateAnimLength = s.length;
-        }
-        replayAnimation = false;
-        DiscardQueuedState();
-        state.OnEnter();
-        PlayActionSound(state.action);
-    }
-
-    void PlayActionSound(ActionEnum action)
-    {
-        if (!GameAssets.SoundEnabled)
-            return;
-        IUnitDefinition definition = GetUnitDefinition();
-        AudioClip[] sounds = definition != null ? definition.ActionSounds : null;
-        int i = (int)action;
-        if (sounds == null || i >= sounds.Length || sounds[i] == null)
-            return;
-        AudioSource source = GetComponent<AudioSource>();
-        if (source != null)
-            source.PlayOneShot(sounds[i]);
-    }
-
-    // The phase animations of Hit and of an action's follow-up: played from the current time on.
-    public void PlayPhaseAnimation(string name)
-    {
-        currentAnimation = name;
-        float length = 1.0f;
-        if (animation != null)
-        {
-            animation.Play(name);
-            AnimationState s = animation[name];
-            if (s != null)
-                length = s.length;
-        }
-        stateAnimLength = stateElapsed + length;
-    }
-
-    public bool IsGrounded()
-    {
-        return controller != null && controller.isGrounded;
-    }
-
-    public void SetMoveEffect(bool on)
-    {
-        Behaviour b = moveEffect as Behaviour;
-        ParticleEmitter emitter = moveEffect as ParticleEmitter;
-        if (b != null)
-            b.enabled = on;
-        else if (emitter != null)
-            emitter.emit = on;
-        else if (moveEffect != null)
-            moveEffect.gameObject.active = on;
-    }
-
-    // The fall effect, one random variant and, for the dead, the death effect.
-    public void SpawnFallEffects(bool withDeathEffect)
-    {
-        Vector3 p = transform.position;
-        Quaternion r = transform.rotation;
-        if (fallEffectPrefab != null)
-        {
-            Instantiate(fallEffectPrefab, p, r);
-        }
-        else if (!fallEffectWarned)
-        {
-            fallEffectWarned = true;
-            Debug.LogWarning("Unit " + name + ": no fall effect prefab");
-        }
-        if (fallEffectVariants != null && fallEffectVariants.Length > 0)
-        {
-            Transform variant = fallEffectVariants[VornaEngine.Random.Range(0, fallEffectVariants.Length)];
-            if (variant != null)
-                Instantiate(variant, p, r);
-        }
-        if (withDeathEffect && deathEffectPrefab != null)
-            Instantiate(deathEffectPrefab, p, r);
+        Actions.Tick();
+        Movement.ApplyPush();
     }
 
     // ---- life
@@ -494,6 +333,19 @@ public partial class Unit : MonoBehaviour, IAttacker, IAttacked, IUnitDressing, 
         }
     }
 
+    public bool NotifyAttacked(IAttacker attacker)
+    {
+        if (Attacked == null)
+            return false;
+        Raise(Attacked, attacker);
+        return true;
+    }
+
+    internal void RaiseDamaged(IAttacker attacker)
+    {
+        Raise(Damaged, attacker);
+    }
+
     public void RaiseDamageDealt(int amount)
     {
         Raise(DamageDealt, amount);
@@ -546,27 +398,95 @@ public partial class Unit : MonoBehaviour, IAttacker, IAttacked, IUnitDressing, 
         return Side;
     }
 
-    // Mode 0x20 compares the sides alone; other modes match the relation of the asker to this unit.
+    // Mode HostileSide alone compares the sides; other modes match the relation of the asker to this unit.
     public bool IsHostileTo(IAttacker attacker, int side, int mode)
     {
-        if (mode == 0x20)
+        TargetRelation wanted = (TargetRelation)mode;
+        if (wanted == TargetRelation.HostileSide)
             return IsHostile(Side, side);
-        if (mode == 0)
+        if (wanted == TargetRelation.None)
             return false;
-        if (mode == 0xFF)
+        if (wanted == TargetRelation.Any)
             return true;
         Unit asker = attacker as Unit;
-        int relation;
+        TargetRelation relation;
         if (asker != null && ReferenceEquals(asker, this))
-            relation = 0x01;
+            relation = TargetRelation.Self;
         else if (asker != null && group != null && ReferenceEquals(asker.group, group))
-            relation = 0x02;
+            relation = TargetRelation.SameGroup;
         else if (side == Side)
-            relation = 0x04;
+            relation = TargetRelation.SameSide;
         else if (!IsHostile(side, Side))
-            relation = 0x08;
+            relation = TargetRelation.AlliedSide;
         else
-            relation = 0x20;
-        return (mode & relation) != 0;
+            relation = TargetRelation.HostileSide;
+        return (wanted & relation) != 0;
     }
+
+    // ---- the action states
+
+    public void SetAction(ActionEnum a) { Actions.SetAction(a); }
+    public void SetAction(ActionEnum a, IAttacker attacker, HitReaction reaction) { Actions.SetAction(a, attacker, reaction); }
+    public void SetAction(ActionEnum a, Vector3 velocity) { Actions.SetAction(a, velocity); }
+    public void SetAction(ActionEnum a, ActionData data, float heading, int index) { Actions.SetAction(a, data, heading, index); }
+    public void QueueAction(ActionEnum a, ActionData data, float heading, int index) { Actions.QueueAction(a, data, heading, index); }
+    public bool CanPerform(ActionEnum a, ActionData data, int index) { return Actions.CanPerform(a, data, index); }
+    public void ApplyQueuedState() { Actions.ApplyQueuedState(); }
+    public void DiscardQueuedState() { Actions.DiscardQueuedState(); }
+    public void PlayPhaseAnimation(string name) { Actions.PlayPhaseAnimation(name); }
+
+    // ---- movement
+
+    public bool IsGrounded() { return Movement.IsGrounded(); }
+    public void SetMoveEffect(bool on) { Movement.SetMoveEffect(on); }
+    public Vector3 PushVector(Vector3 push, Vector3 direction) { return Movement.PushVector(push, direction); }
+    public void Push(Vector3 v) { Movement.Push(v); }
+    public float MoveSpeed() { return Movement.MoveSpeed(); }
+    public Vector3 MoveVelocity() { return Movement.MoveVelocity(); }
+    public PathwayPoint NearestPathwayPoint() { return Movement.NearestPathwayPoint(); }
+    public Vector3 RootMotionBetween(float t) { return Movement.RootMotionBetween(t); }
+    public Vector3 PredictActionEnd(out float remaining) { return Movement.PredictActionEnd(out remaining); }
+
+    // ---- hits dealt and received
+
+    public void DealHit(IAttacked target, HitStats hitStats, ActionData data, ActionEvent e) { Combat.DealHit(target, hitStats, data, e); }
+    public static bool IsBlocked(int result) { return UnitCombat.IsBlocked(result); }
+    public void ReceiveHit(IAttacker attacker, int result, HitReaction reaction) { Combat.ReceiveHit(attacker, result, reaction); }
+    public void ReceiveEffect(IAttacker attacker, ActionData data, ActionEvent e) { Combat.ReceiveEffect(attacker, data, e); }
+    public bool CanBeHitBy(IAttacker attacker, int side) { return Combat.CanBeHitBy(attacker, side); }
+    public void SetInvulnerable(float seconds) { Combat.SetInvulnerable(seconds); }
+    public IEnumerable<IAttacked> FindTargetsInArea(Vector3 box, Vector3 sector, bool targetsDead, int relation) { return Combat.FindTargetsInArea(box, sector, targetsDead, relation); }
+    public IAttacked FindNearestTargetInArea(Vector3 box, Vector3 sector, bool targetsDead, int relation) { return Combat.FindNearestTargetInArea(box, sector, targetsDead, relation); }
+    public bool IsInArea(Transform attacker, Vector3 p, float aSize, float aHeight, Vector3 b, Vector3 s) { return Combat.IsInArea(attacker, p, aSize, aHeight, b, s); }
+    public static bool AreaTest(Vector3 p, float aSize, float aHeight, float tSize, float tHeight, Vector3 b, Vector3 s) { return UnitCombat.AreaTest(p, aSize, aHeight, tSize, tHeight, b, s); }
+    public Vector3 ClosestPointTo(Vector3 q) { return Combat.ClosestPointTo(q); }
+
+    // ---- the action events
+
+    public float ProcessActionEvents(ActionData data, float from, float to) { return ActionEvents.ProcessActionEvents(data, from, to); }
+
+    // ---- looks, weapon and equipment
+
+    public void SetStance(bool v) { Looks.SetStance(v); }
+    public void SetRenderersHidden(bool hide) { Looks.SetRenderersHidden(hide); }
+    public void ClearAttachedEffects() { Looks.ClearAttachedEffects(); }
+    public void SetWeaponVisible(bool shown) { Looks.SetWeaponVisible(shown); }
+    public void EquipWeapon(EffectBehaviour prefab, Transform firstExtra, int paletteIndex, Transform secondExtra, EffectParams options) { Looks.EquipWeapon(prefab, firstExtra, paletteIndex, secondExtra, options); }
+    public static UnitAttackSet FindAttackSet(UnitAttackSet[] sets, int kind) { return UnitLooks.FindAttackSet(sets, kind); }
+    public void AttachEquipment(int slot, Transform prefab, string boneName) { Looks.AttachEquipment(slot, prefab, boneName); }
+    public Transform FindAttachPoint() { return Looks.FindAttachPoint(); }
+    public Transform FindDescendant(Transform root, string name) { return Looks.FindDescendant(root, name); }
+    public bool HasEquipmentPart(int place) { return Looks.HasEquipmentPart(place); }
+    public Transform[] GetLevelObjects(int place) { return Looks.GetLevelObjects(place); }
+    public Transform[] GetSlotObjects(int place) { return Looks.GetSlotObjects(place); }
+    public Transform BoneOf(int index) { return Looks.BoneOf(index); }
+    public Transform[] FindBones(Transform[] templates, Transform root) { return Looks.FindBones(templates, root); }
+    public void SpawnFallEffects(bool withDeathEffect) { Looks.SpawnFallEffects(withDeathEffect); }
+    void IUnitDressing.AttachWeapon(EffectBehaviour weapon, Transform rightHand, int variant, Transform leftHand, WeaponAttachment anchor) { Looks.AttachWeapon(weapon, rightHand, variant, leftHand, anchor); }
+    void IUnitDressing.AttachSkinnedPart(SkinnedMeshRenderer part, int attachPoint) { Looks.AttachSkinnedPart(part, attachPoint); }
+    void IUnitDressing.AttachToSlot(Transform part, int slot, string boneName) { Looks.AttachToSlot(part, slot, boneName); }
+    bool IUnitDressing.HasSlotEffect(int slot) { return Looks.HasSlotEffect(slot); }
+    void IUnitDressing.CreateSlotEffect(int slot, GameObject prefab) { Looks.CreateSlotEffect(slot, prefab); }
+    void IUnitDressing.StartSlotEffect(int slot, InvItemData item) { Looks.StartSlotEffect(slot, item); }
+    void IUnitDressing.StopSlotEffect(int slot) { Looks.StopSlotEffect(slot); }
 }

@@ -31,7 +31,7 @@ public class UnitAI : TargetTracker
         public Vector3 local;
     }
 
-    const float Unlimited = float.MaxValue;
+    internal const float Unlimited = float.MaxValue;
 
     // The layers that block a ranged unit's line of fire (the battle scene's obstacles).
     public static int ObstacleLayers = ~0;
@@ -93,9 +93,16 @@ public class UnitAI : TargetTracker
     public bool evadeAfterDetour;
 
     static readonly List<UnitDisperseData> scratchNearby = new List<UnitDisperseData>(16);
-    static readonly List<UnitDisperseData> scratchPending = new List<UnitDisperseData>(16);
-
     bool subscribed;
+
+    // The AI's jobs, each made on first use: a copy of the AI gets its own.
+    [System.NonSerialized] UnitAITargeting targeting;
+    [System.NonSerialized] UnitAIEvasion evasion;
+    [System.NonSerialized] UnitAISteering steering;
+
+    public UnitAITargeting Targeting { get { return targeting ?? (targeting = new UnitAITargeting(this)); } }
+    public UnitAIEvasion Evasion { get { return evasion ?? (evasion = new UnitAIEvasion(this)); } }
+    public UnitAISteering Steering { get { return steering ?? (steering = new UnitAISteering(this)); } }
 
     public override void Initialize()
     {
@@ -207,7 +214,7 @@ public class UnitAI : TargetTracker
         return u != null ? u.WeaponReach(out ranged, out windup) : 0f;
     }
 
-    static Vector3 Flat(Vector3 v)
+    internal static Vector3 Flat(Vector3 v)
     {
         return new Vector3(v.x, 0, v.z);
     }
@@ -223,12 +230,12 @@ public class UnitAI : TargetTracker
         transform.eulerAngles = new Vector3(e.x, yaw, e.z);
     }
 
-    float MoveSpeed()
+    internal float MoveSpeed()
     {
         return OwnUnit != null ? OwnUnit.MoveSpeed() : 0f;
     }
 
-    bool CanAct()
+    internal bool CanAct()
     {
         return OwnUnit.IsCurrentInterruptible();
     }
@@ -261,110 +268,9 @@ public class UnitAI : TargetTracker
             FollowLeader();
     }
 
-    // ---- searches
-
-    internal void AcquireTarget()
-    {
-        float now = Time.time;
-        if (target == null || !target.IsAlive())
-        {
-            Unit found = FindNearestUnit(SearchRadius(), IsAcceptableTarget);
-            if (found == null)
-            {
-                if (OwnUnit.CurrentAction != ActionEnum.Idle)
-                    OwnUnit.SetAction(ActionEnum.Idle);
-                failedSearches++;
-                nextSearchTime = now + Random.Range(0.2f, 0.3f) + Mathf.Min(failedSearches, 16) * 0.2f;
-                return;
-            }
-            TakeUnitTarget(found);
-            return;
-        }
-        LookForCloser(IsAcceptableTarget, 2f, 3f);
-    }
-
-    internal void AcquireTargetNearLeader()
-    {
-        float now = Time.time;
-        if (MathUtil.HorizontalSqrDistance(transform.position, leader.transform.position) > 36f)
-        {
-            ReleaseTarget(true);
-            return;
-        }
-        if (target == null || !target.IsAlive() || !IsTargetStillValidNearLeader(target))
-        {
-            Unit found = FindNearestUnit(SearchRadius(), IsAcceptableTargetNearLeader);
-            if (found == null)
-            {
-                ReleaseTarget(true);
-                failedSearches++;
-                nextSearchTime = now + Random.Range(0.2f, 0.5f);
-                return;
-            }
-            TakeUnitTarget(found);
-            return;
-        }
-        LookForCloser(IsAcceptableTargetNearLeader, 1f, 2f);
-    }
-
-    // Three searches out of four look within 32, every fourth everywhere.
-    float SearchRadius()
-    {
-        return failedSearches % 4 < 3 ? 32f : Unlimited;
-    }
-
-    // A live target out of reach: a nearer candidate replaces it; none, or the same one, counts as
-    // a failed search that waits the way to the target at the search speed, clamped.
-    void LookForCloser(System.Predicate<Unit> accept, float minWait, float maxWait)
-    {
-        float speed = Mathf.Max(MoveSpeed(), 6.0f);
-        float d = MathUtil.HorizontalDistance(target.GetTransform().position, transform.position);
-        if (!(d > attackReach + targetRadius + 0.25f * speed))
-            return;
-        Unit found = FindNearestUnit(d - 0.25f * speed, accept);
-        if (found == null || IsCurrentTarget(found))
-        {
-            failedSearches++;
-            nextSearchTime = Time.time + Mathf.Clamp(d / speed, minWait, maxWait);
-            return;
-        }
-        TakeUnitTarget(found);
-    }
-
-    bool IsCurrentTarget(Unit u)
-    {
-        return ReferenceEquals(u, targetUnit) || ReferenceEquals(u, target);
-    }
-
-    bool PassesPlayerRule(bool taggedPlayer, int instanceId)
-    {
-        return !taggedPlayer || instanceId == provokerId;
-    }
-
-    public bool IsAcceptableTarget(Unit c)
-    {
-        return IsHostileUnit(c) && PassesPlayerRule(c.IsTaggedPlayer(), c.GetInstanceID());
-    }
-
-    public bool IsAcceptableTargetNearLeader(Unit c)
-    {
-        return IsAcceptableTarget(c) && LeaderDistance(c.transform.position) + 1.0f <= attackReach + 6.0f;
-    }
-
-    bool IsTargetStillValidNearLeader(IAttacked t)
-    {
-        return IsHostileCombatant(t) && PassesPlayerRule(t.IsTaggedPlayer(), t.GetInstanceID())
-            && LeaderDistance(t.GetTransform().position) + 1.0f <= attackReach + 6.0f;
-    }
-
-    float LeaderDistance(Vector3 p)
-    {
-        return MathUtil.HorizontalDistance(p, leader.transform.position);
-    }
-
     // ---- target orders
 
-    void TakeUnitTarget(Unit u)
+    internal void TakeUnitTarget(Unit u)
     {
         if (ReferenceEquals(u, targetUnit))
             return;
@@ -375,7 +281,7 @@ public class UnitAI : TargetTracker
         ReadUnitTarget(u);
         failedSearches = 0;
         nextSearchTime = Time.time + Random.Range(1.5f, 2.0f);
-        CancelPath();
+        Steering.CancelPath();
         detouring = false;
     }
 
@@ -416,7 +322,7 @@ public class UnitAI : TargetTracker
         targetReach = 0;
         failedSearches = 0;
         nextSearchTime = Time.time + Random.Range(1.5f, 2.0f);
-        CancelPath();
+        Steering.CancelPath();
         detouring = false;
     }
 
@@ -459,7 +365,7 @@ public class UnitAI : TargetTracker
         nextSearchTime = now + Random.Range(0.1f, 0.2f);
         chosenSkill = -1;
         nextSkillCheck = now;
-        CancelPath();
+        Steering.CancelPath();
     }
 
     public override void SetLeader(Unit u)
@@ -784,523 +690,25 @@ public class UnitAI : TargetTracker
             unit.SetAction(ActionEnum.Idle);
     }
 
+    // ---- searches
+
+    internal void AcquireTarget() { Targeting.AcquireTarget(); }
+    internal void AcquireTargetNearLeader() { Targeting.AcquireTargetNearLeader(); }
+    public bool IsAcceptableTarget(Unit c) { return Targeting.IsAcceptableTarget(c); }
+    public bool IsAcceptableTargetNearLeader(Unit c) { return Targeting.IsAcceptableTargetNearLeader(c); }
+
     // ---- attacks on this unit
 
-    public void OnAttacked(IAttacker attacker)
-    {
-        float now = Time.time;
-        Unit unit = OwnUnit;
-        if (aiParams.counterChance > 0 && Random.value < aiParams.counterChance && now < lastReadyTime + attackWindup + 0.1f
-            && (CanAct() || unit.CurrentAction == ActionEnum.Attack) && unit.CurrentAction != ActionEnum.SkillB && AttackData != null)
-        {
-            Vector3 d;
-            bool known = true;
-            if (target != null)
-                d = target.GetTransform().position - transform.position;
-            else if (attacker != null && attacker.GetTransform() != null)
-                d = attacker.GetTransform().position - transform.position;
-            else
-            {
-                d = Vector3.zero;
-                known = false;
-            }
-            if (known)
-            {
-                float reach = attackReach + 5f;
-                if (MathUtil.HorizontalSqrMagnitude(d) <= reach * reach)
-                {
-                    Vector2 r = Random.insideUnitCircle * (targetRadius + bodyRadius);
-                    d.x += r.x;
-                    d.z += r.y;
-                }
-                unit.SetAction(ActionEnum.SkillB, AttackData, MathUtil.Yaw(d), 0);
-                unit.SetInvulnerable(0.6f);
-            }
-        }
-        if (attacker != null && attacker.IsTaggedPlayer() && provokerId == 0)
-            provokerId = attacker.GetInstanceID();
-    }
+    public void OnAttacked(IAttacker attacker) { Evasion.OnAttacked(attacker); }
+    public override void OnIncomingAttack(Unit attacker, Vector3 origin, Vector3 direction, float reach, bool flag) { Evasion.OnIncomingAttack(attacker, origin, direction, reach, flag); }
+    public float MeasureAttackDanger(Unit attacker, ActionData attack, out Vector3 escape) { return Evasion.MeasureAttackDanger(attacker, attack, out escape); }
 
-    public override void OnIncomingAttack(Unit attacker, Vector3 origin, Vector3 direction, float reach, bool flag)
-    {
-        Unit unit = OwnUnit;
-        if (attacker == null || unit == null || !Unit.IsHostile(attacker.Side, unit.Side) || !aiParams.alert)
-            return;
-        float now = Time.time;
-        Vector3 own = transform.position;
-        Vector3 rel = own - origin;
-        float along = Vector3.Dot(rel, direction);
-        float side = rel.z * direction.x - rel.x * direction.z;
-        Vector3 perp;
-        if (side < 0)
-        {
-            side = -side;
-            perp = new Vector3(direction.z, 0, -direction.x);
-        }
-        else
-        {
-            perp = new Vector3(-direction.z, 0, direction.x);
-        }
-        float t = along / 15.0f + 0.35f;
-        float speed = MoveSpeed();
-        float margin = speed * t + side - bodyRadius - 0.25f;
-        if (!(margin >= 0))
-            return;
-        float clearance = bodyRadius + 0.25f;
-        float chance = Mathf.Lerp(0.4f, 0.8f, Mathf.LerpFraction(2f * clearance, 5f * clearance, margin));
-        if (!(Random.value < chance))
-            return;
-        detouring = true;
-        evadeAfterDetour = false;
-        if (unit.CurrentAction == ActionEnum.Attack)
-        {
-            margin = 0;
-            if (aiParams.breakOffChance > 0 && Random.value < aiParams.breakOffChance)
-            {
-                if (unit.QueuedAction != ActionEnum.None)
-                    unit.DiscardQueuedState();
-                attackPhase = AttackPhase.HeldOff;
-                attackPhaseUntil = now + 0.6f;
-                evadeAfterDetour = true;
-            }
-        }
-        detourPoint = own + perp * (clearance - 0.5f * side);
-        if (target != null)
-        {
-            Vector3 toT = target.GetTransform().position - own;
-            detourPoint += Mathf.Sign(Vector3.Dot(toT, direction)) * (margin * speed / 15f) * direction
-                + Mathf.Max(MathUtil.HorizontalDot(toT, perp), 0) * perp;
-        }
-        detourStart = own;
-        detourTargetPos = attacker.transform.position;
-        detourComputedAt = now;
-        detourUntil = now + t;
-    }
+    // ---- steering and routes
 
-    // How far this unit stands outside the attacker's hit area at the hit (negative inside), and
-    // the world direction out of it.
-    public float MeasureAttackDanger(Unit attacker, ActionData attack, out Vector3 escape)
-    {
-        Transform at = attacker.transform;
-        escape = at.forward;
-        ActionEvent area = null;
-        if (attack != null && attack.Events != null)
-        {
-            foreach (ActionEvent e in attack.Events)
-            {
-                if (e != null && (e.Type == (int)ActionEventType.HitNearest || e.Type == (int)ActionEventType.HitAll))
-                {
-                    area = e;
-                    break;
-                }
-            }
-        }
-        if (area == null)
-            return float.MaxValue;
-        bool ranged;
-        float hitTime;
-        attack.ComputeReach(out ranged, out hitTime);
-        Vector3 q = at.InverseTransformPoint(transform.position) - attacker.RootMotionBetween(hitTime);
-        q.y += (HeightOf(OwnUnit) - HeightOf(attacker)) * 0.5f;
-        float R = BodyRadiusOf(attacker) + bodyRadius;
-
-        Vector3 h = new Vector3(area.Offset.x, area.Offset.y, area.Offset.z * 0.5f);
-        Vector3 c = new Vector3(0, 0, area.Offset.z * 0.5f);
-        float wx = Mathf.Max(Mathf.Abs(q.x - c.x) - h.x, 0);
-        float wz = Mathf.Max(Mathf.Abs(q.z - c.z) - h.z, 0);
-        float box = wz - R;
-        Vector3 boxEscape = new Vector3(0, 0, q.z - c.z);
-        if (wx - R > box)
-        {
-            box = wx - R;
-            boxEscape = new Vector3(q.x - c.x, 0, 0);
-        }
-        if (wx > 0 && wz > 0)
-        {
-            float corner = Mathf.Sqrt(wx * wx + wz * wz) - R;
-            if (corner > box)
-            {
-                box = corner;
-                boxEscape = new Vector3(Mathf.MoveTowards(q.x - c.x, 0, h.x), 0, Mathf.MoveTowards(q.z - c.z, 0, h.z));
-            }
-        }
-
-        float alpha = area.Angles.y;
-        float r = area.Angles.z;
-        float sector = Mathf.Sqrt(q.x * q.x + q.z * q.z) - r - R;
-        Vector3 sectorEscape = new Vector3(q.x, 0, q.z);
-        float ca = Mathf.Cos(alpha * 0.01745329f);
-        float sa = Mathf.Sin(alpha * 0.01745329f);
-        if (alpha >= 90 && alpha < 180)
-        {
-            float v = -q.z - ca * r - bodyRadius;
-            if (v > sector)
-            {
-                sector = v;
-                sectorEscape = new Vector3(0, 0, -1);
-            }
-        }
-        else if (alpha < 90)
-        {
-            float v1 = q.x * ca - q.z * sa - bodyRadius;
-            if (v1 > sector)
-            {
-                sector = v1;
-                sectorEscape = new Vector3(ca, 0, -sa);
-            }
-            float v2 = -q.x * ca - q.z * sa - bodyRadius;
-            if (v2 > sector)
-            {
-                sector = v2;
-                sectorEscape = new Vector3(-ca, 0, -sa);
-            }
-        }
-        float result;
-        Vector3 local;
-        if (sector <= box)
-        {
-            result = sector;
-            local = sectorEscape;
-        }
-        else
-        {
-            result = box;
-            local = boxEscape;
-        }
-        escape = at.TransformDirection(local.normalized);
-        return result;
-    }
-
-    static float HeightOf(Unit u)
-    {
-        IUnitDefinition d = u != null ? u.GetUnitDefinition() : null;
-        return d != null ? d.Height : 0f;
-    }
-
-    // ---- steering
-
-    // Either route following moved the unit (true), or the point to walk toward is given.
-    internal bool ApproachStep(IAttacked goal, Unit goalUnit, out Vector3 point)
-    {
-        bool routeActive = false;
-        Vector3 gp = goal.GetTransform().position;
-        point = gp;
-        PathwayPoint goalPoint = !onPath && WasObstructed() && goalUnit != null ? goalUnit.NearestPathwayPoint() : null;
-        if (goalPoint != null && PathwayNetwork.Instance != null)
-        {
-            StartPath(gp, goalPoint);
-            detouring = false;
-            routeActive = true;
-        }
-        else
-        {
-            ApproachMode mode;
-            point = ComputeApproachPoint(goal, out mode);
-            if (mode == ApproachMode.Direct && onPath)
-            {
-                UpdatePath(gp, goalUnit != null ? goalUnit.NearestPathwayPoint() : null);
-                routeActive = true;
-            }
-        }
-        if (onPath && !routeActive)
-            CancelPath();
-        return onPath && FollowPath();
-    }
-
-    internal Vector3 ComputeApproachPoint(IAttacked goal, out ApproachMode mode)
-    {
-        float now = Time.time;
-        Vector3 gp = goal.GetTransform().position;
-        Vector3 op = transform.position;
-        Vector3 toG = gp - op;
-        float dist = MathUtil.HorizontalMagnitude(toG);
-        bool keep = detouring && MathUtil.HorizontalSqrDistance(gp, detourTargetPos) <= 0.0625f * dist * dist + 4f && now <= detourUntil;
-        if (!aiParams.directApproach && now - detourComputedAt > 1.0f && dist > bodyRadius + targetRadius && !keep)
-            ComputeDetour(goal, op, gp, toG, dist, now);
-        if (!detouring)
-        {
-            mode = ApproachMode.Direct;
-            return gp;
-        }
-        Vector3 seg = Flat(detourPoint - detourStart);
-        float segSq = seg.sqrMagnitude;
-        if (MathUtil.HorizontalDot(op - detourStart, seg) < segSq)
-        {
-            mode = ApproachMode.ToDetour;
-            return detourPoint;
-        }
-        mode = ApproachMode.PastDetour;
-        Vector3 p = gp + seg;
-        float t = MathUtil.HorizontalDot(p - op, seg);
-        if (t < 0 && segSq > 0)
-            p -= seg * (t / segSq);
-        return p;
-    }
-
-    void ComputeDetour(IAttacked goal, Vector3 op, Vector3 gp, Vector3 toG, float dist, float now)
-    {
-        Vector3 fwd = Flat(toG);
-        float fl = fwd.magnitude;
-        if (fl > 1e-12f)
-            fwd /= fl;
-        Vector3 right = new Vector3(fwd.z, 0, -fwd.x);
-        Vector3 T = new Vector3(0, 0, dist);
-        scratchNearby.Clear();
-        scratchPending.Clear();
-        try
-        {
-            foreach (Collider c in Physics.OverlapSphere(op, bodyRadius + 4.0f, Unit.UnitLayers))
-            {
-                Unit u = Unit.FromCollider(c);
-                if (u == null || ReferenceEquals(u, OwnUnit) || ReferenceEquals(u, goal) || (u.character != null && u.character.NotBlocking))
-                    continue;
-                UnitDisperseData e = new UnitDisperseData();
-                e.unit = u;
-                e.radius = BodyRadiusOf(u);
-                e.clearance = bodyRadius + e.radius - 0.1f;
-                e.offset = u.transform.position - op;
-                e.distance = MathUtil.HorizontalMagnitude(e.offset);
-                e.local = new Vector3(MathUtil.HorizontalDot(e.offset, right), 0, MathUtil.HorizontalDot(e.offset, fwd));
-                scratchNearby.Add(e);
-            }
-            Vector3 rightEnd = T, leftEnd = T;
-            float rightLength = dist, leftLength = dist;
-            Vector3 rightDir = new Vector3(0, 0, 1), leftDir = new Vector3(0, 0, 1);
-            int passes = Mathf.Min(scratchNearby.Count, 4);
-            List<UnitDisperseData> current = scratchNearby;
-            List<UnitDisperseData> other = scratchPending;
-            for (int pass = 0; pass < passes && current.Count > 0; pass++)
-            {
-                other.Clear();
-                foreach (UnitDisperseData e in current)
-                {
-                    bool touchRight = Touches(e, rightEnd, rightLength, rightDir);
-                    bool touchLeft = Touches(e, leftEnd, leftLength, leftDir);
-                    if (!touchRight && !touchLeft)
-                    {
-                        other.Add(e);
-                        continue;
-                    }
-                    float push = e.radius + bodyRadius + 0.1f;
-                    Vector3 qr = e.local + new Vector3(push, 0, 0);
-                    if (rightEnd.x * qr.z < qr.x * rightEnd.z)
-                        TakeEdge(qr, ref rightEnd, ref rightLength, ref rightDir);
-                    Vector3 ql = e.local - new Vector3(push, 0, 0);
-                    if (ql.x * leftEnd.z < leftEnd.x * ql.z)
-                        TakeEdge(ql, ref leftEnd, ref leftLength, ref leftDir);
-                }
-                List<UnitDisperseData> swap = current;
-                current = other;
-                other = swap;
-                other.Clear();
-            }
-            float rightWay = rightLength + MathUtil.HorizontalDistance(rightEnd, T);
-            float leftWay = leftLength + MathUtil.HorizontalDistance(leftEnd, T);
-            Vector3 end = leftWay < rightWay ? leftEnd : rightEnd;
-            float length = leftWay < rightWay ? leftLength : rightLength;
-            if (end.x != 0 && length > 0)
-            {
-                detouring = true;
-                float k = (length + Random.value) / length;
-                detourPoint = op + right * (end.x * k) + fwd * (end.z * k);
-                detourUntil = now + 0.5f;
-                detourStart = op;
-                detourTargetPos = gp;
-                evadeAfterDetour = false;
-            }
-            detourComputedAt = now;
-        }
-        finally
-        {
-            scratchNearby.Clear();
-            scratchPending.Clear();
-        }
-    }
-
-    static bool Touches(UnitDisperseData e, Vector3 end, float length, Vector3 direction)
-    {
-        float s = MathUtil.HorizontalDot(e.local, direction);
-        if (s > 0 && s < length && Mathf.Abs(MathUtil.HorizontalCross(e.local, direction)) < e.clearance)
-            return true;
-        return s >= length && MathUtil.HorizontalSqrDistance(e.local, end) < e.clearance * e.clearance;
-    }
-
-    static void TakeEdge(Vector3 q, ref Vector3 end, ref float length, ref Vector3 direction)
-    {
-        end = q;
-        length = MathUtil.HorizontalMagnitude(q);
-        direction = length > 0 ? new Vector3(q.x / length, 0, q.z / length) : new Vector3(0, 0, 1);
-    }
-
-    public bool HasClearLine()
-    {
-        if (target == null)
-            return true;
-        Vector3 op = transform.position;
-        Vector3 tp = target.GetTransform().position;
-        float touch = bodyRadius + targetRadius;
-        if ((tp - op).sqrMagnitude < touch * touch)
-            return true;
-        if (lineCacheValid)
-        {
-            if (!lineCacheClear && IsOnCachedLine(op, 1) && IsOnCachedLine(tp, 2))
-                return false;
-            if (lineCacheClear && IsOnCachedLine(op, 0) && IsOnCachedLine(tp, 0))
-                return true;
-        }
-        Vector3 d = tp - op;
-        float distance = d.magnitude;
-        RaycastHit hit;
-        bool blocked = Physics.SphereCast(op, 0.75f, d / distance, out hit, distance, ObstacleLayers & ~Unit.UnitLayers);
-        lineCacheClear = !blocked;
-        if (blocked)
-            lineHit = hit.point;
-        lineFrom = op;
-        lineTo = tp;
-        lineCacheValid = true;
-        return !blocked;
-    }
-
-    bool IsOnCachedLine(Vector3 p, int mode)
-    {
-        Vector3 a = p - lineFrom;
-        Vector3 seg = lineTo - lineFrom;
-        float t = Vector3.Dot(a, seg);
-        float segSq = seg.sqrMagnitude;
-        float hitT = lineCacheClear ? 0.5f : Vector3.Dot(lineHit - lineFrom, seg);
-        bool inRange;
-        if (mode == 0)
-            inRange = 0 <= t && t <= segSq;
-        else if (mode == 1)
-            inRange = 0 <= t && t < hitT;
-        else
-            inRange = hitT < t && t < segSq;
-        return inRange && Vector3.Cross(a, seg).sqrMagnitude <= 0.0625f * segSq;
-    }
-
-    internal void RecordMove(Vector3 from, Vector3 delta)
-    {
-        moveValid = true;
-        moveFrom = from;
-        moveDelta = delta;
-    }
-
-    internal void CommitMoveRecord()
-    {
-        lastMoveValid = moveValid;
-        lastMoveFrom = moveFrom;
-        lastMoveDelta = moveDelta;
-        moveValid = false;
-    }
-
-    public bool WasObstructed()
-    {
-        if (!lastMoveValid)
-            return false;
-        Vector3 d = transform.position - lastMoveFrom;
-        Vector3 e = lastMoveDelta;
-        float eSq = MathUtil.HorizontalSqrMagnitude(e);
-        return MathUtil.HorizontalDot(d, e) < 0.9f * eSq || Mathf.Abs(MathUtil.HorizontalCross(d, e)) > 0.05f * eSq;
-    }
-
-    // ---- routes
-
-    void StartPath(Vector3 goal, PathwayPoint goalPoint)
-    {
-        PathwayNetwork network = PathwayNetwork.Instance;
-        if (network == null)
-            return;
-        pathGoalPoint = goalPoint;
-        if (pathPoints == null)
-            pathPoints = new List<Vector3>(16);
-        else
-            pathPoints.Clear();
-        pathStart = transform.position;
-        pathComplete = network.PlanPath(pathPoints, pathStart, goal, OwnUnit.NearestPathwayPoint(), goalPoint);
-        pathMinIndex = 0;
-        pathIndex = network.FurthestClearIndex(ControllerRadius(), ControllerHeight(), transform.position, pathPoints, pathMinIndex, pathComplete);
-        if (pathIndex < pathMinIndex)
-        {
-            pathComplete = false;
-            pathIndex = pathMinIndex;
-        }
-        pathCheckPos = transform.position;
-        onPath = true;
-    }
-
-    void UpdatePath(Vector3 goal, PathwayPoint goalPoint)
-    {
-        PathwayNetwork network = PathwayNetwork.Instance;
-        if (pathPoints == null || pathPoints.Count == 0 || network == null)
-        {
-            StartPath(goal, goalPoint);
-            return;
-        }
-        Vector3 op = transform.position;
-        Vector3 last = pathPoints[pathPoints.Count - 1];
-        float allowed = 16f + 0.0625f * MathUtil.HorizontalSqrDistance(goal, op);
-        if (MathUtil.HorizontalSqrDistance(last, goal) <= allowed && (op - pathCheckPos).sqrMagnitude <= 64f && !WasObstructed())
-            return;
-        if (goalPoint == pathGoalPoint)
-        {
-            pathPoints[pathPoints.Count - 1] = goal;
-            pathCheckPos = op;
-            pathIndex = network.FurthestClearIndex(ControllerRadius(), ControllerHeight(), op, pathPoints, pathMinIndex, true);
-            if (pathIndex >= pathMinIndex)
-                return;
-        }
-        StartPath(goal, goalPoint);
-    }
-
-    bool FollowPath()
-    {
-        PathwayNetwork network = PathwayNetwork.Instance;
-        if (pathPoints == null || pathPoints.Count == 0 || network == null)
-            return false;
-        float speed = MoveSpeed();
-        float dt = Time.deltaTime;
-        float step = speed * dt;
-        Vector3 op = transform.position;
-        int last = pathPoints.Count - 1;
-        pathIndex = Mathf.Clamp(pathIndex, 0, last);
-        while (MathUtil.HorizontalDistance(pathPoints[pathIndex], op) < step / 8f)
-        {
-            if (pathIndex >= last)
-            {
-                onPath = false;
-                return false;
-            }
-            pathPoints[pathIndex] = op;
-            pathMinIndex = pathIndex + 1;
-            pathIndex = network.FurthestClearIndex(ControllerRadius(), ControllerHeight(), op, pathPoints, pathMinIndex, false);
-            pathCheckPos = op;
-            if (pathIndex == last)
-                break;
-        }
-        Vector3 offset = Flat(pathPoints[pathIndex] - op);
-        Vector3 velocity;
-        if (offset.magnitude < step && dt > 0)
-            velocity = offset / dt;
-        else
-            velocity = MathUtil.FlatNormalized(offset) * speed;
-        velocity.y = 0;
-        OwnUnit.SetAction(ActionEnum.MoveTo, velocity);
-        RecordMove(op, velocity * dt);
-        return true;
-    }
-
-    void CancelPath()
-    {
-        onPath = false;
-    }
-
-    float ControllerRadius()
-    {
-        return OwnUnit.controller != null ? OwnUnit.controller.radius : bodyRadius;
-    }
-
-    float ControllerHeight()
-    {
-        return OwnUnit.controller != null ? OwnUnit.controller.height : 2f;
-    }
+    internal bool ApproachStep(IAttacked goal, Unit goalUnit, out Vector3 point) { return Steering.ApproachStep(goal, goalUnit, out point); }
+    internal Vector3 ComputeApproachPoint(IAttacked goal, out ApproachMode mode) { return Steering.ComputeApproachPoint(goal, out mode); }
+    public bool HasClearLine() { return Steering.HasClearLine(); }
+    internal void RecordMove(Vector3 from, Vector3 delta) { Steering.RecordMove(from, delta); }
+    internal void CommitMoveRecord() { Steering.CommitMoveRecord(); }
+    public bool WasObstructed() { return Steering.WasObstructed(); }
 }

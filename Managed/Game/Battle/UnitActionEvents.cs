@@ -2,8 +2,15 @@ using VornaEngine;
 
 // The timed events of the running action: hits, support, projectiles, attached effects,
 // stances and the warnings hostile units hear.
-public partial class Unit
+public class UnitActionEvents
 {
+    readonly Unit unit;
+
+    public UnitActionEvents(Unit unit)
+    {
+        this.unit = unit;
+    }
+
     // Fires the events whose time lies in [from, to], in array order; returns the next event time.
     public float ProcessActionEvents(ActionData data, float from, float to)
     {
@@ -30,61 +37,61 @@ public partial class Unit
         {
             case ActionEventType.HitNearest:
             {
-                IAttacked t = FindNearestTargetInArea(e.Offset, e.Angles, data.TargetsDead, data.TargetRelation);
+                IAttacked t = unit.FindNearestTargetInArea(e.Offset, e.Angles, data.TargetsDead, data.TargetRelation);
                 if (t != null)
-                    DealHit(t, null, data, e);
+                    unit.DealHit(t, null, data, e);
                 break;
             }
             case ActionEventType.HitAll:
             {
                 HitStats stats = null;
-                foreach (IAttacked t in FindTargetsInArea(e.Offset, e.Angles, data.TargetsDead, data.TargetRelation))
+                foreach (IAttacked t in unit.FindTargetsInArea(e.Offset, e.Angles, data.TargetsDead, data.TargetRelation))
                 {
-                    if (stats == null && character != null)
-                        stats = character.ComputeHitStats(e.DamageKind);
-                    DealHit(t, stats, data, e);
+                    if (stats == null && unit.character != null)
+                        stats = unit.character.ComputeHitStats(e.DamageKind);
+                    unit.DealHit(t, stats, data, e);
                 }
                 break;
             }
             case ActionEventType.WeaponHighlightOn:
-                if (weaponEffect != null)
-                    weaponEffect.HighlightOn(e.ParamA);
+                if (unit.weaponEffect != null)
+                    unit.weaponEffect.HighlightOn(e.ParamA);
                 break;
             case ActionEventType.WeaponHighlightOff:
-                if (weaponEffect != null)
-                    weaponEffect.HighlightOff(e.ParamA);
+                if (unit.weaponEffect != null)
+                    unit.weaponEffect.HighlightOff(e.ParamA);
                 break;
             case ActionEventType.LaunchProjectile:
                 LaunchProjectile(data, e);
                 break;
             case ActionEventType.SpawnEffect:
-                SpawnAtPose(e, transform);
+                SpawnAtPose(e, unit.transform);
                 break;
             case ActionEventType.AllowInterrupt:
-                if (runningState != null)
-                    runningState.SetInterruptible(true);
+                if (unit.runningState != null)
+                    unit.runningState.SetInterruptible(true);
                 break;
             case ActionEventType.ForbidInterrupt:
-                if (runningState != null)
-                    runningState.SetInterruptible(false);
+                if (unit.runningState != null)
+                    unit.runningState.SetInterruptible(false);
                 break;
             case ActionEventType.OpenCombo:
-                comboWindow = 1;
+                unit.comboWindow = 1;
                 break;
             case ActionEventType.CloseCombo:
-                comboWindow = 0;
+                unit.comboWindow = 0;
                 break;
             case ActionEventType.ComboCutIn:
             case ActionEventType.ComboEnd:
-                if ((nextState == null || nextState.IsInterruptible()) && (comboWindow == 0 || comboWindow == 1) && queuedState != null)
-                    ApplyQueuedState();
-                comboWindow = e.Type == (int)ActionEventType.ComboCutIn ? 2 : 0;
+                if ((unit.nextState == null || unit.nextState.IsInterruptible()) && (unit.comboWindow == 0 || unit.comboWindow == 1) && unit.queuedState != null)
+                    unit.ApplyQueuedState();
+                unit.comboWindow = e.Type == (int)ActionEventType.ComboCutIn ? 2 : 0;
                 break;
             case ActionEventType.HealNearest:
             case ActionEventType.AddStatusNearest:
             case ActionEventType.DispelNearest:
             {
-                IAttacked t = FindNearestTargetInArea(e.Offset, e.Angles, data.TargetsDead, data.TargetRelation);
+                IAttacked t = unit.FindNearestTargetInArea(e.Offset, e.Angles, data.TargetsDead, data.TargetRelation);
                 if (t != null)
                     ApplySupport(t, data, e);
                 break;
@@ -92,15 +99,15 @@ public partial class Unit
             case ActionEventType.HealAll:
             case ActionEventType.AddStatusAll:
             case ActionEventType.DispelAll:
-                foreach (IAttacked t in FindTargetsInArea(e.Offset, e.Angles, data.TargetsDead, data.TargetRelation))
+                foreach (IAttacked t in unit.FindTargetsInArea(e.Offset, e.Angles, data.TargetsDead, data.TargetRelation))
                     ApplySupport(t, data, e);
                 break;
             case ActionEventType.Invulnerable:
-                SetInvulnerable(e.ParamC * 0.001f);
+                unit.SetInvulnerable(e.ParamC * 0.001f);
                 break;
             case ActionEventType.PlayerInvulnerable:
-                if (IsTaggedPlayer())
-                    SetInvulnerable(e.ParamC * 0.001f);
+                if (unit.IsTaggedPlayer())
+                    unit.SetInvulnerable(e.ParamC * 0.001f);
                 break;
             case ActionEventType.AttachEffect:
                 AttachEffect(e);
@@ -114,14 +121,14 @@ public partial class Unit
                 break;
             case ActionEventType.PlaySound:
             {
-                AudioSource source = GetComponent<AudioSource>();
+                AudioSource source = unit.GetComponent<AudioSource>();
                 if (GameAssets.SoundEnabled && e.Clip != null && source != null)
                     source.PlayOneShot(e.Clip, (100 + e.ParamA) * 0.01f);
                 break;
             }
             case ActionEventType.StartLoopSound:
             {
-                AudioSource source = GetComponent<AudioSource>();
+                AudioSource source = unit.GetComponent<AudioSource>();
                 if (source == null)
                     break;
                 source.Stop();
@@ -129,57 +136,57 @@ public partial class Unit
                 source.volume = (100 + e.ParamA) * 0.01f;
                 if (GameAssets.SoundEnabled)
                     source.Play();
-                loopSoundMode = 2;
+                unit.loopSoundMode = 2;
                 break;
             }
             case ActionEventType.StopLoopSound:
             {
-                AudioSource source = GetComponent<AudioSource>();
+                AudioSource source = unit.GetComponent<AudioSource>();
                 if (source == null)
                     break;
                 source.Stop();
-                loopSoundMode = 0;
+                unit.loopSoundMode = 0;
                 break;
             }
             case ActionEventType.WarnLine:
                 WarnLine(e);
                 break;
             case ActionEventType.PlayerCueA:
-                if (IsTaggedPlayer() && tracker != null)
-                    tracker.OnActionCueA();
+                if (unit.IsTaggedPlayer() && unit.tracker != null)
+                    unit.tracker.OnActionCueA();
                 break;
             case ActionEventType.PlayerCueB:
-                if (IsTaggedPlayer() && tracker != null)
-                    tracker.OnActionCueB();
+                if (unit.IsTaggedPlayer() && unit.tracker != null)
+                    unit.tracker.OnActionCueB();
                 break;
             case ActionEventType.PlayerCueC:
-                if (IsTaggedPlayer() && tracker != null)
-                    tracker.OnActionCueC();
+                if (unit.IsTaggedPlayer() && unit.tracker != null)
+                    unit.tracker.OnActionCueC();
                 break;
             case ActionEventType.EnterStance:
-                if (IsTaggedPlayer())
+                if (unit.IsTaggedPlayer())
                     EnterStance(e);
                 break;
             case ActionEventType.ShowWeapon:
-                SetWeaponVisible(e.ParamA > 0);
+                unit.SetWeaponVisible(e.ParamA > 0);
                 break;
             case ActionEventType.SelfDestruct:
-                if (!IsTaggedPlayer() && character != null)
-                    character.Die(null);
+                if (!unit.IsTaggedPlayer() && unit.character != null)
+                    unit.character.Die(null);
                 break;
             case ActionEventType.SpawnDelayedHit:
             {
-                Transform fx = SpawnAtPose(e, transform);
+                Transform fx = SpawnAtPose(e, unit.transform);
                 DelayedAreaHit delayed = fx != null ? fx.GetComponent<DelayedAreaHit>() : null;
                 if (delayed != null)
-                    delayed.Bind(this, data);
+                    delayed.Bind(unit, data);
                 break;
             }
             case ActionEventType.HideModel:
-                SetRenderersHidden(true);
+                unit.SetRenderersHidden(true);
                 break;
             case ActionEventType.ShowModel:
-                SetRenderersHidden(false);
+                unit.SetRenderersHidden(false);
                 break;
         }
     }
@@ -189,7 +196,7 @@ public partial class Unit
         int type = e.Type;
         if (type == (int)ActionEventType.HealNearest || type == (int)ActionEventType.HealAll)
         {
-            t.ReceiveEffect(this, data, e);
+            t.ReceiveEffect(unit, data, e);
             return;
         }
         ICharacter c = t.GetCharacter();
@@ -248,12 +255,12 @@ public partial class Unit
         if (e.Effect == null)
             return null;
         Quaternion rotation = ProjectileRotation(e, frame) * e.Effect.localRotation;
-        return Instantiate(e.Effect, PosePosition(e, frame), rotation) as Transform;
+        return Object.Instantiate(e.Effect, PosePosition(e, frame), rotation) as Transform;
     }
 
     int ProjectileLayer()
     {
-        return LayerMask.NameToLayer(IsTaggedPlayer() ? UnitTexts.PlayerProjectileLayer : UnitTexts.EnemyProjectileLayer);
+        return LayerMask.NameToLayer(unit.IsTaggedPlayer() ? UnitTexts.PlayerProjectileLayer : UnitTexts.EnemyProjectileLayer);
     }
 
     static void SetLayer(GameObject go, int layer)
@@ -266,15 +273,15 @@ public partial class Unit
     {
         Projectile p = Projectile.Spawn(prefab, position, rotation);
         SetLayer(p.gameObject, layer);
-        HitStats stats = character != null ? character.ComputeHitStats(hit.DamageKind) : null;
-        p.Launch(this, data, hit, stats, push);
+        HitStats stats = unit.character != null ? unit.character.ComputeHitStats(hit.DamageKind) : null;
+        p.Launch(unit, data, hit, stats, push);
         return p;
     }
 
     void LaunchProjectile(ActionData data, ActionEvent e)
     {
         int layer = ProjectileLayer();
-        UnitWeaponEffect weapon = weaponEffect as UnitWeaponEffect;
+        UnitWeaponEffect weapon = unit.weaponEffect as UnitWeaponEffect;
         ProjectileSet set = null;
         if (weapon != null && (e.ParamB == 0 || e.ParamB == 1))
             set = e.ParamB == 0 ? weapon.SecondProjectiles : weapon.FirstProjectiles;
@@ -285,7 +292,7 @@ public partial class Unit
             prefab = e.Effect.GetComponent<Projectile>();
         if (prefab == null)
         {
-            Transform plain = SpawnAtPose(e, transform);
+            Transform plain = SpawnAtPose(e, unit.transform);
             if (plain != null)
                 SetLayer(plain.gameObject, layer);
             return;
@@ -293,7 +300,7 @@ public partial class Unit
         ActionEvent hit = ProjectileHit(data, e, e.ParamA);
         if (hit == null)
             return;
-        SpawnAndLaunch(prefab, PosePosition(e, transform), ProjectileRotation(e, transform), layer, data, hit, e.Push);
+        SpawnAndLaunch(prefab, PosePosition(e, unit.transform), ProjectileRotation(e, unit.transform), layer, data, hit, e.Push);
     }
 
     static float StopEmitters(Transform fx)
@@ -312,12 +319,12 @@ public partial class Unit
     {
         if (BadSlot(e) || BadBone(e))
             return;
-        Transform old = attachedEffects[e.ParamA];
+        Transform old = unit.attachedEffects[e.ParamA];
         if (old != null)
-            Destroy(old.gameObject, Mathf.Max(0, StopEmitters(old)) + 0.1f);
-        Transform bone = BoneOf(e.ParamB);
+            Object.Destroy(old.gameObject, Mathf.Max(0, StopEmitters(old)) + 0.1f);
+        Transform bone = unit.BoneOf(e.ParamB);
         Transform fx = SpawnAtPose(e, bone);
-        attachedEffects[e.ParamA] = fx;
+        unit.attachedEffects[e.ParamA] = fx;
         if (fx != null && e.ParamC != 0)
             fx.parent = bone;
     }
@@ -326,31 +333,31 @@ public partial class Unit
     {
         if (BadSlot(e))
             return;
-        Transform fx = attachedEffects[e.ParamA];
+        Transform fx = unit.attachedEffects[e.ParamA];
         if (fx == null)
             return;
         float wait = StopEmitters(fx);
         if (e.ParamC != 0)
             fx.parent = null;
-        Destroy(fx.gameObject, wait);
-        attachedEffects[e.ParamA] = null;
+        Object.Destroy(fx.gameObject, wait);
+        unit.attachedEffects[e.ParamA] = null;
     }
 
     void AttachProjectile(ActionData data, ActionEvent e)
     {
         if (BadSlot(e) || BadBone(e))
             return;
-        Transform old = attachedEffects[e.ParamA];
-        attachedEffects[e.ParamA] = null;
+        Transform old = unit.attachedEffects[e.ParamA];
+        unit.attachedEffects[e.ParamA] = null;
         if (old != null)
         {
             ParticleEmitter emitter = old.GetComponent<ParticleEmitter>();
             if (emitter != null)
                 emitter.emit = false;
             else
-                Destroy(old.gameObject);
+                Object.Destroy(old.gameObject);
         }
-        Transform bone = BoneOf(e.ParamB);
+        Transform bone = unit.BoneOf(e.ParamB);
         Projectile prefab = e.Effect != null ? e.Effect.GetComponent<Projectile>() : null;
         Transform held;
         if (prefab == null)
@@ -366,7 +373,7 @@ public partial class Unit
         }
         if (held == null)
             return;
-        attachedEffects[e.ParamA] = held;
+        unit.attachedEffects[e.ParamA] = held;
         Rigidbody body = held.GetComponent<Rigidbody>();
         if (body != null)
             body.isKinematic = true;
@@ -377,22 +384,22 @@ public partial class Unit
     {
         if (BadBone(e))
             return;
-        SetStance(true);
-        IUnitDefinition definition = GetUnitDefinition();
-        stanceLocked = definition != null && definition.StanceLocked;
-        if (stanceEffect != null)
-            Destroy(stanceEffect.gameObject, 0.1f);
-        Transform bone = BoneOf(e.ParamB);
-        stanceEffect = SpawnAtPose(e, bone);
-        if (stanceEffect != null && e.ParamC != 0)
-            stanceEffect.parent = bone;
+        unit.SetStance(true);
+        IUnitDefinition definition = unit.GetUnitDefinition();
+        unit.stanceLocked = definition != null && definition.StanceLocked;
+        if (unit.stanceEffect != null)
+            Object.Destroy(unit.stanceEffect.gameObject, 0.1f);
+        Transform bone = unit.BoneOf(e.ParamB);
+        unit.stanceEffect = SpawnAtPose(e, bone);
+        if (unit.stanceEffect != null && e.ParamC != 0)
+            unit.stanceEffect.parent = bone;
     }
 
     // Every hostile unit on the line hears it once; the nearest hears it last, with the flag set.
     void WarnLine(ActionEvent e)
     {
-        Vector3 origin = transform.TransformPoint(e.Offset);
-        Vector3 v = (transform.rotation * Quaternion.Euler(e.Angles)) * e.Push;
+        Vector3 origin = unit.transform.TransformPoint(e.Offset);
+        Vector3 v = (unit.transform.rotation * Quaternion.Euler(e.Angles)) * e.Push;
         float len = v.magnitude;
         if (len <= 0)
             return;
@@ -405,28 +412,28 @@ public partial class Unit
             Collider c = hit.collider;
             if (c == null || !c.enabled)
                 continue;
-            Unit u = FromCollider(c);
-            if (u == null || !IsHostile(u.Side, Side))
+            Unit u = Unit.FromCollider(c);
+            if (u == null || !Unit.IsHostile(u.Side, unit.Side))
                 continue;
             if (hit.distance < bestDistance)
             {
                 if (best != null)
-                    best.Warn(this, origin, dir, len, false);
+                    best.ActionEvents.Warn(unit, origin, dir, len, false);
                 best = u;
                 bestDistance = hit.distance;
             }
             else
             {
-                u.Warn(this, origin, dir, len, false);
+                u.ActionEvents.Warn(unit, origin, dir, len, false);
             }
         }
         if (best != null)
-            best.Warn(this, origin, dir, len, true);
+            best.ActionEvents.Warn(unit, origin, dir, len, true);
     }
 
-    void Warn(Unit attacker, Vector3 origin, Vector3 dir, float len, bool nearest)
+    internal void Warn(Unit attacker, Vector3 origin, Vector3 dir, float len, bool nearest)
     {
-        if (tracker != null)
-            tracker.OnIncomingAttack(attacker, origin, dir, len, nearest);
+        if (unit.tracker != null)
+            unit.tracker.OnIncomingAttack(attacker, origin, dir, len, nearest);
     }
 }

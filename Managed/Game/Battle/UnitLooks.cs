@@ -1,37 +1,46 @@
 using VornaEngine;
 
-// How the unit looks: its stance, hidden renderers and attached effects, the weapon and
-// equipment it wears and the parts its character dresses it with.
-public partial class Unit
+// How the unit looks: its stance, hidden renderers and attached effects, the fall effects, the
+// weapon and equipment it wears and the parts its character dresses it with.
+public class UnitLooks
 {
+    bool fallEffectWarned;
+
+    readonly Unit unit;
+
+    public UnitLooks(Unit unit)
+    {
+        this.unit = unit;
+    }
+
     public void SetStance(bool v)
     {
-        if (stance == v)
+        if (unit.stance == v)
             return;
-        stance = v;
+        unit.stance = v;
         SetWeaponVisible(!v);
-        if (!v && stanceEffect != null)
+        if (!v && unit.stanceEffect != null)
         {
-            Destroy(stanceEffect.gameObject, 0.1f);
-            stanceEffect = null;
+            Object.Destroy(unit.stanceEffect.gameObject, 0.1f);
+            unit.stanceEffect = null;
         }
     }
 
     public void SetRenderersHidden(bool hide)
     {
-        SurfaceContactEffect contact = GetComponent<SurfaceContactEffect>();
+        SurfaceContactEffect contact = unit.GetComponent<SurfaceContactEffect>();
         Renderer contactRenderer = contact != null && contact.Effect != null ? contact.Effect.GetComponent<Renderer>() : null;
         if (hide)
         {
-            if (animation != null)
+            if (unit.animation != null)
             {
-                foreach (Component c in animation.GetComponentsInChildren(typeof(Renderer)))
+                foreach (Component c in unit.animation.GetComponentsInChildren(typeof(Renderer)))
                 {
                     Renderer r = (Renderer)c;
                     if (r.enabled)
                     {
                         r.enabled = false;
-                        hiddenRenderers.Add(r);
+                        unit.hiddenRenderers.Add(r);
                     }
                 }
             }
@@ -41,65 +50,65 @@ public partial class Unit
                 contactRenderer.enabled = false;
             return;
         }
-        foreach (Renderer r in hiddenRenderers)
+        foreach (Renderer r in unit.hiddenRenderers)
             if (r != null)
                 r.enabled = true;
         if (contact != null)
             contact.enabled = true;
         if (contactRenderer != null)
             contactRenderer.enabled = true;
-        hiddenRenderers.Clear();
+        unit.hiddenRenderers.Clear();
     }
 
     public void ClearAttachedEffects()
     {
-        if (weaponEffect != null)
+        if (unit.weaponEffect != null)
         {
-            weaponEffect.Stop();
-            weaponEffect.HighlightOff(0);
+            unit.weaponEffect.Stop();
+            unit.weaponEffect.HighlightOff(0);
         }
-        for (int i = 0; i < attachedEffects.Length; i++)
+        for (int i = 0; i < unit.attachedEffects.Length; i++)
         {
-            Transform fx = attachedEffects[i];
-            attachedEffects[i] = null;
+            Transform fx = unit.attachedEffects[i];
+            unit.attachedEffects[i] = null;
             if (fx == null)
                 continue;
             ParticleEmitter emitter = fx.GetComponent<ParticleEmitter>();
             if (emitter != null)
                 emitter.emit = false;
             else
-                Destroy(fx.gameObject);
+                Object.Destroy(fx.gameObject);
         }
-        if (loopSoundMode == 2)
+        if (unit.loopSoundMode == 2)
         {
-            AudioSource source = GetComponent<AudioSource>();
+            AudioSource source = unit.GetComponent<AudioSource>();
             if (source != null)
             {
                 source.Stop();
-                loopSoundMode = 0;
+                unit.loopSoundMode = 0;
             }
         }
     }
 
     public void SetWeaponVisible(bool shown)
     {
-        if (weaponEffect == null)
+        if (unit.weaponEffect == null)
             return;
         if (shown)
-            weaponEffect.Show(0);
+            unit.weaponEffect.Show(0);
         else
-            weaponEffect.Hide(0);
+            unit.weaponEffect.Hide(0);
     }
 
     // Replaces the weapon effect and takes the attack set of the new weapon's kind. A two-part
     // weapon of kind 13 is worn as its second part alone unless an attack set allows both parts.
     public void EquipWeapon(EffectBehaviour prefab, Transform firstExtra, int paletteIndex, Transform secondExtra, EffectParams options)
     {
-        if (weaponEffect != null)
+        if (unit.weaponEffect != null)
         {
-            weaponEffect.HighlightOff(0);
-            Destroy(weaponEffect.gameObject);
-            weaponEffect = null;
+            unit.weaponEffect.HighlightOff(0);
+            Object.Destroy(unit.weaponEffect.gameObject);
+            unit.weaponEffect = null;
         }
         if (prefab == null)
             return;
@@ -113,30 +122,30 @@ public partial class Unit
             secondExtra = null;
         }
         int kind = prefab.WeaponKind;
-        attackSet = sets != null ? FindAttackSet(sets, kind) : DefinitionAttackSet();
-        Transform model = animation != null ? animation.transform : null;
+        unit.attackSet = sets != null ? FindAttackSet(sets, kind) : DefinitionAttackSet();
+        Transform model = unit.animation != null ? unit.animation.transform : null;
         if (kind == 0 || model == null)
             return;
-        EffectBehaviour instance = Instantiate(prefab) as EffectBehaviour;
+        EffectBehaviour instance = Object.Instantiate(prefab) as EffectBehaviour;
         if (instance == null)
             return;
-        weaponEffect = instance;
+        unit.weaponEffect = instance;
         if (!instance.Attach(model, firstExtra, paletteIndex, secondExtra, options))
         {
-            Destroy(instance.gameObject);
-            weaponEffect = null;
+            Object.Destroy(instance.gameObject);
+            unit.weaponEffect = null;
         }
     }
 
-    UnitAttackSet[] AttackSets()
+    internal UnitAttackSet[] AttackSets()
     {
-        IUnitAttackSets sets = character != null ? character.GetDefinition() as IUnitAttackSets : null;
+        IUnitAttackSets sets = unit.character != null ? unit.character.GetDefinition() as IUnitAttackSets : null;
         return sets != null ? sets.AttackSets : null;
     }
 
     UnitAttackSet DefinitionAttackSet()
     {
-        IUnitDefinition definition = GetUnitDefinition();
+        IUnitDefinition definition = unit.GetUnitDefinition();
         return definition != null ? definition.AttackSet : null;
     }
 
@@ -171,25 +180,25 @@ public partial class Unit
 
     public void AttachEquipment(int slot, Transform prefab, string boneName)
     {
-        if (slot < 0 || slot >= equipment.Length)
+        if (slot < 0 || slot >= unit.equipment.Length)
             return;
-        if (equipment[slot] != null)
-            Destroy(equipment[slot].gameObject);
-        equipment[slot] = null;
+        if (unit.equipment[slot] != null)
+            Object.Destroy(unit.equipment[slot].gameObject);
+        unit.equipment[slot] = null;
         if (prefab == null)
             return;
         Transform bone = FindBone(boneName);
-        Transform instance = (Transform)Instantiate(prefab);
+        Transform instance = (Transform)Object.Instantiate(prefab);
         instance.parent = bone;
         instance.localPosition = prefab.localPosition;
         instance.localRotation = prefab.localRotation;
         instance.localScale = prefab.localScale;
-        equipment[slot] = instance;
+        unit.equipment[slot] = instance;
     }
 
     // What the character dresses the unit with.
 
-    void IUnitDressing.AttachWeapon(EffectBehaviour weapon, Transform rightHand, int variant, Transform leftHand, WeaponAttachment anchor)
+    public void AttachWeapon(EffectBehaviour weapon, Transform rightHand, int variant, Transform leftHand, WeaponAttachment anchor)
     {
         EffectParams options = null;
         if (anchor != null)
@@ -201,17 +210,17 @@ public partial class Unit
     }
 
     // A skinned part joins the model and follows the model's bones of the same names.
-    void IUnitDressing.AttachSkinnedPart(SkinnedMeshRenderer part, int attachPoint)
+    public void AttachSkinnedPart(SkinnedMeshRenderer part, int attachPoint)
     {
-        if (attachPoint < 0 || attachPoint >= skinnedParts.Length)
+        if (attachPoint < 0 || attachPoint >= unit.skinnedParts.Length)
             return;
-        if (skinnedParts[attachPoint] != null)
-            Destroy(skinnedParts[attachPoint].gameObject);
-        skinnedParts[attachPoint] = null;
-        Transform model = animation != null ? animation.transform : null;
+        if (unit.skinnedParts[attachPoint] != null)
+            Object.Destroy(unit.skinnedParts[attachPoint].gameObject);
+        unit.skinnedParts[attachPoint] = null;
+        Transform model = unit.animation != null ? unit.animation.transform : null;
         if (part == null || model == null)
             return;
-        SkinnedMeshRenderer instance = Instantiate(part) as SkinnedMeshRenderer;
+        SkinnedMeshRenderer instance = Object.Instantiate(part) as SkinnedMeshRenderer;
         if (instance == null)
             return;
         instance.transform.parent = model;
@@ -221,47 +230,47 @@ public partial class Unit
         Transform[] templates = part.bones;
         if (templates != null && templates.Length > 0)
             instance.bones = FindBones(templates, model);
-        SetLayerRecursive(instance.transform, gameObject.layer);
-        skinnedParts[attachPoint] = instance;
+        Unit.SetLayerRecursive(instance.transform, unit.gameObject.layer);
+        unit.skinnedParts[attachPoint] = instance;
     }
 
-    void IUnitDressing.AttachToSlot(Transform part, int slot, string boneName)
+    public void AttachToSlot(Transform part, int slot, string boneName)
     {
         AttachEquipment(slot, part, boneName);
     }
 
-    bool IUnitDressing.HasSlotEffect(int slot)
+    public bool HasSlotEffect(int slot)
     {
-        return slot >= 0 && slot < slotEffects.Length && slotEffects[slot] != null;
+        return slot >= 0 && slot < unit.slotEffects.Length && unit.slotEffects[slot] != null;
     }
 
-    void IUnitDressing.CreateSlotEffect(int slot, GameObject prefab)
+    public void CreateSlotEffect(int slot, GameObject prefab)
     {
-        if (slot >= 0 && slot < slotEffects.Length && slotEffects[slot] == null)
-            slotEffects[slot] = new EquipmentEffect();
+        if (slot >= 0 && slot < unit.slotEffects.Length && unit.slotEffects[slot] == null)
+            unit.slotEffects[slot] = new EquipmentEffect();
     }
 
     // The first slot's glows take the first place, every other slot's the second.
-    void IUnitDressing.StartSlotEffect(int slot, InvItemData item)
+    public void StartSlotEffect(int slot, InvItemData item)
     {
-        if (slot < 0 || slot >= slotEffects.Length || slotEffects[slot] == null || item == null)
+        if (slot < 0 || slot >= unit.slotEffects.Length || unit.slotEffects[slot] == null || item == null)
             return;
         if (slot == 0)
-            slotEffects[slot].Attach(item, this);
+            unit.slotEffects[slot].Attach(item, unit);
         else
-            slotEffects[slot].AttachSecond(item, this);
+            unit.slotEffects[slot].AttachSecond(item, unit);
     }
 
-    void IUnitDressing.StopSlotEffect(int slot)
+    public void StopSlotEffect(int slot)
     {
-        if (slot >= 0 && slot < slotEffects.Length && slotEffects[slot] != null)
-            slotEffects[slot].Release();
+        if (slot >= 0 && slot < unit.slotEffects.Length && unit.slotEffects[slot] != null)
+            unit.slotEffects[slot].Release();
     }
 
     // The first grandchild of the unit with the attach point's name.
     public Transform FindAttachPoint()
     {
-        foreach (Transform child in transform)
+        foreach (Transform child in unit.transform)
             foreach (Transform grandchild in child)
                 if (grandchild.name == UnitTexts.AttachPoint)
                     return grandchild;
@@ -274,16 +283,16 @@ public partial class Unit
             return null;
         if (root.name == name)
             return root;
-        return FindChildRecursive(root, name);
+        return Unit.FindChildRecursive(root, name);
     }
 
     // Place 0 is the weapon's first part (or the whole one-part weapon), place 1 its second part.
     EffectBehaviour EquipmentPart(int place)
     {
-        UnitTwinEffect twin = weaponEffect as UnitTwinEffect;
+        UnitTwinEffect twin = unit.weaponEffect as UnitTwinEffect;
         if (twin != null)
             return place == 0 ? (EffectBehaviour)twin.First : place == 1 ? twin.Second : null;
-        return place == 0 ? weaponEffect : null;
+        return place == 0 ? unit.weaponEffect : null;
     }
 
     public bool HasEquipmentPart(int place)
@@ -311,17 +320,17 @@ public partial class Unit
 
     Transform FindBone(string boneName)
     {
-        Transform bone = FindChild(transform, boneName);
+        Transform bone = Unit.FindChild(unit.transform, boneName);
         if (bone == null)
-            bone = FindChildRecursive(transform, boneName);
-        return bone != null ? bone : transform;
+            bone = Unit.FindChildRecursive(unit.transform, boneName);
+        return bone != null ? bone : unit.transform;
     }
 
     // The bone of an event's bone index: the unit itself for 0 and below or a missing bone.
     public Transform BoneOf(int index)
     {
         if (index <= 0)
-            return transform;
+            return unit.transform;
         return FindBone(UnitTexts.BoneNames[index]);
     }
 
@@ -329,7 +338,31 @@ public partial class Unit
     {
         Transform[] bones = new Transform[templates.Length];
         for (int i = 0; i < templates.Length; i++)
-            bones[i] = templates[i] != null ? FindChildRecursive(root, templates[i].name) : null;
+            bones[i] = templates[i] != null ? Unit.FindChildRecursive(root, templates[i].name) : null;
         return bones;
+    }
+
+    // The fall effect, one random variant and, for the dead, the death effect.
+    public void SpawnFallEffects(bool withDeathEffect)
+    {
+        Vector3 p = unit.transform.position;
+        Quaternion r = unit.transform.rotation;
+        if (unit.fallEffectPrefab != null)
+        {
+            Object.Instantiate(unit.fallEffectPrefab, p, r);
+        }
+        else if (!fallEffectWarned)
+        {
+            fallEffectWarned = true;
+            Debug.LogWarning("Unit " + unit.name + ": no fall effect prefab");
+        }
+        if (unit.fallEffectVariants != null && unit.fallEffectVariants.Length > 0)
+        {
+            Transform variant = unit.fallEffectVariants[VornaEngine.Random.Range(0, unit.fallEffectVariants.Length)];
+            if (variant != null)
+                Object.Instantiate(variant, p, r);
+        }
+        if (withDeathEffect && unit.deathEffectPrefab != null)
+            Object.Instantiate(unit.deathEffectPrefab, p, r);
     }
 }

@@ -1,6 +1,6 @@
 using VornaEngine;
 
-// What the unit answers about its state, motion, weapon reach and definition.
+// What the unit answers about its state, weapon reach and definition.
 public partial class Unit
 {
     public UnitState CurrentState
@@ -56,18 +56,6 @@ public partial class Unit
         return t - (stateElapsed + Time.time - stateStartTime);
     }
 
-    public float MoveSpeed()
-    {
-        float speed = character != null ? character.GetMoveSpeed() * 0.25f : 0f;
-        return speed + (stance ? 5f : 0f);
-    }
-
-    public Vector3 MoveVelocity()
-    {
-        UnitMoveState move = CurrentState as UnitMoveState;
-        return move != null ? move.velocity : Vector3.zero;
-    }
-
     public ActionData CurrentActionData()
     {
         UnitActionState s = runningState as UnitActionState;
@@ -92,42 +80,6 @@ public partial class Unit
         bool ranged;
         float hitTime;
         return WeaponReach(out ranged, out hitTime);
-    }
-
-    public PathwayPoint NearestPathwayPoint()
-    {
-        PathwayNetwork network = PathwayNetwork.Instance;
-        return network != null ? network.FindNearestPoint(transform.position, pathwayCache) : null;
-    }
-
-    public Vector3 RootMotionBetween(float t)
-    {
-        UnitAttackState attack = runningState as UnitAttackState;
-        if (attack == null || attack.data == null || !attack.data.RootMotion)
-            return Vector3.zero;
-        return attack.data.MotionBetween(stateElapsed, t);
-    }
-
-    // Where the root motion of a running Attack leaves the unit at the end of its main and follow-up
-    // animations, and how long until then; the unit's position without such an attack.
-    public Vector3 PredictActionEnd(out float remaining)
-    {
-        remaining = 0;
-        UnitAttackState attack = runningState as UnitAttackState;
-        ActionData data = attack != null ? attack.data : null;
-        if (data == null || !data.RootMotion)
-            return transform.position;
-        float end = ClipLength(data.Animation) + ClipLength(data.FollowUpAnimation);
-        remaining = Mathf.Max(end - stateElapsed, 0);
-        return transform.position + transform.TransformDirection(data.MotionBetween(stateElapsed, end));
-    }
-
-    float ClipLength(string name)
-    {
-        if (animation == null || string.IsNullOrEmpty(name))
-            return 0;
-        AnimationState s = animation[name];
-        return s != null ? s.length : 0;
     }
 
     public IUnitDefinition GetUnitDefinition()

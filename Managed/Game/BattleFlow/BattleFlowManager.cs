@@ -120,6 +120,17 @@ public class BattleFlowManager : MonoBehaviour
     public int speedIndex = 1;
     bool musicStarted;
 
+    // The jobs of the battle scene, each made on first use: a copy gets its own.
+    [NonSerialized] BattleSideBuilder sides;
+    [NonSerialized] BattleLog log;
+    [NonSerialized] BattleFlowBoard board;
+    [NonSerialized] BattleFlowControls controls;
+
+    public BattleSideBuilder Sides { get { return sides ?? (sides = new BattleSideBuilder(this)); } }
+    public BattleLog Log { get { return log ?? (log = new BattleLog(this)); } }
+    public BattleFlowBoard Board { get { return board ?? (board = new BattleFlowBoard(this)); } }
+    public BattleFlowControls Controls { get { return controls ?? (controls = new BattleFlowControls(this)); } }
+
     // ---- services to the squads
 
     public float GetBattleTime()
@@ -265,16 +276,16 @@ public class BattleFlowManager : MonoBehaviour
                 setup = new BattleSetup();
             }
         }
-        BuildSides();
+        Sides.BuildSides();
         ResetBattle();
-        BuildLog();
+        Log.BuildLog();
         if (GetPlayerSide() != 0)
             SetUpResult();
         ResetBattle();
         timeScale = 1.0f;
         Time.timeScale = 1.0f;
         Time.fixedDeltaTime = FixedStepFor(1.0f);
-        WrapButtons();
+        Controls.WrapButtons();
         SetState(BattleFlowState.Intro);
         UpdateControls();
         resourceHandles = new List<DataTable>();
@@ -282,253 +293,9 @@ public class BattleFlowManager : MonoBehaviour
         SetPaused(true);
     }
 
-    void BuildSides()
-    {
-        GameDataManager data = GameDataManager.Instance;
-        int side = GetPlayerSide();
-        if (side == 1)
-        {
-            playerSquads = rightSquads;
-            rightSquads.supporter = HelperSupporter(data, setup.right.supporter);
-        }
-        else
-            rightSquads.supporter = setup.right.supporter;
-        if (side == -1)
-        {
-            playerSquads = leftSquads;
-            leftSquads.supporter = HelperSupporter(data, setup.left.supporter);
-        }
-        else
-            leftSquads.supporter = setup.left.supporter;
-
-        if (side == 1)
-        {
-            rightName = setup.playerName ?? "";
-            SpawnPlayerSide(rightSquads, true, data, leftSquads.supporter, setup.right.stats, setup.right.bonusTables);
-        }
-        else
-        {
-            rightName = setup.right.name ?? "";
-            SpawnSide(rightSquads, true, setup.right.characters, leftSquads.supporter, setup.right.stats, setup.right.bonusTables);
-        }
-        SetText(rightNameText, rightName);
-        if (side == -1)
-        {
-            leftName = setup.playerName ?? "";
-            SpawnPlayerSide(leftSquads, false, data, rightSquads.supporter, setup.left.stats, setup.left.bonusTables);
-        }
-        else
-        {
-            leftName = setup.left.name ?? "";
-            SpawnSide(leftSquads, false, setup.left.characters, rightSquads.supporter, setup.left.stats, setup.left.bonusTables);
-        }
-        SetText(leftNameText, leftName);
-
-        List<SoldierGroup> all = new List<SoldierGroup>(rightSquads);
-        all.AddRange(leftSquads);
-        // A stable sort: the comparison already orders every pair of distinct squads.
-        actingOrder = all.ToArray();
-        Array.Sort(actingOrder, SoldierGroup.CompareInitiative);
-        ShowTurnOrder();
-        squadsById = new Dictionary<string, SoldierGroup>();
-        foreach (SoldierGroup g in rightSquads)
-            squadsById[g.CommanderId] = g;
-        foreach (SoldierGroup g in leftSquads)
-            squadsById[g.CommanderId] = g;
-        if (turnFrames != null)
-            for (int i = actingOrder.Length; i < turnFrames.Length; i++)
-                SetActive(turnFrames[i] != null ? turnFrames[i].gameObject : null, false);
-        turnOrder = new List<SoldierGroup>(actingOrder.Length);
-    }
-
-    SupporterAttrib HelperSupporter(GameDataManager data, SupporterAttrib fallback)
-    {
-        if (string.IsNullOrEmpty(setup.helperSupporterId))
-            return null;
-        return data != null ? data.FindSupporter(setup.helperSupporterId) : null;
-    }
-
-    void BuildLog()
-    {
-        IList<GameVersusTeamEntryData.Data> rows = GameAssets.OnlineMode && Mediator != null ? Mediator.VersusLog : null;
-        if (rows != null)
-        {
-            setup.battleId = Mediator.VersusBattleId;
-            BuildEventsFromServerLog(rows);
-            ReorderForServerLog();
-        }
-        else
-            SimulateBattle();
-        winnerSide = 0;
-        foreach (BattleEvent e in events)
-        {
-            if (e.kind == BattleEventKind.BattleEnd)
-            {
-                winnerSide = e.value;
-                break;
-            }
-        }
-    }
-
-    public void SpawnSide(SoldierGroupList list, bool side, CharAttrib[] characters, SupporterAttrib otherSupporter,
-                          GroupStats[] stats, int[][] bonusTables)
-    {
-        if (characters != null)
-            for (int i = 0; i < characters.Length; i++)
-                if (characters[i] != null)
-                    SpawnSquad(list, side, i, characters[i], otherSupporter, stats, bonusTables, null, false);
-        SetSideTotal(list, side);
-    }
-
-    public void SpawnPlayerSide(SoldierGroupList list, bool side, GameDataManager data, SupporterAttrib otherSupporter,
-                                GroupStats[] stats, int[][] bonusTables)
-    {
-        List<string> party = setup != null ? setup.party : null;
-        if (party != null && data != null)
-        {
-            for (int i = 0; i < party.Count; i++)
-            {
-                CharAttrib c = data.FindCharacter(party[i]);
-                if (c != null)
-                    SpawnSquad(list, side, i, c, otherSupporter, stats, bonusTables,
-                               GameDataManager.CreateStoreBonuses(setup.bonusLevel), true);
-            }
-        }
-        SetSideTotal(list, side);
-    }
-
-    void SpawnSquad(SoldierGroupList list, bool side, int i, CharAttrib character, SupporterAttrib otherSupporter,
-                    GroupStats[] stats, int[][] bonusTables, AttribBonusData[] extra, bool statsOptional)
-    {
-        SoldierGroup squad = squadPrefab != null ? SoldierGroup.Create(squadPrefab)
-                                                 : new GameObject().AddComponent<SoldierGroup>();
-        if (squad == null)
-            return;
-        squad.battleManager = this;
-        squad.Character = character;
-        squad.sideList = list;
-        squad.FirstSupporter = list.supporter;
-        squad.secondSupporter = otherSupporter;
-        squad.sideFlag = side;
-        squad.slot = i;
-        if (extra != null)
-            squad.ExtraBonuses = extra;
-        squad.Position = HomePosition(side, i);
-        squad.transform.rotation = side ? RightFacing : LeftFacing;
-        if (bonusTables != null && bonusTables.Length > 0 && i < bonusTables.Length && bonusTables[i] != null)
-            squad.SetBonusTable(bonusTables[i]);
-        if (stats != null && stats.Length > 0)
-        {
-            if (i < stats.Length && stats[i] != null)
-                squad.SetStats(stats[i]);
-            else if (!statsOptional)
-            {
-                Debug.LogWarning(string.Format(BattleFlowTexts.MissingStats, i));
-                squad.ComputeStats();
-            }
-        }
-        squad.soldierEntry = FindSoldierEntry(character);
-        squad.framesA = FindFrameSet(character, false, false);
-        squad.framesB = FindFrameSet(character, false, true);
-        int weapon = character.GetWeaponKind();
-        squad.attackEffects = attackEffects != null && weapon >= 0 && weapon < attackEffects.Length ? attackEffects[weapon] : null;
-        squad.gameObject.name = BattleFlowTexts.SquadPrefix + (side ? "R" : "L") + i;
-        PlaceHud(squad, side, i);
-        list.Add(squad);
-    }
-
-    void PlaceHud(SoldierGroup squad, bool side, int i)
-    {
-        if (squad.hudRoot == null)
-            return;
-        Transform hud = squad.hudRoot.transform;
-        Transform[] anchors = side ? rightHudAnchors : leftHudAnchors;
-        if (anchors != null && i < anchors.Length && anchors[i] != null)
-        {
-            hud.parent = anchors[i];
-            hud.localPosition = Vector3.zero;
-            hud.localScale = Vector3.one;
-        }
-        else
-        {
-            hud.parent = null;
-            hud.localPosition = new Vector3(side ? 4.0f : -4.0f, 0.0f, 0.0f);
-            hud.localScale = Vector3.one * 0.0009765625f;
-            squad.hudRoot.SetActiveRecursively(false);
-        }
-        hud.localRotation = Quaternion.identity;
-    }
-
-    void SetSideTotal(SoldierGroupList list, bool side)
-    {
-        int total = 0;
-        foreach (SoldierGroup g in list)
-            total += g.Stats.maxTroops;
-        if (side)
-            rightTroopsTotal = total;
-        else
-            leftTroopsTotal = total;
-    }
-
-    static int ClassCode(DataTableBase entry)
-    {
-        return entry != null ? entry.kind : 0;
-    }
-
-    public DataTable FindSoldierEntry(CharAttrib c)
-    {
-        if (soldierEntries == null || c == null)
-            return null;
-        int weapon = c.GetWeaponKind();
-        foreach (DataTable e in soldierEntries)
-        {
-            int kind = e != null && e.defaultWeapon != null ? e.defaultWeapon.WeaponKind : 0;
-            if (e != null && e.kind == ClassCode(c.record) && kind == weapon)
-                return e;
-        }
-        return null;
-    }
-
-    public SoldierFrameSet FindFrameSet(CharAttrib c, bool a, bool b)
-    {
-        if (frameSets == null || c == null)
-            return null;
-        int weapon = c.GetWeaponKind();
-        foreach (SoldierFrameSet f in frameSets)
-        {
-            if (f == null || f.classCode != ClassCode(c.record) || f.flagA != a || f.flagB != b)
-                continue;
-            if (f.weaponKind == weapon || (f.secondaryWeaponKind != 0 && f.secondaryWeaponKind == weapon))
-                return f;
-        }
-        return null;
-    }
-
     public static Vector3 HomePosition(bool side, int slot)
     {
         return (side ? RightHome : LeftHome) + SlotStep * slot;
-    }
-
-    public void ShowTurnOrder()
-    {
-        for (int i = 0; i < actingOrder.Length; i++)
-        {
-            SoldierGroup g = actingOrder[i];
-            g.hudSlot = i;
-            if (turnFrames == null || i >= turnFrames.Length || turnFrames[i] == null)
-                continue;
-            SetActive(turnFrames[i].gameObject, true);
-            turnFrames[i].texture = g.sideFlag ? rightFrameTexture : leftFrameTexture;
-            Texture portrait = Portrait(g);
-            if (portrait != null && turnPortraits != null && i < turnPortraits.Length && turnPortraits[i] != null)
-                turnPortraits[i].texture = portrait;
-        }
-    }
-
-    static Texture Portrait(SoldierGroup g)
-    {
-        CharAttrib c = g.Character;
-        return c != null && DataTableBase.IsPresent(c.record) ? c.record.GetResource0() : null;
     }
 
     public void ResetBattle()
@@ -584,229 +351,6 @@ public class BattleFlowManager : MonoBehaviour
                 g.SetStats(side.stats[g.slot]);
             g.StartBattle();
         }
-    }
-
-    public void DrawLevel(GUITexture[] slots, int level)
-    {
-        Draw(levelDigitFont, slots, level.ToString(System.Globalization.CultureInfo.InvariantCulture));
-    }
-
-    public void DrawTroops(GUITexture[] slots, int troops)
-    {
-        Draw(troopDigitFont, slots, troops.ToString(System.Globalization.CultureInfo.InvariantCulture));
-    }
-
-    static void Draw(GUIDrawUtil font, GUITexture[] slots, string text)
-    {
-        if (font != null && slots != null)
-            font.ShowTextOnTextures(slots, false, text, false);
-    }
-
-    public Texture ClassIcon(int kind)
-    {
-        return classIcons != null && kind >= 0 && kind < classIcons.Length ? classIcons[kind] : null;
-    }
-
-    // A commander's name from the current text table's character names.
-    public string CharacterName(int index)
-    {
-        TextTable table = cachedRoot != null ? cachedRoot.GetCurrentTable() : null;
-        if (table == null || table.sections == null || table.sections.Length <= 7 || table.sections[7] == null)
-            return "";
-        string[] names = table.sections[7].values;
-        return names != null && index >= 0 && index < names.Length ? names[index] : "";
-    }
-
-    public void TintTurnEntry(int slot, Color colour)
-    {
-        if (turnFrames != null && slot >= 0 && slot < turnFrames.Length && turnFrames[slot] != null)
-            turnFrames[slot].color = colour;
-    }
-
-    public void SetRound(int r)
-    {
-        round = r;
-        Draw(roundDigitFont, roundDigits, r.ToString(BattleFlowTexts.RoundFormat, System.Globalization.CultureInfo.InvariantCulture));
-        SetGauge(roundGaugeA, GUIGauge.Ratio(r - 1, MaxRounds));
-        SetGauge(roundGaugeB, GUIGauge.Ratio(r - 1, MaxRounds));
-    }
-
-    public void UpdateTroopGauges()
-    {
-        if (leftSquads != null)
-        {
-            int n = leftSquads.TotalTroops;
-            DrawTroops(leftTroopDigits, n);
-            SetGauge(leftTroopGauge, GUIGauge.Ratio(n, leftTroopsTotal));
-        }
-        if (rightSquads != null)
-        {
-            int n = rightSquads.TotalTroops;
-            DrawTroops(rightTroopDigits, n);
-            SetGauge(rightTroopGauge, GUIGauge.Ratio(n, rightTroopsTotal));
-        }
-    }
-
-    static void SetGauge(GUIGauge gauge, float value)
-    {
-        if (gauge != null)
-            gauge.SetValue(value);
-    }
-
-    // ---- the battle log
-
-    public void SimulateBattle()
-    {
-        events = new List<BattleEvent>();
-        round = 1;
-        int L = leftSquads.TotalTroops;
-        int R = rightSquads.TotalTroops;
-        while (round <= MaxRounds)
-        {
-            events.Add(new BattleEvent { kind = BattleEventKind.RoundStart, value = round });
-            L = leftSquads.TotalTroops;
-            R = rightSquads.TotalTroops;
-            if (L == 0 || R == 0)
-                break;
-            foreach (SoldierGroup a in actingOrder)
-            {
-                if (a.Defeated)
-                    continue;
-                SoldierGroupList enemies = a.sideFlag ? leftSquads : rightSquads;
-                SoldierGroup target = null;
-                foreach (SoldierGroup e in enemies)
-                    if (!e.Defeated && (target == null || a.CompareTargetPreference(e, target) > 0))
-                        target = e;
-                if (target == null)
-                    continue;
-                int extra;
-                int result = a.Attack(target, out extra);
-                events.Add(new BattleEvent {
-                    kind = BattleEventKind.Attack, attackerId = a.CommanderId, targetId = target.CommanderId,
-                    attackerResult = (uint)extra, targetResult = (uint)result,
-                    attackerAmount = extra & 0xFFFFFF, targetAmount = result & 0xFFFFFF,
-                    attackerTroops = a.Troops, targetTroops = target.Troops });
-                L = leftSquads.TotalTroops;
-                R = rightSquads.TotalTroops;
-                if (L == 0 || R == 0)
-                    break;
-            }
-            if (L == 0 || R == 0)
-                break;
-            round++;
-        }
-        events.Add(EndEvent(R, L));
-    }
-
-    static BattleEvent EndEvent(int right, int left)
-    {
-        return new BattleEvent { kind = BattleEventKind.BattleEnd, value = right > left ? 1 : right < left ? -1 : 0 };
-    }
-
-    public void BuildEventsFromServerLog(IList<GameVersusTeamEntryData.Data> rows)
-    {
-        events = new List<BattleEvent>();
-        bool ended = false;
-        if (rows != null)
-        {
-            foreach (GameVersusTeamEntryData.Data row in rows)
-            {
-                if (row == null)
-                    continue;
-                switch (row.EventKind)
-                {
-                    case BattleEventKind.RoundStart:
-                        events.Add(new BattleEvent { kind = BattleEventKind.RoundStart, value = row.Value });
-                        break;
-                    case BattleEventKind.BattleEnd:
-                        events.Add(new BattleEvent { kind = BattleEventKind.BattleEnd,
-                                                     value = GetPlayerSide() == 1 ? row.Value : -row.Value });
-                        ended = true;
-                        break;
-                    case BattleEventKind.Attack:
-                        events.Add(new BattleEvent {
-                            kind = BattleEventKind.Attack, attackerId = row.AttackerId ?? "", targetId = row.TargetId ?? "",
-                            attackerResult = 0, targetResult = row.TargetResult,
-                            attackerAmount = row.AttackerAmount, targetAmount = row.TargetAmount,
-                            attackerTroops = row.AttackerTroops, targetTroops = row.TargetTroops });
-                        break;
-                }
-            }
-        }
-        if (!ended)
-        {
-            Debug.LogWarning(BattleFlowTexts.NoBattleEnd);
-            events.Add(FinalEnd());
-        }
-    }
-
-    // The end a log without one implies: the troops each squad has after its last exchange.
-    BattleEvent FinalEnd()
-    {
-        Dictionary<string, int> last = new Dictionary<string, int>();
-        foreach (BattleEvent e in events)
-        {
-            if (e.kind != BattleEventKind.Attack)
-                continue;
-            last[e.attackerId] = e.attackerTroops;
-            last[e.targetId] = e.targetTroops;
-        }
-        int right = SideTroops(rightSquads, last), left = SideTroops(leftSquads, last);
-        BattleEvent end = EndEvent(right, left);
-        return end;
-    }
-
-    static int SideTroops(SoldierGroupList list, Dictionary<string, int> last)
-    {
-        int sum = 0;
-        if (list == null)
-            return 0;
-        foreach (SoldierGroup g in list)
-        {
-            int t;
-            sum += last.TryGetValue(g.CommanderId, out t) ? Math.Max(t, 0) : g.Stats.maxTroops;
-        }
-        return sum;
-    }
-
-    public void ReorderForServerLog()
-    {
-        if (actingOrder == null)
-            return;
-        int next = 0;
-        foreach (BattleEvent e in events)
-        {
-            if (next >= actingOrder.Length)
-                break;
-            if (string.IsNullOrEmpty(e.attackerId))
-                continue;
-            int k = Array.IndexOf(actingOrder, FindSquad(e.attackerId));
-            if (k >= next)
-            {
-                MoveElement(actingOrder, k, next);
-                next++;
-            }
-        }
-        for (int p = next; p < actingOrder.Length; p++)
-        {
-            int j = p - 1;
-            while (j >= 0 && actingOrder[j].Speed < actingOrder[p].Speed)
-                j--;
-            MoveElement(actingOrder, p, j + 1);
-        }
-        ShowTurnOrder();
-    }
-
-    public static void MoveElement<T>(T[] array, int from, int to)
-    {
-        if (from == to)
-            return;
-        T item = array[from];
-        if (from < to)
-            Array.Copy(array, from + 1, array, from, to - from);
-        else
-            Array.Copy(array, to, array, to + 1, from - to);
-        array[to] = item;
     }
 
     // ---- replay
@@ -1063,7 +607,7 @@ public class BattleFlowManager : MonoBehaviour
 
     void UpdatePlayback()
     {
-        if (Tapped(replayControl))
+        if (BattleFlowControls.Tapped(replayControl))
         {
             ResetBattle();
             speedIndex = 1;
@@ -1073,58 +617,29 @@ public class BattleFlowManager : MonoBehaviour
         }
         if (speedIndex < 2)
         {
-            if (Tapped(pauseControl))
-                SetSpeed(0);
+            if (BattleFlowControls.Tapped(pauseControl))
+                Controls.SetSpeed(0);
         }
-        else if (Tapped(slowerControl))
-            SetSpeed(speedIndex - 1);
+        else if (BattleFlowControls.Tapped(slowerControl))
+            Controls.SetSpeed(speedIndex - 1);
         if (speedIndex < 1)
         {
-            if (Tapped(playControl))
-                SetSpeed(1);
+            if (BattleFlowControls.Tapped(playControl))
+                Controls.SetSpeed(1);
         }
-        else if (Tapped(fasterControl) && speedIndex < 3)
-            SetSpeed(speedIndex + 1);
-        if (skipEnabled && Tapped(skipControl))
+        else if (BattleFlowControls.Tapped(fasterControl) && speedIndex < 3)
+            Controls.SetSpeed(speedIndex + 1);
+        if (skipEnabled && BattleFlowControls.Tapped(skipControl))
         {
             eventIndex = events.Count - 1;
             if (eventIndex >= 0 && events[eventIndex].kind == BattleEventKind.BattleEnd && GetPlayerSide() != 0)
                 ShowEnd();
             UpdateControls();
         }
-        if (Tapped(resultControl) || Held(resultHoldControl))
+        if (BattleFlowControls.Tapped(resultControl) || BattleFlowControls.Held(resultHoldControl))
             OpenResult();
         if (Input.GetKeyDown(KeyCode.Escape))
             OpenQuitDialog();
-    }
-
-    public void OpenQuitDialog()
-    {
-        dialog = OpenDialog(BattleText(50), 2, OnQuitDialogClosed);
-        UpdateControls();
-        SetPaused(true);
-    }
-
-    public void OnQuitDialogClosed(int answer)
-    {
-        if (answer == 1)
-        {
-            QuitGame();
-            return;
-        }
-        SetPaused(ShouldStayPaused());
-        dialog = null;
-        UpdateControls();
-    }
-
-    public void QuitGame()
-    {
-        GameExit.Quit();
-    }
-
-    static bool Held(IBattleButton b)
-    {
-        return b != null && b.IsHeld();
     }
 
     // The end button: the result screen with a player side, else straight on to the next scene.
@@ -1145,45 +660,6 @@ public class BattleFlowManager : MonoBehaviour
         PlayMusic(winnerSide == side ? winResultMusic : loseResultMusic, true);
     }
 
-    void WrapButtons()
-    {
-        replayControl = replayControl ?? Wrap(replayButton);
-        slowerControl = slowerControl ?? Wrap(slowerButton);
-        pauseControl = pauseControl ?? Wrap(pauseButton);
-        fasterControl = fasterControl ?? Wrap(fasterButton);
-        playControl = playControl ?? Wrap(playButton);
-        skipControl = skipControl ?? Wrap(skipButton);
-        resultHoldControl = resultHoldControl ?? Wrap(resultHoldArea);
-        resultControl = resultControl ?? Wrap(resultButton);
-    }
-
-    static IBattleButton Wrap(GuiButton b)
-    {
-        return b != null ? new GuiButtonControl(b) : null;
-    }
-
-    void SetSpeed(int index)
-    {
-        speedIndex = index;
-        ApplyTimeScale(SpeedFactors[speedIndex]);
-        UpdateControls();
-    }
-
-    static bool Tapped(IBattleButton b)
-    {
-        return b != null && b.IsTap();
-    }
-
-    public bool ShouldStayPaused()
-    {
-        return state == BattleFlowState.Playback ? speedIndex == 0 : true;
-    }
-
-    public void ResumeAfterDialog()
-    {
-        SetPaused(ShouldStayPaused());
-    }
-
     public bool AtEnd
     {
         get
@@ -1191,52 +667,6 @@ public class BattleFlowManager : MonoBehaviour
             return state == BattleFlowState.Playback && eventIndex >= 0 && eventIndex < events.Count
                 && events[eventIndex].kind == BattleEventKind.BattleEnd;
         }
-    }
-
-    public void UpdateControls()
-    {
-        bool live = state == BattleFlowState.Playback && dialog == null;
-        bool atEnd = AtEnd;
-        Show(replayControl, true, live);
-        Show(slowerControl, speedIndex > 1, live);
-        Show(pauseControl, speedIndex < 2, live && speedIndex > 0);
-        Show(fasterControl, speedIndex > 0, live);
-        Show(playControl, speedIndex < 1, live);
-        Show(skipControl, !atEnd && skipEnabled, live);
-        Show(resultControl, atEnd, live);
-        Show(resultHoldControl, atEnd, live);
-        if (speedIndicator != null)
-        {
-            Texture icon = speedIcons != null && speedIndex < speedIcons.Length ? speedIcons[speedIndex] : null;
-            bool on = state == BattleFlowState.Playback && icon != null;
-            speedIndicator.enabled = on;
-            if (on)
-                speedIndicator.texture = icon;
-        }
-    }
-
-    static void Show(IBattleButton b, bool shown, bool enabled)
-    {
-        if (b == null)
-            return;
-        b.SetShown(shown);
-        b.SetPressed(enabled);
-    }
-
-    public void PlayMusic(AudioClip clip, bool loop)
-    {
-        if (!GameAssets.MusicEnabled)
-            return;
-        AudioSource source = GetComponent<AudioSource>();
-        if (source == null)
-            return;
-        source.Stop();
-        if (clip == null)
-            return;
-        source.clip = clip;
-        source.volume = 1.0f;
-        source.loop = loop;
-        source.Play();
     }
 
     public void ReleaseBattle()
@@ -1457,15 +887,52 @@ public class BattleFlowManager : MonoBehaviour
         return values != null && k >= 0 && k < values.Length ? values[k] ?? "" : "";
     }
 
-    static void SetActive(GameObject go, bool active)
+    internal static void SetActive(GameObject go, bool active)
     {
         if (go != null)
             go.SetActiveRecursively(active);
     }
 
-    static void SetText(GUIText text, string value)
+    internal static void SetText(GUIText text, string value)
     {
         if (text != null)
             text.text = value;
     }
+
+    // ---- the two sides
+
+    public void SpawnSide(SoldierGroupList list, bool side, CharAttrib[] characters, SupporterAttrib otherSupporter,
+                          GroupStats[] stats, int[][] bonusTables) { Sides.SpawnSide(list, side, characters, otherSupporter, stats, bonusTables); }
+    public void SpawnPlayerSide(SoldierGroupList list, bool side, GameDataManager data, SupporterAttrib otherSupporter,
+                                GroupStats[] stats, int[][] bonusTables) { Sides.SpawnPlayerSide(list, side, data, otherSupporter, stats, bonusTables); }
+    public DataTable FindSoldierEntry(CharAttrib c) { return Sides.FindSoldierEntry(c); }
+    public SoldierFrameSet FindFrameSet(CharAttrib c, bool a, bool b) { return Sides.FindFrameSet(c, a, b); }
+
+    // ---- the battle log
+
+    public void SimulateBattle() { Log.SimulateBattle(); }
+    public void BuildEventsFromServerLog(IList<GameVersusTeamEntryData.Data> rows) { Log.BuildEventsFromServerLog(rows); }
+    public void ReorderForServerLog() { Log.ReorderForServerLog(); }
+    public static void MoveElement<T>(T[] array, int from, int to) { BattleLog.MoveElement(array, from, to); }
+
+    // ---- the turn order, digits and gauges
+
+    public void ShowTurnOrder() { Board.ShowTurnOrder(); }
+    public void DrawLevel(GUITexture[] slots, int level) { Board.DrawLevel(slots, level); }
+    public void DrawTroops(GUITexture[] slots, int troops) { Board.DrawTroops(slots, troops); }
+    public Texture ClassIcon(int kind) { return Board.ClassIcon(kind); }
+    public string CharacterName(int index) { return Board.CharacterName(index); }
+    public void TintTurnEntry(int slot, Color colour) { Board.TintTurnEntry(slot, colour); }
+    public void SetRound(int r) { Board.SetRound(r); }
+    public void UpdateTroopGauges() { Board.UpdateTroopGauges(); }
+
+    // ---- the controls and the music
+
+    public void OpenQuitDialog() { Controls.OpenQuitDialog(); }
+    public void OnQuitDialogClosed(int answer) { Controls.OnQuitDialogClosed(answer); }
+    public void QuitGame() { Controls.QuitGame(); }
+    public bool ShouldStayPaused() { return Controls.ShouldStayPaused(); }
+    public void ResumeAfterDialog() { Controls.ResumeAfterDialog(); }
+    public void UpdateControls() { Controls.UpdateControls(); }
+    public void PlayMusic(AudioClip clip, bool loop) { Controls.PlayMusic(clip, loop); }
 }

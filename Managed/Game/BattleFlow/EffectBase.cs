@@ -10,6 +10,6 @@ public class EffectBase : MonoBehaviour
 
     public virtual int GetRewardKind()
     {
-        return 0;
+        return (int)RewardKind.None;
     }
 }

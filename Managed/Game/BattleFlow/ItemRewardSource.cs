@@ -12,7 +12,7 @@ public class ItemRewardSource : EffectBase
 
     public override int GetRewardKind()
     {
-        return 1;
+        return (int)RewardKind.Item;
     }
 
     public override ItemCharSupporterInfo CreateInfo()

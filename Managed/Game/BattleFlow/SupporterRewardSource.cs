@@ -8,7 +8,7 @@ public class SupporterRewardSource : EffectBase
 
     public override int GetRewardKind()
     {
-        return 3;
+        return (int)RewardKind.Supporter;
     }
 
     public override ItemCharSupporterInfo CreateInfo()

@@ -8,7 +8,7 @@ using Object = VornaEngine.Object;
 // items, teams, stage progress, achievements and the daily and weekly counters; loads and writes
 // the save file and offers the operations that change the state. Callers save after a change;
 // the state saves by itself only at the start-up reset and after a refill that changed something.
-public partial class GameDataManager : MonoBehaviour, ISaveRecord
+public class GameDataManager : MonoBehaviour, ISaveRecord
 {
     public const int ProgressFlagCount = 22;
     public const int StoreTableCut = 13;
@@ -165,6 +165,25 @@ public partial class GameDataManager : MonoBehaviour, ISaveRecord
 
     bool initialized;
 
+    // The jobs on the state, each made on first use: a copy of the component gets its own.
+    [NonSerialized] PlayerCurrencies currencies;
+    [NonSerialized] PlayerInventory inventory;
+    [NonSerialized] PlayerTeams teams;
+    [NonSerialized] PlayerStages stages;
+    [NonSerialized] PlayerRewards rewards;
+    [NonSerialized] PlayerAchievements achievements;
+    [NonSerialized] PlayerContents contents;
+    [NonSerialized] PlayerSaveRecord saveRecord;
+
+    public PlayerCurrencies Currencies { get { return currencies ?? (currencies = new PlayerCurrencies(this)); } }
+    public PlayerInventory Inventory { get { return inventory ?? (inventory = new PlayerInventory(this)); } }
+    public PlayerTeams Teams { get { return teams ?? (teams = new PlayerTeams(this)); } }
+    public PlayerStages Stages { get { return stages ?? (stages = new PlayerStages(this)); } }
+    public PlayerRewards Rewards { get { return rewards ?? (rewards = new PlayerRewards(this)); } }
+    public PlayerAchievements Achievements { get { return achievements ?? (achievements = new PlayerAchievements(this)); } }
+    public PlayerContents Contents { get { return contents ?? (contents = new PlayerContents(this)); } }
+    public PlayerSaveRecord SaveRecord { get { return saveRecord ?? (saveRecord = new PlayerSaveRecord(this)); } }
+
     // ---- lifecycle
 
     public static bool IsReady()
@@ -246,7 +265,7 @@ public partial class GameDataManager : MonoBehaviour, ISaveRecord
         if (live.shardTable == null && shardTable != null) { live.shardTable = shardTable; copied = true; }
         if (!copied)
             return;
-        live.ForgetShardTargets();
+        live.Contents.ForgetShardTargets();
         if (live.keepAcrossScenes)
             live.KeepTables();
         live.ShareTables();
@@ -374,7 +393,7 @@ public partial class GameDataManager : MonoBehaviour, ISaveRecord
                 if (DataTableBase.IsPresent(startItems[i]))
                     AddItems(startItems[i], startItemCounts != null && i < startItemCounts.Length ? startItemCounts[i] : 0, 0, true);
         foreach (CharAttrib c in characters)
-            ReportCharacter(c.record, c.rank, c.level);
+            PlayerAchievements.ReportCharacter(c.record, c.rank, c.level);
         CreateStartTeam();
         foreach (CharAttrib c in characters)
         {
@@ -498,4 +517,115 @@ public partial class GameDataManager : MonoBehaviour, ISaveRecord
             cardPicks = 0;
         return cardPicks;
     }
+
+    // ---- the currencies, the level, the refills, the collection and the store
+
+    public int GetCurrency(int kind) { return Currencies.GetCurrency(kind); }
+    public void AddCurrency(int kind, int amount) { Currencies.AddCurrency(kind, amount); }
+    public void SpendCurrency(int kind, int amount) { Currencies.SpendCurrency(kind, amount); }
+    public int GetPointsACap() { return Currencies.GetPointsACap(); }
+    public int GetPointsBCap() { return Currencies.GetPointsBCap(); }
+    public int GetStoreCapacity() { return Currencies.GetStoreCapacity(); }
+    public int GetCollectAmount() { return Currencies.GetCollectAmount(); }
+    public int GetCollectCount() { return Currencies.GetCollectCount(); }
+    public bool HasPlayer() { return Currencies.HasPlayer(); }
+    public bool AddExperience(int amount) { return Currencies.AddExperience(amount); }
+    public bool RegenerateResources() { return Currencies.RegenerateResources(); }
+    public void SetPointsAStamp(double seconds) { Currencies.SetPointsAStamp(seconds); }
+    public void SetPointsBStamp(double seconds) { Currencies.SetPointsBStamp(seconds); }
+    public TimeSpan TimeUntilPointsAFull() { return Currencies.TimeUntilPointsAFull(); }
+    public TimeSpan TimeUntilPointsBFull() { return Currencies.TimeUntilPointsBFull(); }
+    public TimeSpan TimeUntilNextPointA() { return Currencies.TimeUntilNextPointA(); }
+    public TimeSpan TimeUntilNextPointB() { return Currencies.TimeUntilNextPointB(); }
+    public void SetCollectAvailableIn(double seconds) { Currencies.SetCollectAvailableIn(seconds); }
+    public TimeSpan TimeUntilCollect() { return Currencies.TimeUntilCollect(); }
+    public int CanCollect() { return Currencies.CanCollect(); }
+    public bool Collect() { return Currencies.Collect(); }
+    public int CanUpgradeStore() { return Currencies.CanUpgradeStore(); }
+    public bool UpgradeStore() { return Currencies.UpgradeStore(); }
+    public static AttribBonusData[] CreateStoreBonuses(int n) { return PlayerCurrencies.CreateStoreBonuses(n); }
+
+    // ---- the owned items
+
+    public int AddItems(ItemDataTable template, int count, int grade, bool flag) { return Inventory.AddItems(template, count, grade, flag); }
+    public bool AddItemInstance(InvItemData item, bool flag) { return Inventory.AddItemInstance(item, flag); }
+    public bool AddItemStacked(InvItemData item, bool flag) { return Inventory.AddItemStacked(item, flag); }
+    public bool HasItem(int templateId) { return Inventory.HasItem(templateId); }
+    public int CountItems(int templateId) { return Inventory.CountItems(templateId); }
+    public InvItemData FindItem(string uid) { return Inventory.FindItem(uid); }
+    public IEnumerable<InvItemData> ItemsWithTemplateId(int id) { return Inventory.ItemsWithTemplateId(id); }
+    public IEnumerable<InvItemData> ItemsOfTemplate(ItemDataTable template) { return Inventory.ItemsOfTemplate(template); }
+    public bool RemoveItem(InvItemData item) { return Inventory.RemoveItem(item); }
+    public int ConsumeItem(InvItemData item, int amount, bool force) { return Inventory.ConsumeItem(item, amount, force); }
+    public int ConsumeItemsOfKind(ItemDataTable template, int amount, bool force) { return Inventory.ConsumeItemsOfKind(template, amount, force); }
+
+    // ---- the owned characters and supporters and the teams
+
+    public CharAttrib CreateCharacter(DataTable template, int grade, int characterLevel, bool flag) { return Teams.CreateCharacter(template, grade, characterLevel, flag); }
+    public SupporterAttrib CreateSupporter(SupporterDataTable template, int grade, bool flag) { return Teams.CreateSupporter(template, grade, flag); }
+    public CharAttrib FindCharacter(string uid) { return Teams.FindCharacter(uid); }
+    public SupporterAttrib FindSupporter(string uid) { return Teams.FindSupporter(uid); }
+    public bool RemoveCharacter(CharAttrib character) { return Teams.RemoveCharacter(character); }
+    public void CollectSupportersForSlots(out int supporterCount, out int filledSlots) { Teams.CollectSupportersForSlots(out supporterCount, out filledSlots); }
+    public int CountFreeSupporters() { return Teams.CountFreeSupporters(); }
+    public bool RemoveSupporter(SupporterAttrib supporter) { return Teams.RemoveSupporter(supporter); }
+    public bool IsInTeam(string uid) { return Teams.IsInTeam(uid); }
+    public bool IsTeamSupporter(string uid) { return Teams.IsTeamSupporter(uid); }
+    public bool IsMarked(int id) { return Teams.IsMarked(id); }
+    public int CountCharactersOfLevel(int v) { return Teams.CountCharactersOfLevel(v); }
+    public int CountCharactersOfGrade(int v) { return Teams.CountCharactersOfGrade(v); }
+    public List<CharAttrib> BuildTeam(out int power) { return Teams.BuildTeam(out power); }
+    public List<CharAttrib> BuildTeamTotals(out int total1, out int total2) { return Teams.BuildTeamTotals(out total1, out total2); }
+    public int FindItemWearer(InvItemData item) { return Teams.FindItemWearer(item); }
+    public int FindSecondTeamItemWearer(InvItemData item) { return Teams.FindSecondTeamItemWearer(item); }
+
+    // ---- the stages
+
+    public StageProgress FindStageProgress(int stageId) { return Stages.FindStageProgress(stageId); }
+    public bool HasStageProgress(int stageId) { return Stages.HasStageProgress(stageId); }
+    public StageProgress StoreStageProgress(StageProgress record) { return Stages.StoreStageProgress(record); }
+    public StageProgress RecordStageResult(int stageId, bool finished, bool won, int value1, int value2, int value3, bool counted) { return Stages.RecordStageResult(stageId, finished, won, value1, value2, value3, counted); }
+    public bool IsStageOpen(StageDataTable entry) { return Stages.IsStageOpen(entry); }
+    public int CheckCost(StageDataTable entry) { return Stages.CheckCost(entry); }
+    public int CheckLimitedCost(StageDataTable entry) { return Stages.CheckLimitedCost(entry); }
+    public int StartCurrency1(StageDataTable entry) { return Stages.StartCurrency1(entry); }
+    public void PayCost(StageDataTable entry) { Stages.PayCost(entry); }
+    public void PayStartCost(StageDataTable entry) { Stages.PayStartCost(entry); }
+    public LoadoutSlot GrantReward(StageDataTable entry, RewardSlot slot, int count) { return Rewards.GrantReward(entry, slot, count); }
+    public void ApplyEntryRewards(StageDataTable entry) { Rewards.ApplyEntryRewards(entry); }
+    public StageDataTable FindLastPlayedStage(int group, bool includeSpecial) { return Stages.FindLastPlayedStage(group, includeSpecial); }
+    public StageDataTable FindNextStage(StageDataTable entry) { return Stages.FindNextStage(entry); }
+    public int UpdateStageTimers(int area, bool checkOnly) { return Stages.UpdateStageTimers(area, checkOnly); }
+    public TimeSpan TimeUntilAreaReset(int area) { return Stages.TimeUntilAreaReset(area); }
+    public void SetAreaResetTimes(int area, double seconds) { Stages.SetAreaResetTimes(area, seconds); }
+
+    // ---- the rewards
+
+    public static bool IsGiven(string uid) { return PlayerRewards.IsGiven(uid); }
+    public RewardSlot ResolveReward(IRewardDescription description) { return Rewards.ResolveReward(description); }
+    public LoadoutSlot BindReward(IRewardDescription description, RewardSlot slot) { return Rewards.BindReward(description, slot); }
+
+    // ---- the achievement counting
+
+    public static void StartTask(string word, int value, int increment) { PlayerAchievements.StartTask(word, value, increment); }
+    public AchievementOwnCharSupporter GetOwnershipRecord(int kind, int templateId) { return Achievements.GetOwnershipRecord(kind, templateId); }
+    public AchievementQuest GetQuestRecord(int questId) { return Achievements.GetQuestRecord(questId); }
+
+    // ---- the records of the contents table and the shard kinds
+
+    public InvItemData GetContentItem(int id) { return Contents.GetContentItem(id); }
+    public CharAttrib GetContentCharacter(int id) { return Contents.GetContentCharacter(id); }
+    public SupporterAttrib GetContentSupporter(int id) { return Contents.GetContentSupporter(id); }
+    public InvItemData GetShardItem(int shardId) { return Contents.GetShardItem(shardId); }
+    public CharAttrib GetShardCharacter(int shardId) { return Contents.GetShardCharacter(shardId); }
+    public SupporterAttrib GetShardSupporter(int shardId) { return Contents.GetShardSupporter(shardId); }
+
+    // ---- the save file
+
+    public string SavePath() { return SaveRecord.SavePath(); }
+    public bool Save() { return SaveRecord.Save(); }
+    public bool Load() { return SaveRecord.Load(); }
+    public static byte[] BuildDigestKey(int version) { return PlayerSaveRecord.BuildDigestKey(version); }
+    public void Serialize(SaveSerializer w) { SaveRecord.Serialize(w); }
+    public void Deserialize(SaveDeserializer r) { SaveRecord.Deserialize(r); }
 }

@@ -60,7 +60,7 @@ public class GUIInventoryStateHandler : GUIStateHandler, IPopupListener
     public const int PackSubkind = 29;
     public const int NameSection = 7;
 
-    // mode -> tab, list mode, subkind filter (-1 keeps the filter as it is)
+    // mode -> tab, list mode (InventoryListMode), subkind filter (-1 keeps the filter as it is)
     static readonly Dictionary<string, int[]> s_Modes = new Dictionary<string, int[]>
     {
         { CharacterSlotMode, new[] { 0, 2, -1 } },
@@ -97,6 +97,13 @@ public class GUIInventoryStateHandler : GUIStateHandler, IPopupListener
     public bool assignMode;
     public int pressedIndex = -1;
     bool subscribed;
+
+    // The jobs of the inventory screen, each made on first use: a copy gets its own.
+    [NonSerialized] InventoryList entryList;
+    [NonSerialized] InventoryEntryRules rules;
+
+    public InventoryList EntryList { get { return entryList ?? (entryList = new InventoryList(this)); } }
+    public InventoryEntryRules Rules { get { return rules ?? (rules = new InventoryEntryRules(this)); } }
 
     public override void OnInit()
     {
@@ -149,282 +156,10 @@ public class GUIInventoryStateHandler : GUIStateHandler, IPopupListener
     {
         target = null;
         slotName = null;
-        listMode = 0;
+        listMode = (int)InventoryListMode.All;
         growOnly = gearOnly = materialOnly = false;
         assignMode = false;
         materialKind = 0;
-    }
-
-    // ---- the list
-
-    public void SelectTab(int newTab, bool scrollToStart, bool resetArgs)
-    {
-        if (resetArgs)
-            ResetArgs();
-        if (newTab < 0 || newTab >= TabWidgetNames.Length)
-            return;
-        if (entries == null)
-            entries = new List<InventoryEntry>();
-        entries.Clear();
-        Fill(newTab);
-        GUIManager manager = GUIManager.GetInstance();
-        if (manager != null && tabPanel != null)
-            manager.SelectWidget(tabPanel, TabWidgetNames[newTab]);
-        for (int i = entries.Count - 1; i >= 0; --i)
-        {
-            InventoryEntry e = entries[i];
-            ComputeFlags(e);
-            if (Rejected(e))
-                entries.RemoveAt(i);
-        }
-        if (entries.Count > 1)
-            entries.Sort(CompareEntries);
-        SetRowCount();
-        if (manager != null && listPanel != null)
-            manager.RefreshPanelScroll(listPanel, scrollToStart);
-        tab = newTab;
-        GUIPopup popup = GUIPopup.GetInstance();
-        if (popup != null)
-            popup.listKey = 0;
-    }
-
-    void SetRowCount()
-    {
-        if (listPanel == null || listPanel.scroll == null)
-            return;
-        listPanel.scroll.itemCount = 0;
-        if (entries.Count > 0)
-            listPanel.scroll.itemCount = (int)Math.Ceiling(entries.Count / 2.0);
-    }
-
-    void Fill(int which)
-    {
-        GameDataManager data = GameDataManager.Instance;
-        if (data == null)
-            return;
-        if (which == 0)
-        {
-            if (listMode == 0 || listMode == 2)
-                foreach (CharAttrib c in data.characters)
-                    if (c != null)
-                    {
-                        InventoryEntry e = new InventoryEntry();
-                        e.InitWithCharacter(c);
-                        entries.Add(e);
-                    }
-            if (listMode == 0 || listMode == 3)
-                foreach (SupporterAttrib s in data.supporters)
-                    if (s != null)
-                    {
-                        InventoryEntry e = new InventoryEntry();
-                        e.InitWithSupporter(s);
-                        entries.Add(e);
-                    }
-            return;
-        }
-        foreach (InvItemData item in data.items)
-        {
-            if (item == null || !DataTableBase.IsPresent(item.record))
-                continue;
-            int kind = item.record.category, sub = item.record.slotKind;
-            bool listed;
-            switch (which)
-            {
-                case 1: listed = kind == 1 && (sub == 1 || sub == 7); break;
-                case 4: listed = kind == 1 && (sub == 2 || sub == 3 || sub == 4); break;
-                case 2: listed = (kind >= 3 && kind <= 6) || sub == 5 || sub == 8; break;
-                default: listed = kind == 2; break;
-            }
-            if (!listed)
-                continue;
-            if (which != 3 && !(listMode == 0 || (listMode == 1 && sub == subkindFilter)))
-                continue;
-            InventoryEntry e = new InventoryEntry();
-            e.InitWithItem(item);
-            entries.Add(e);
-        }
-    }
-
-    void ComputeFlags(InventoryEntry e)
-    {
-        e.inUse = IsInUse(e);
-        e.holderNameIndex = GetHolderNameIndex(e);
-        bool browsing = !assignMode && !materialOnly;
-        e.canGrow = browsing && ItemCharSupporterInfo.CanLevelUp(e);
-        e.isGear = browsing && ItemCharSupporterInfo.IsEquipment(e);
-        e.canDiscard = browsing && !e.inUse && (e.hasCharacter || e.hasSupporter || ItemCharSupporterInfo.IsEquipment(e));
-        e.canAssign = assignMode && CanAssign(e, target, slotName, false);
-        e.isAssigned = assignMode && e.inUse;
-        e.isMaterial = materialOnly && e.hasItem && e.item != null && e.item.record.category == ItemDataTable.FixedGradeKind
-            && e.item.record.group == materialKind;
-        e.canOpen = !GameAssets.UseServer && e.hasItem && e.item != null && e.item.record.slotKind == PackSubkind;
-    }
-
-    bool Rejected(InventoryEntry e)
-    {
-        if (growOnly && !e.canGrow && !e.isGear)
-            return true;
-        if (gearOnly && !e.isGear && !e.canGrow)
-            return true;
-        if (materialOnly && !e.isMaterial)
-            return true;
-        return assignMode && !CanAssign(e, target, slotName, true);
-    }
-
-    public static int CompareEntries(ItemCharSupporterInfo x, ItemCharSupporterInfo y)
-    {
-        int c = 0;
-        if (x.IsUpgradable() && y.IsUpgradable())
-            c = y.GetSortKey().CompareTo(x.GetSortKey());
-        if (c == 0 && x.IsStackable() && y.IsStackable())
-            c = y.GetLevel().CompareTo(x.GetLevel());
-        if (c == 0)
-            c = x.GetId().CompareTo(y.GetId());
-        return c;
-    }
-
-    // ---- questions about one entry
-
-    // Held by a team character or the chosen supporter.
-    public static bool IsItemHeld(GameDataManager data, InvItemData item)
-    {
-        if (data == null || item == null)
-            return false;
-        foreach (string uid in data.teamMembers)
-        {
-            CharAttrib c = data.FindCharacter(uid);
-            if (c != null && c.IsEquipped(item))
-                return true;
-        }
-        SupporterAttrib s = data.FindSupporter(data.teamSupporter);
-        return s != null && s.HasItem(item);
-    }
-
-    // The name index of the first team member, in team order, holding the item, else of the
-    // chosen supporter when it holds it; -1 when nobody does.
-    public static int HolderNameIndex(GameDataManager data, InvItemData item)
-    {
-        if (data == null || item == null)
-            return -1;
-        foreach (string uid in data.teamMembers)
-        {
-            CharAttrib c = data.FindCharacter(uid);
-            if (c != null && c.IsEquipped(item))
-                return NameIndexOf(c.record);
-        }
-        SupporterAttrib s = data.FindSupporter(data.teamSupporter);
-        if (s != null && s.HasItem(item))
-            return NameIndexOf(s.record);
-        return -1;
-    }
-
-    static int NameIndexOf(DataTableBase record)
-    {
-        return DataTableBase.IsPresent(record) ? record.value4 : -1;
-    }
-
-    static int NameIndexOf(ItemCharSupporterInfo info)
-    {
-        if (info == null)
-            return -1;
-        if (info.hasCharacter && info.character != null)
-            return NameIndexOf(info.character.record);
-        if (info.hasSupporter && info.supporter != null)
-            return NameIndexOf(info.supporter.record);
-        return -1;
-    }
-
-    public bool IsInUse(ItemCharSupporterInfo info)
-    {
-        GameDataManager data = GameDataManager.Instance;
-        if (data == null || info == null)
-            return false;
-        if (info.hasItem)
-            return info.item != null && (IsItemHeld(data, info.item) || data.markedIds.Contains(info.item.record.GetId()));
-        if (info.hasCharacter)
-            return info.character != null && data.IsInTeam(info.character.uid);
-        if (info.hasSupporter)
-            return info.supporter != null && data.IsTeamSupporter(info.supporter.uid);
-        return false;
-    }
-
-    public int GetHolderNameIndex(ItemCharSupporterInfo info)
-    {
-        if (info == null || !info.hasItem)
-            return -1;
-        return HolderNameIndex(GameDataManager.Instance, info.item);
-    }
-
-    static int IndexOf(string[] names, string name)
-    {
-        return name == null ? -1 : Array.IndexOf(names, name);
-    }
-
-    public bool CanAssign(ItemCharSupporterInfo info, ItemCharSupporterInfo slotTarget, string slot, bool ignoreLevel)
-    {
-        GameDataManager data = GameDataManager.Instance;
-        if (info == null || data == null || slot == null)
-            return false;
-        bool characterSlot = IndexOf(CharacterSlotNames, slot) >= 0;
-        bool supporterSlot = slot == SupporterSlotName;
-        bool itemSlot = IndexOf(BattleItemSlotNames, slot) >= 0 || slot == GearButtonName;
-        if (info.hasCharacter)
-            return characterSlot && CanJoin(info, slotTarget, data);
-        if (info.hasSupporter)
-            return supporterSlot && CanJoin(info, slotTarget, data);
-        if (!info.hasItem || !itemSlot || info.item == null)
-            return false;
-        CharAttrib holder = slotTarget != null && slotTarget.hasCharacter ? slotTarget.character : null;
-        if (holder != null)
-        {
-            if (IsInUse(info) && !holder.IsEquipped(info.item))
-                return false;
-            if (holder.CanEquip(info.item, ignoreLevel))
-                return true;
-        }
-        int index = Math.Max(0, IndexOf(BattleItemSlotNames, slot));
-        int current = index < data.markedIds.Count ? data.markedIds[index] : 0;
-        int id = info.item.record.GetId();
-        return info.item.record.category == 2 && (id == current || !data.markedIds.Contains(id));
-    }
-
-    // The same unit may take its own place; no two of one name stand in the team.
-    bool CanJoin(ItemCharSupporterInfo info, ItemCharSupporterInfo slotTarget, GameDataManager data)
-    {
-        int name = NameIndexOf(info);
-        if (slotTarget != null && !slotTarget.IsEmpty() && NameIndexOf(slotTarget) == name)
-            return true;
-        if (IsInUse(info))
-            return false;
-        foreach (string uid in data.teamMembers)
-        {
-            CharAttrib c = data.FindCharacter(uid);
-            if (c != null && NameIndexOf(c.record) == name)
-                return false;
-        }
-        SupporterAttrib s = data.FindSupporter(data.teamSupporter);
-        return s == null || NameIndexOf(s.record) != name;
-    }
-
-    public int FindFreeCharacterEntry(int tableId)
-    {
-        GameDataManager data = GameDataManager.Instance;
-        for (int i = entries.Count - 1; i >= 0; --i)
-        {
-            InventoryEntry e = entries[i];
-            if (e.hasCharacter && e.character != null && e.GetId() == tableId && (data == null || !data.IsInTeam(e.character.uid)))
-                return i;
-        }
-        return -1;
-    }
-
-    public void ScrollToRow(int n)
-    {
-        GUIManager manager = GUIManager.GetInstance();
-        if (manager == null || listPanel == null)
-            return;
-        manager.ResetPanelScroll(listPanel);
-        manager.ScrollPanelBy(listPanel, 0, -n * (listPanel.scroll != null ? listPanel.scroll.stepY : 0));
     }
 
     // ---- drawing
@@ -666,7 +401,7 @@ public class GUIInventoryStateHandler : GUIStateHandler, IPopupListener
     {
         if (!SortedListRefill.Refill(entries, list))
             return;
-        SetRowCount();
+        EntryList.SetRowCount();
         GUIManager manager = GUIManager.GetInstance();
         if (manager != null && listPanel != null)
             manager.RefreshPanelScroll(listPanel, true);
@@ -943,7 +678,7 @@ public class GUIInventoryStateHandler : GUIStateHandler, IPopupListener
         GameDataManager data = GameDataManager.Instance;
         if (data == null)
             return;
-        int slot = Math.Max(0, IndexOf(BattleItemSlotNames, slotName));
+        int slot = Math.Max(0, InventoryEntryRules.IndexOf(BattleItemSlotNames, slotName));
         List<int> list = data.markedIds;
         if (item != null)
             while (list.Count < BattleItemSlotNames.Length)
@@ -1014,7 +749,7 @@ public class GUIInventoryStateHandler : GUIStateHandler, IPopupListener
         List<string> team = data.teamMembers;
         int position;
         if (target == null)
-            position = IndexOf(CharacterSlotNames, slotName);
+            position = InventoryEntryRules.IndexOf(CharacterSlotNames, slotName);
         else
         {
             if (!target.hasCharacter || target.character == null || ReferenceEquals(target.character, character))
@@ -1136,4 +871,19 @@ public class GUIInventoryStateHandler : GUIStateHandler, IPopupListener
         data.Save();
         SelectTab(tab, false, false);
     }
+
+    // ---- the list
+
+    public void SelectTab(int newTab, bool scrollToStart, bool resetArgs) { EntryList.SelectTab(newTab, scrollToStart, resetArgs); }
+    public static int CompareEntries(ItemCharSupporterInfo x, ItemCharSupporterInfo y) { return InventoryList.CompareEntries(x, y); }
+
+    // ---- questions about one entry
+
+    public static bool IsItemHeld(GameDataManager data, InvItemData item) { return InventoryEntryRules.IsItemHeld(data, item); }
+    public static int HolderNameIndex(GameDataManager data, InvItemData item) { return InventoryEntryRules.HolderNameIndex(data, item); }
+    public bool IsInUse(ItemCharSupporterInfo info) { return Rules.IsInUse(info); }
+    public int GetHolderNameIndex(ItemCharSupporterInfo info) { return Rules.GetHolderNameIndex(info); }
+    public bool CanAssign(ItemCharSupporterInfo info, ItemCharSupporterInfo slotTarget, string slot, bool ignoreLevel) { return Rules.CanAssign(info, slotTarget, slot, ignoreLevel); }
+    public int FindFreeCharacterEntry(int tableId) { return Rules.FindFreeCharacterEntry(tableId); }
+    public void ScrollToRow(int n) { EntryList.ScrollToRow(n); }
 }

@@ -23,6 +23,6 @@ public class CharacterRewardDef : EffectBase
 
     public override int GetRewardKind()
     {
-        return 2;
+        return (int)RewardKind.Character;
     }
 }

@@ -2,11 +2,18 @@ using Object = VornaEngine.Object;
 
 // The achievement counting: what is reported to the game service, and the ownership and quest
 // records.
-public partial class GameDataManager
+public class PlayerAchievements
 {
+    readonly GameDataManager player;
+
+    public PlayerAchievements(GameDataManager player)
+    {
+        this.player = player;
+    }
+
     static IProgressReporter LiveReporter()
     {
-        IProgressReporter r = Reporter != null ? Reporter() : null;
+        IProgressReporter r = GameDataManager.Reporter != null ? GameDataManager.Reporter() : null;
         Object engineObject = r as Object;
         if (r is Object && !engineObject)
             return null;
@@ -20,14 +27,14 @@ public partial class GameDataManager
             r.StartTask(word, value, increment);
     }
 
-    static void CountOwnership(string word, int templateId, int amount)
+    internal static void CountOwnership(string word, int templateId, int amount)
     {
         IProgressReporter r = LiveReporter();
         if (r != null)
             r.CountOwnership(word, templateId, amount);
     }
 
-    static void ReportCharacter(DataTable template, int grade, int characterLevel)
+    internal static void ReportCharacter(DataTable template, int grade, int characterLevel)
     {
         StartTask(GameDataTexts.CharacterGradeWord, grade, 1);
         StartTask(GameDataTexts.CharacterLevelWord, characterLevel, 0);
@@ -37,21 +44,21 @@ public partial class GameDataManager
     public AchievementOwnCharSupporter GetOwnershipRecord(int kind, int templateId)
     {
         int key = AchievementOwnCharSupporter.MakeKey(kind, templateId);
-        int i = ownershipRecords.BinarySearch(new AchievementOwnCharSupporter { key = key });
+        int i = player.ownershipRecords.BinarySearch(new AchievementOwnCharSupporter { key = key });
         if (i >= 0)
-            return ownershipRecords[i];
+            return player.ownershipRecords[i];
         AchievementOwnCharSupporter record = new AchievementOwnCharSupporter { key = key, kind = kind, templateId = templateId };
-        ownershipRecords.Insert(~i, record);
+        player.ownershipRecords.Insert(~i, record);
         return record;
     }
 
     public AchievementQuest GetQuestRecord(int questId)
     {
-        int i = questRecords.BinarySearch(new AchievementQuest { questId = questId });
+        int i = player.questRecords.BinarySearch(new AchievementQuest { questId = questId });
         if (i >= 0)
-            return questRecords[i];
+            return player.questRecords[i];
         AchievementQuest record = new AchievementQuest { questId = questId };
-        questRecords.Insert(~i, record);
+        player.questRecords.Insert(~i, record);
         return record;
     }
 }

@@ -4,22 +4,29 @@ using System.Globalization;
 using VornaEngine;
 
 // The save file: its path, writing it, reading it with its checks, and the root record.
-public partial class GameDataManager
+public class PlayerSaveRecord
 {
+    readonly GameDataManager player;
+
+    public PlayerSaveRecord(GameDataManager player)
+    {
+        this.player = player;
+    }
+
     public string SavePath()
     {
-        return DataFolder() + GameDataTexts.SaveFileName;
+        return GameDataManager.DataFolder() + GameDataTexts.SaveFileName;
     }
 
     // Writes the whole file; false, with a log line, when there is no player yet or writing failed.
     public bool Save()
     {
-        if (playerId == 0)
+        if (player.playerId == 0)
         {
             Debug.Log(GameDataTexts.SaveSkipped);
             return false;
         }
-        if (string.IsNullOrEmpty(DataFolder()))
+        if (string.IsNullOrEmpty(GameDataManager.DataFolder()))
         {
             Debug.Log(GameDataTexts.NoDataFolder);
             return false;
@@ -27,7 +34,7 @@ public partial class GameDataManager
         try
         {
             SaveSerializer writer = new SaveSerializer();
-            writer.WriteRecord(this);
+            writer.WriteRecord(player);
             PlayerSaveFile.Write(SavePath(), writer.ToString());
             return true;
         }
@@ -42,7 +49,7 @@ public partial class GameDataManager
     // under a name of its own, so the new game that follows loses nothing.
     public bool Load()
     {
-        if (string.IsNullOrEmpty(DataFolder()))
+        if (string.IsNullOrEmpty(GameDataManager.DataFolder()))
         {
             Debug.Log(GameDataTexts.NoDataFolder);
             return false;
@@ -73,7 +80,7 @@ public partial class GameDataManager
             Reject(path, contents.failure);
             return false;
         }
-        fileVersion = contents.version;
+        player.fileVersion = contents.version;
         try
         {
             SaveDeserializer reader = new SaveDeserializer(contents.data);
@@ -86,7 +93,7 @@ public partial class GameDataManager
             return false;
         }
         Debug.Log(string.Format(CultureInfo.InvariantCulture, GameDataTexts.LoadDone, contents.version));
-        RegenerateResources();
+        player.RegenerateResources();
         return true;
     }
 
@@ -129,51 +136,51 @@ public partial class GameDataManager
 
     public void Serialize(SaveSerializer w)
     {
-        w.WriteInt(playerId);
-        w.WriteString(profileText);
-        w.WriteLong(TextNumber(accountId));
-        foreach (int v in new[] { bonusAffinity, storedCurrency, storeLevel, level, experience, currency1, currency2,
-                                  pointsA, pointsB, collectCount, dailyCount })
+        w.WriteInt(player.playerId);
+        w.WriteString(player.profileText);
+        w.WriteLong(TextNumber(player.accountId));
+        foreach (int v in new[] { player.bonusAffinity, player.storedCurrency, player.storeLevel, player.level, player.experience, player.currency1, player.currency2,
+                                  player.pointsA, player.pointsB, player.collectCount, player.dailyCount })
             w.WriteInt(v);
-        foreach (DateTime d in new[] { createdAt, pointsAStamp, pointsBStamp, createdDay, collectAvailableAt,
-                                       dailyCountDay, resetDayA, resetDayB })
+        foreach (DateTime d in new[] { player.createdAt, player.pointsAStamp, player.pointsBStamp, player.createdDay, player.collectAvailableAt,
+                                       player.dailyCountDay, player.resetDayA, player.resetDayB })
             w.WriteDateTime(d);
-        w.WriteRecordList(characters);
-        w.WriteRecordList(supporters);
-        w.WriteRecordList(items);
-        w.WriteInt(questPoints);
-        w.WriteRecordList(stageProgress);
-        w.WriteUInt(GetProgressFlagBits());
+        w.WriteRecordList(player.characters);
+        w.WriteRecordList(player.supporters);
+        w.WriteRecordList(player.items);
+        w.WriteInt(player.questPoints);
+        w.WriteRecordList(player.stageProgress);
+        w.WriteUInt(player.GetProgressFlagBits());
         for (int i = 0; i < 6; i++)
-            w.WriteInt(lifetimeCounters[i]);
-        w.WriteList(TextNumbers(teamMembers), null);
-        w.WriteLong(TextNumber(teamSupporter));
-        w.WriteList(markedIds, null);
-        w.WriteList(TextNumbers(secondTeamMembers), null);
-        w.WriteLong(TextNumber(secondTeamSupporter));
-        w.WriteInt(savedNumber2);
-        w.WriteString(giftAnchorA);
-        w.WriteInt(giftWeeklyClaims[0]);
-        w.WriteInt(giftWeeklyClaims[1]);
-        w.WriteString(giftAnchorB);
-        w.WriteInt(giftWeeklyClaims[2]);
-        w.WriteInt(giftWeeklyClaims[3]);
-        w.WriteInt(limitedCountA);
-        w.WriteInt(limitedCountB);
-        w.WriteInt(limitedCountC);
-        w.WriteRecordList(ownershipRecords);
-        w.WriteRecordList(questRecords);
+            w.WriteInt(player.lifetimeCounters[i]);
+        w.WriteList(TextNumbers(player.teamMembers), null);
+        w.WriteLong(TextNumber(player.teamSupporter));
+        w.WriteList(player.markedIds, null);
+        w.WriteList(TextNumbers(player.secondTeamMembers), null);
+        w.WriteLong(TextNumber(player.secondTeamSupporter));
+        w.WriteInt(player.savedNumber2);
+        w.WriteString(player.giftAnchorA);
+        w.WriteInt(player.giftWeeklyClaims[0]);
+        w.WriteInt(player.giftWeeklyClaims[1]);
+        w.WriteString(player.giftAnchorB);
+        w.WriteInt(player.giftWeeklyClaims[2]);
+        w.WriteInt(player.giftWeeklyClaims[3]);
+        w.WriteInt(player.limitedCountA);
+        w.WriteInt(player.limitedCountB);
+        w.WriteInt(player.limitedCountC);
+        w.WriteRecordList(player.ownershipRecords);
+        w.WriteRecordList(player.questRecords);
         for (int i = 0; i < 4; i++)
-            w.WriteDateTime(giftLastClaim[i]);
-        w.WriteList(creditedPacks, null);
-        w.WriteStringList(redeemedCodes);
-        w.WriteList(statistics, null);
-        w.WriteInt(dailyCount2);
-        w.WriteInt(giftWeeklyClaims[4]);
-        w.WriteDateTime(giftLastClaim[4]);
-        w.WriteList(redeemedCodeUses, null);
-        w.WriteInt(cardPicks);
-        w.WriteDateTime(lastCardPickTime);
+            w.WriteDateTime(player.giftLastClaim[i]);
+        w.WriteList(player.creditedPacks, null);
+        w.WriteStringList(player.redeemedCodes);
+        w.WriteList(player.statistics, null);
+        w.WriteInt(player.dailyCount2);
+        w.WriteInt(player.giftWeeklyClaims[4]);
+        w.WriteDateTime(player.giftLastClaim[4]);
+        w.WriteList(player.redeemedCodeUses, null);
+        w.WriteInt(player.cardPicks);
+        w.WriteDateTime(player.lastCardPickTime);
     }
 
     static List<T> OrEmpty<T>(List<T> list)
@@ -260,10 +267,10 @@ public partial class GameDataManager
         List<int> vPacks = OrEmpty(r.ReadIntList());
         List<string> vCodes = OrEmpty(r.ReadStringList());
         List<int> vStatistics = OrEmpty(r.ReadIntList());
-        while (vStatistics.Count < StatisticsCount)
+        while (vStatistics.Count < GameDataManager.StatisticsCount)
             vStatistics.Add(0);
-        int vDaily2 = dailyCount2;
-        vWeekly[4] = giftWeeklyClaims[4];
+        int vDaily2 = player.dailyCount2;
+        vWeekly[4] = player.giftWeeklyClaims[4];
         vLastClaim[4] = lastClaim4;
         if (version > 1)
         {
@@ -278,62 +285,62 @@ public partial class GameDataManager
         if (!r.IsAtEnd())
             throw new SaveFormatError(string.Format(CultureInfo.InvariantCulture, GameDataTexts.LoadTrailing, r.Position));
 
-        playerId = vPlayerId;
-        profileText = vProfile;
-        accountId = vAccount;
-        bonusAffinity = n[0];
-        storedCurrency = n[1];
-        storeLevel = n[2];
-        level = n[3];
-        experience = n[4];
-        currency1 = n[5];
-        currency2 = n[6];
-        pointsA = n[7];
-        pointsB = n[8];
-        collectCount = n[9];
-        dailyCount = n[10];
-        createdAt = d[0];
-        pointsAStamp = d[1];
-        pointsBStamp = d[2];
-        createdDay = d[3];
-        collectAvailableAt = d[4];
-        dailyCountDay = d[5];
-        resetDayA = d[6];
-        resetDayB = d[7];
-        characters = vCharacters;
-        supporters = vSupporters;
-        items = vItems;
-        questPoints = vQuestPoints;
+        player.playerId = vPlayerId;
+        player.profileText = vProfile;
+        player.accountId = vAccount;
+        player.bonusAffinity = n[0];
+        player.storedCurrency = n[1];
+        player.storeLevel = n[2];
+        player.level = n[3];
+        player.experience = n[4];
+        player.currency1 = n[5];
+        player.currency2 = n[6];
+        player.pointsA = n[7];
+        player.pointsB = n[8];
+        player.collectCount = n[9];
+        player.dailyCount = n[10];
+        player.createdAt = d[0];
+        player.pointsAStamp = d[1];
+        player.pointsBStamp = d[2];
+        player.createdDay = d[3];
+        player.collectAvailableAt = d[4];
+        player.dailyCountDay = d[5];
+        player.resetDayA = d[6];
+        player.resetDayB = d[7];
+        player.characters = vCharacters;
+        player.supporters = vSupporters;
+        player.items = vItems;
+        player.questPoints = vQuestPoints;
         vStages.Sort(StageProgress.Compare);
-        stageProgress = vStages;
-        SetProgressFlagBits(vFlags);
-        lifetimeCounters = vLifetime;
-        teamMembers = vTeam;
-        teamSupporter = vTeamSupporter;
-        markedIds = vMarked;
-        secondTeamMembers = vTeam2;
-        secondTeamSupporter = vTeamSupporter2;
-        savedNumber2 = vSaved2;
-        giftAnchorA = GiftAnchorText.Normalize(vAnchorA);
-        giftAnchorB = GiftAnchorText.Normalize(vAnchorB);
-        giftWeeklyClaims = vWeekly;
-        limitedCountA = vLimitedA;
-        limitedCountB = vLimitedB;
-        limitedCountC = vLimitedC;
+        player.stageProgress = vStages;
+        player.SetProgressFlagBits(vFlags);
+        player.lifetimeCounters = vLifetime;
+        player.teamMembers = vTeam;
+        player.teamSupporter = vTeamSupporter;
+        player.markedIds = vMarked;
+        player.secondTeamMembers = vTeam2;
+        player.secondTeamSupporter = vTeamSupporter2;
+        player.savedNumber2 = vSaved2;
+        player.giftAnchorA = GiftAnchorText.Normalize(vAnchorA);
+        player.giftAnchorB = GiftAnchorText.Normalize(vAnchorB);
+        player.giftWeeklyClaims = vWeekly;
+        player.limitedCountA = vLimitedA;
+        player.limitedCountB = vLimitedB;
+        player.limitedCountC = vLimitedC;
         vOwnership.Sort(AchievementOwnCharSupporter.Compare);
-        ownershipRecords = vOwnership;
+        player.ownershipRecords = vOwnership;
         vQuests.Sort(AchievementQuest.Compare);
-        questRecords = vQuests;
-        giftLastClaim = vLastClaim;
-        creditedPacks = vPacks;
-        redeemedCodes = vCodes;
-        statistics = vStatistics;
-        dailyCount2 = vDaily2;
-        redeemedCodeUses = vUses ?? new List<int>();
-        while (redeemedCodeUses.Count < redeemedCodes.Count)
-            redeemedCodeUses.Add(1);
-        cardPicks = vCardPicks;
-        lastCardPickTime = vCardPickTime;
-        GameDataSets.BonusAffinity = bonusAffinity;
+        player.questRecords = vQuests;
+        player.giftLastClaim = vLastClaim;
+        player.creditedPacks = vPacks;
+        player.redeemedCodes = vCodes;
+        player.statistics = vStatistics;
+        player.dailyCount2 = vDaily2;
+        player.redeemedCodeUses = vUses ?? new List<int>();
+        while (player.redeemedCodeUses.Count < player.redeemedCodes.Count)
+            player.redeemedCodeUses.Add(1);
+        player.cardPicks = vCardPicks;
+        player.lastCardPickTime = vCardPickTime;
+        GameDataSets.BonusAffinity = player.bonusAffinity;
     }
 }

@@ -2,11 +2,18 @@ using System.Collections.Generic;
 using System.Globalization;
 
 // The owned characters and supporters and the teams made of them.
-public partial class GameDataManager
+public class PlayerTeams
 {
+    readonly GameDataManager player;
+
+    public PlayerTeams(GameDataManager player)
+    {
+        this.player = player;
+    }
+
     public CharAttrib CreateCharacter(DataTable template, int grade, int characterLevel, bool flag)
     {
-        ReportCharacter(template, grade, characterLevel);
+        PlayerAchievements.ReportCharacter(template, grade, characterLevel);
         CharAttrib c = new CharAttrib();
         c.record = template;
         c.uid = (CharAttrib.nextUid++).ToString(CultureInfo.InvariantCulture);
@@ -14,19 +21,19 @@ public partial class GameDataManager
         c.rank = grade < 0 ? template.defaultGrade : InvItemData.ValidGrade(grade, template.GetId());
         c.level = characterLevel < 0 ? template.baseLevel : characterLevel;
         c.exp = 0;
-        characters.Add(c);
+        player.characters.Add(c);
         return c;
     }
 
     public SupporterAttrib CreateSupporter(SupporterDataTable template, int grade, bool flag)
     {
-        CountOwnership(GameDataTexts.SupporterOwnershipWord, template.GetId(), 1);
+        PlayerAchievements.CountOwnership(GameDataTexts.SupporterOwnershipWord, template.GetId(), 1);
         SupporterAttrib s = new SupporterAttrib();
         s.record = template;
         s.uid = (SupporterAttrib.nextUid++).ToString(CultureInfo.InvariantCulture);
         s.affinity = template.GetAffinity();
         s.grade = grade < 0 ? template.GetBaseGrade() : InvItemData.ValidGrade(grade, template.GetId());
-        supporters.Add(s);
+        player.supporters.Add(s);
         return s;
     }
 
@@ -34,7 +41,7 @@ public partial class GameDataManager
     {
         if (string.IsNullOrEmpty(uid))
             return null;
-        foreach (CharAttrib c in characters)
+        foreach (CharAttrib c in player.characters)
             if (c != null && c.uid == uid)
                 return c;
         return null;
@@ -44,7 +51,7 @@ public partial class GameDataManager
     {
         if (string.IsNullOrEmpty(uid))
             return null;
-        foreach (SupporterAttrib s in supporters)
+        foreach (SupporterAttrib s in player.supporters)
             if (s != null && s.uid == uid)
                 return s;
         return null;
@@ -54,14 +61,14 @@ public partial class GameDataManager
     {
         if (character == null || IsInTeam(character.uid))
             return false;
-        return characters.Remove(character);
+        return player.characters.Remove(character);
     }
 
     // The supporters owned and how many of their equipment slots hold an item.
     public void CollectSupportersForSlots(out int supporterCount, out int filledSlots)
     {
         supporterCount = filledSlots = 0;
-        foreach (SupporterAttrib s in supporters)
+        foreach (SupporterAttrib s in player.supporters)
         {
             if (s == null)
                 continue;
@@ -77,7 +84,7 @@ public partial class GameDataManager
     public int CountFreeSupporters()
     {
         int count = 0;
-        foreach (SupporterAttrib s in supporters)
+        foreach (SupporterAttrib s in player.supporters)
             if (s != null && !IsTeamSupporter(s.uid))
                 ++count;
         return count;
@@ -87,32 +94,32 @@ public partial class GameDataManager
     {
         if (supporter == null || IsTeamSupporter(supporter.uid))
             return false;
-        return supporters.Remove(supporter);
+        return player.supporters.Remove(supporter);
     }
 
     public bool IsInTeam(string uid)
     {
-        return !string.IsNullOrEmpty(uid) && teamMembers.Contains(uid);
+        return !string.IsNullOrEmpty(uid) && player.teamMembers.Contains(uid);
     }
 
     public bool IsTeamSupporter(string uid)
     {
-        return !string.IsNullOrEmpty(teamSupporter) && teamSupporter == uid;
+        return !string.IsNullOrEmpty(player.teamSupporter) && player.teamSupporter == uid;
     }
 
     public bool IsMarked(int id)
     {
-        return markedIds.Contains(id);
+        return player.markedIds.Contains(id);
     }
 
     public int CountCharactersOfLevel(int v)
     {
-        return characters.FindAll(c => c != null && c.level >= v).Count;
+        return player.characters.FindAll(c => c != null && c.level >= v).Count;
     }
 
     public int CountCharactersOfGrade(int v)
     {
-        return characters.FindAll(c => c != null && c.rank >= v).Count;
+        return player.characters.FindAll(c => c != null && c.rank >= v).Count;
     }
 
     List<CharAttrib> Members(List<string> uids)
@@ -131,13 +138,13 @@ public partial class GameDataManager
     List<CharAttrib> AssembleTeam(out int power, out int total1, out int total2)
     {
         power = total1 = total2 = 0;
-        SupporterAttrib supporter = FindSupporter(teamSupporter);
-        List<CharAttrib> members = Members(teamMembers);
+        SupporterAttrib supporter = FindSupporter(player.teamSupporter);
+        List<CharAttrib> members = Members(player.teamMembers);
         UnitAttrib record = new UnitAttrib();
-        AttribBonusData[] bonuses = CreateStoreBonuses(storeLevel);
+        AttribBonusData[] bonuses = PlayerCurrencies.CreateStoreBonuses(player.storeLevel);
         foreach (CharAttrib m in members)
         {
-            bool bonused = m.quality != 0 && m.quality == bonusAffinity;
+            bool bonused = m.quality != 0 && m.quality == player.bonusAffinity;
             m.RebuildWith(record, supporter, bonused ? bonuses : null, members);
             double sum = (double)0.15f * (float)record.MaxHp + (double)1.25f * (float)record.Attack + (double)1.25f * (float)record.Defence;
             power += (int)(1.0 * sum);
@@ -152,7 +159,7 @@ public partial class GameDataManager
         int total1, total2;
         List<CharAttrib> members = AssembleTeam(out power, out total1, out total2);
         if (!GameAssets.OnlineMode)
-            teamPower = power;
+            player.teamPower = power;
         return members;
     }
 
@@ -177,11 +184,11 @@ public partial class GameDataManager
 
     public int FindItemWearer(InvItemData item)
     {
-        return FindWearer(teamMembers, teamSupporter, item);
+        return FindWearer(player.teamMembers, player.teamSupporter, item);
     }
 
     public int FindSecondTeamItemWearer(InvItemData item)
     {
-        return FindWearer(secondTeamMembers, secondTeamSupporter, item);
+        return FindWearer(player.secondTeamMembers, player.secondTeamSupporter, item);
     }
 }

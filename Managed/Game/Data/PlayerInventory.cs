@@ -1,18 +1,26 @@
 using System;
 using System.Collections.Generic;
 using System.Globalization;
+using Object = VornaEngine.Object;
 
 // The owned items: kind 1 (equipment) is unique, every other kind stacks.
-public partial class GameDataManager
+public class PlayerInventory
 {
-    static bool IsUnique(ItemDataTable template)
+    readonly GameDataManager player;
+
+    public PlayerInventory(GameDataManager player)
+    {
+        this.player = player;
+    }
+
+    internal static bool IsUnique(ItemDataTable template)
     {
         return template.category == ItemDataTable.EquipmentKind;
     }
 
     InvItemData FirstOfTemplate(ItemDataTable template)
     {
-        foreach (InvItemData item in items)
+        foreach (InvItemData item in player.items)
             if (item != null && item.record == template)
                 return item;
         return null;
@@ -41,9 +49,9 @@ public partial class GameDataManager
         if (string.IsNullOrEmpty(item.uid))
             item.uid = (InvItemData.nextUid++).ToString(CultureInfo.InvariantCulture);
         if (DataTableBase.IsPresent(item.record) && IsUnique(item.record))
-            StartTask(GameDataTexts.EquipmentWord, item.level + 1, 0);
+            GameDataManager.StartTask(GameDataTexts.EquipmentWord, item.level + 1, 0);
         item.isNew = flag;
-        items.Add(item);
+        player.items.Add(item);
         return true;
     }
 
@@ -67,7 +75,7 @@ public partial class GameDataManager
 
     public bool HasItem(int templateId)
     {
-        foreach (InvItemData item in items)
+        foreach (InvItemData item in player.items)
             if (HasTemplateId(item, templateId))
                 return true;
         return false;
@@ -76,7 +84,7 @@ public partial class GameDataManager
     public int CountItems(int templateId)
     {
         int sum = 0;
-        foreach (InvItemData item in items)
+        foreach (InvItemData item in player.items)
             if (HasTemplateId(item, templateId))
                 sum += item.count;
         return sum;
@@ -86,7 +94,7 @@ public partial class GameDataManager
     {
         if (string.IsNullOrEmpty(uid))
             return null;
-        foreach (InvItemData item in items)
+        foreach (InvItemData item in player.items)
             if (item != null && item.uid == uid)
                 return item;
         return null;
@@ -94,23 +102,23 @@ public partial class GameDataManager
 
     public IEnumerable<InvItemData> ItemsWithTemplateId(int id)
     {
-        foreach (InvItemData item in items)
+        foreach (InvItemData item in player.items)
             if (HasTemplateId(item, id))
                 yield return item;
     }
 
     public IEnumerable<InvItemData> ItemsOfTemplate(ItemDataTable template)
     {
-        foreach (InvItemData item in items)
+        foreach (InvItemData item in player.items)
             if (item != null && item.record == template)
                 yield return item;
     }
 
     public bool RemoveItem(InvItemData item)
     {
-        if (!items.Remove(item))
+        if (!player.items.Remove(item))
             return false;
-        Destroy(item);
+        Object.Destroy(item);
         return true;
     }
 
@@ -134,16 +142,16 @@ public partial class GameDataManager
         if (!force)
         {
             int held = 0;
-            for (int i = items.Count - 1; i >= 0 && held < amount; i--)
-                if (items[i] != null && items[i].record == template)
-                    held += items[i].count;
+            for (int i = player.items.Count - 1; i >= 0 && held < amount; i--)
+                if (player.items[i] != null && player.items[i].record == template)
+                    held += player.items[i].count;
             if (held < amount)
                 return 0;
         }
         int left = amount;
-        for (int i = items.Count - 1; i >= 0 && left > 0; i--)
+        for (int i = player.items.Count - 1; i >= 0 && left > 0; i--)
         {
-            InvItemData item = items[i];
+            InvItemData item = player.items[i];
             if (item == null || item.record != template)
                 continue;
             int taken = Math.Max(0, Math.Min(left, item.count));

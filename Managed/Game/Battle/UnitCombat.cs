@@ -1,24 +1,31 @@
 using System.Collections.Generic;
 using VornaEngine;
 
-// Hits the unit deals and receives, with their pushes and damage numbers, and the areas an
-// attack reaches.
-public partial class Unit
+// Hits the unit deals and receives, with their damage numbers and protection windows, and the
+// areas an attack reaches.
+public class UnitCombat
 {
+    readonly Unit unit;
+
+    public UnitCombat(Unit unit)
+    {
+        this.unit = unit;
+    }
+
     public void DealHit(IAttacked target, HitStats hitStats, ActionData data, ActionEvent e)
     {
-        if (!target.CanBeHitBy(this, Side))
+        if (!target.CanBeHitBy(unit, unit.Side))
             return;
-        if (target.NotifyAttacked(this) && !target.CanBeHitBy(this, Side))
+        if (target.NotifyAttacked(unit) && !target.CanBeHitBy(unit, unit.Side))
             return;
-        if (hitStats == null && character != null)
-            hitStats = character.ComputeHitStats(e.DamageKind);
+        if (hitStats == null && unit.character != null)
+            hitStats = unit.character.ComputeHitStats(e.DamageKind);
         ICharacter targetCharacter = target.GetCharacter();
         if (e.StatusEffect != null && targetCharacter != null)
             targetCharacter.AddEffect(e.StatusEffect, true);
         int result = 0;
         if (e.DamageKind != 0 && targetCharacter != null)
-            result = targetCharacter.TakeHit(this, e.DamageKind, hitStats, e.ParamA, e.ParamB, e.ParamC);
+            result = targetCharacter.TakeHit(unit, e.DamageKind, hitStats, e.ParamA, e.ParamB, e.ParamC);
         int amount = result & 0xFFFFFF;
         bool killed = (result & CharacterBase.LifeChangedBit) != 0;
         if (!IsBlocked(result))
@@ -26,18 +33,18 @@ public partial class Unit
             HitReaction reaction = null;
             if (!killed && e.Reactions != null)
                 reaction = e.Reactions.Select(targetCharacter != null ? targetCharacter.GetStaggerResist() : 0);
-            target.ReceiveHit(this, result, reaction);
+            target.ReceiveHit(unit, result, reaction);
             Transform tt = target.GetTransform();
-            Vector3 direction = tt.position - transform.position;
+            Vector3 direction = tt.position - unit.transform.position;
             if (e.Push != Vector3.zero)
-                target.Push(PushVector(e.Push, direction));
+                target.Push(unit.PushVector(e.Push, direction));
             if (e.Effect != null)
                 SpawnHitEffect(target, tt, direction, e.Effect);
         }
         if (amount != 0)
-            RaiseDamageDealt(amount);
+            unit.RaiseDamageDealt(amount);
         if (killed)
-            RaiseTargetKilled(target);
+            unit.RaiseTargetKilled(target);
     }
 
     public static bool IsBlocked(int result)
@@ -47,9 +54,9 @@ public partial class Unit
 
     void SpawnHitEffect(IAttacked target, Transform tt, Vector3 direction, Transform prefab)
     {
-        IUnitDefinition definition = GetUnitDefinition();
+        IUnitDefinition definition = unit.GetUnitDefinition();
         float height = definition != null ? definition.Height : 0f;
-        Vector3 from = transform.TransformPoint(new Vector3(0, height * 0.5f, 0));
+        Vector3 from = unit.transform.TransformPoint(new Vector3(0, height * 0.5f, 0));
         Vector3 p = target.ClosestPointTo(from);
         Vector3 centre = tt.position;
         float d = MathUtil.HorizontalDistance(p, centre);
@@ -59,67 +66,35 @@ public partial class Unit
             p.x += (centre.x - p.x) / d * step;
             p.z += (centre.z - p.z) / d * step;
         }
-        float yaw = MathUtil.YawOrDefault(direction, transform.eulerAngles.y, 0.00001f);
-        Instantiate(prefab, p, MathUtil.QuaternionFromAngle(yaw));
-    }
-
-    public Vector3 PushVector(Vector3 push, Vector3 direction)
-    {
-        direction.y = 0;
-        if (direction.sqrMagnitude < 0.000001f)
-            direction = MathUtil.DirectionFromYaw(transform.eulerAngles.y);
-        else
-            direction = direction.normalized;
-        Vector3 up = new Vector3(0, 1, 0);
-        Vector3 right = Vector3.Cross(up, direction);
-        return right * push.x + up * push.y + direction * push.z;
-    }
-
-    public void Push(Vector3 v)
-    {
-        Rigidbody body = GetComponent<Rigidbody>();
-        float mass = body != null ? body.mass : 1f;
-        Vector3 dv = v / mass;
-        float speed = pushVelocity.magnitude;
-        if (speed <= PushRest)
-        {
-            pushVelocity = dv;
-            return;
-        }
-        Vector3 dir = pushVelocity / speed;
-        float along = Vector3.Dot(dv, dir);
-        Vector3 side = dv - dir * along;
-        if (along > 0)
-            pushVelocity = dir * Mathf.Max(along, speed) + side;
-        else
-            pushVelocity += dv;
+        float yaw = MathUtil.YawOrDefault(direction, unit.transform.eulerAngles.y, 0.00001f);
+        Object.Instantiate(prefab, p, MathUtil.QuaternionFromAngle(yaw));
     }
 
     public void ReceiveHit(IAttacker attacker, int result, HitReaction reaction)
     {
         int amount = result & 0xFFFFFF;
-        if (amount > 0 && damageNumberPrefab != null)
+        if (amount > 0 && unit.damageNumberPrefab != null)
             ShowDamageNumber(amount, (result & CharacterBase.CriticalBit) != 0);
         if (reaction != null)
         {
-            UnitHitState hit = runningState as UnitHitState;
+            UnitHitState hit = unit.runningState as UnitHitState;
             bool keep = hit != null && hit.reaction != null
                 && (hit.reaction.Priority > reaction.Priority
-                    || (hit.reaction.Priority == reaction.Priority && stateElapsed < hit.reaction.ReplaceTime));
+                    || (hit.reaction.Priority == reaction.Priority && unit.stateElapsed < hit.reaction.ReplaceTime));
             if (!keep)
-                SetAction(ActionEnum.Hit, attacker, reaction);
+                unit.SetAction(ActionEnum.Hit, attacker, reaction);
             RememberAttacker(attacker, reaction);
         }
-        Raise(Damaged, attacker);
+        unit.RaiseDamaged(attacker);
     }
 
     void ShowDamageNumber(int amount, bool critical)
     {
-        if (lastDamageNumber != null)
-            Destroy(lastDamageNumber.gameObject, 0.03f);
-        Transform prefab = critical && criticalNumberPrefab != null ? criticalNumberPrefab : damageNumberPrefab;
-        Transform number = (Transform)Instantiate(prefab, transform.position + prefab.localPosition, transform.rotation);
-        number.parent = transform;
+        if (unit.lastDamageNumber != null)
+            Object.Destroy(unit.lastDamageNumber.gameObject, 0.03f);
+        Transform prefab = critical && unit.criticalNumberPrefab != null ? unit.criticalNumberPrefab : unit.damageNumberPrefab;
+        Transform number = (Transform)Object.Instantiate(prefab, unit.transform.position + prefab.localPosition, unit.transform.rotation);
+        number.parent = unit.transform;
         TextMesh text = number.GetComponent<TextMesh>();
         if (text != null)
             text.text = amount.ToString(System.Globalization.CultureInfo.InvariantCulture);
@@ -127,91 +102,83 @@ public partial class Unit
         if (numberAnimation != null)
         {
             AnimationState criticalState = numberAnimation[UnitTexts.CriticalClip];
-            if (critical && prefab == damageNumberPrefab && criticalState != null)
+            if (critical && prefab == unit.damageNumberPrefab && criticalState != null)
             {
                 numberAnimation.Play(UnitTexts.CriticalClip);
-                Destroy(number.gameObject, criticalState.length);
+                Object.Destroy(number.gameObject, criticalState.length);
             }
             if (numberAnimation.clip != null)
-                Destroy(number.gameObject, numberAnimation.clip.length);
+                Object.Destroy(number.gameObject, numberAnimation.clip.length);
         }
-        lastDamageNumber = number;
+        unit.lastDamageNumber = number;
     }
 
     public void ReceiveEffect(IAttacker attacker, ActionData data, ActionEvent e)
     {
-        if (character == null)
+        if (unit.character == null)
             return;
-        int result = character.Heal(attacker, e.ParamA, e.ParamB, e.ParamC != 0, true);
+        int result = unit.character.Heal(attacker, e.ParamA, e.ParamB, e.ParamC != 0, true);
         if ((result & CharacterBase.LifeChangedBit) != 0)
-            Activate();
+            unit.Activate();
         if ((result & 0xFFFFFF) != 0 && e.Effect != null)
         {
-            Transform fx = (Transform)Instantiate(e.Effect, transform.position, transform.rotation);
-            fx.parent = transform;
+            Transform fx = (Transform)Object.Instantiate(e.Effect, unit.transform.position, unit.transform.rotation);
+            fx.parent = unit.transform;
         }
     }
 
     public bool CanBeHitBy(IAttacker attacker, int side)
     {
-        if (protectionActive)
+        if (unit.protectionActive)
         {
             float now = Time.time;
-            bool same = attacker != null && attacker.GetInstanceID() == protectedFromId;
-            if (now < (same ? sameAttackerUntil : otherAttackerUntil))
+            bool same = attacker != null && attacker.GetInstanceID() == unit.protectedFromId;
+            if (now < (same ? unit.sameAttackerUntil : unit.otherAttackerUntil))
                 return false;
         }
-        return runningState == null || runningState.CanBeHit();
-    }
-
-    public bool NotifyAttacked(IAttacker attacker)
-    {
-        if (Attacked == null)
-            return false;
-        Raise(Attacked, attacker);
-        return true;
+        return unit.runningState == null || unit.runningState.CanBeHit();
     }
 
     void RememberAttacker(IAttacker attacker, HitReaction reaction)
     {
-        if (!IsTaggedPlayer() || attacker == null || !(reaction.SameAttackerTime > 0 || reaction.OtherAttackerTime > 0))
+        if (!unit.IsTaggedPlayer() || attacker == null || !(reaction.SameAttackerTime > 0 || reaction.OtherAttackerTime > 0))
             return;
         float now = Time.time;
-        if (!protectionActive || sameAttackerUntil < now + reaction.SameAttackerTime)
+        if (!unit.protectionActive || unit.sameAttackerUntil < now + reaction.SameAttackerTime)
         {
-            protectedFromId = attacker.GetInstanceID();
-            sameAttackerUntil = now + reaction.SameAttackerTime;
+            unit.protectedFromId = attacker.GetInstanceID();
+            unit.sameAttackerUntil = now + reaction.SameAttackerTime;
         }
-        if (!protectionActive || otherAttackerUntil < now + reaction.OtherAttackerTime)
-            otherAttackerUntil = now + reaction.OtherAttackerTime;
-        protectionActive = true;
+        if (!unit.protectionActive || unit.otherAttackerUntil < now + reaction.OtherAttackerTime)
+            unit.otherAttackerUntil = now + reaction.OtherAttackerTime;
+        unit.protectionActive = true;
     }
 
     public void SetInvulnerable(float seconds)
     {
         float now = Time.time;
-        if (!protectionActive || sameAttackerUntil < now + seconds)
+        if (!unit.protectionActive || unit.sameAttackerUntil < now + seconds)
         {
-            protectedFromId = 0;
-            sameAttackerUntil = now + seconds;
+            unit.protectedFromId = 0;
+            unit.sameAttackerUntil = now + seconds;
         }
-        if (!protectionActive || otherAttackerUntil < now + seconds)
-            otherAttackerUntil = now + seconds;
-        protectionActive = true;
+        if (!unit.protectionActive || unit.otherAttackerUntil < now + seconds)
+            unit.otherAttackerUntil = now + seconds;
+        unit.protectionActive = true;
     }
 
     public IEnumerable<IAttacked> FindTargetsInArea(Vector3 box, Vector3 sector, bool targetsDead, int relation)
     {
-        return new UnitTargetQuery(this, box, sector, targetsDead, relation);
+        return new UnitTargetQuery(unit, box, sector, targetsDead, relation);
     }
 
     public IAttacked FindNearestTargetInArea(Vector3 box, Vector3 sector, bool targetsDead, int relation)
     {
-        if (relation == 1)
-            return this;
+        if (relation == (int)TargetRelation.Self)
+            return unit;
         IAttacked best = null;
         float bestSq = 0;
-        Vector3 here = transform.position;
+        Vector3 here = unit.transform.position;
         foreach (IAttacked t in FindTargetsInArea(box, sector, targetsDead, relation))
         {
             float d2 = (t.GetTransform().position - here).sqrMagnitude;
@@ -226,7 +193,7 @@ public partial class Unit
 
     public bool IsInArea(Transform attacker, Vector3 p, float aSize, float aHeight, Vector3 b, Vector3 s)
     {
-        IUnitDefinition definition = GetUnitDefinition();
+        IUnitDefinition definition = unit.GetUnitDefinition();
         float tSize = definition != null ? definition.Size : 0f;
         float tHeight = definition != null ? definition.Height : 0f;
         return AreaTest(p, aSize, aHeight, tSize, tHeight, b, s);
@@ -259,10 +226,10 @@ public partial class Unit
 
     public Vector3 ClosestPointTo(Vector3 q)
     {
-        IUnitDefinition definition = GetUnitDefinition();
+        IUnitDefinition definition = unit.GetUnitDefinition();
         float tSize = definition != null ? definition.Size : 0f;
         float tHeight = definition != null ? definition.Height : 0f;
-        Vector3 here = transform.position;
+        Vector3 here = unit.transform.position;
         Vector3 v = q - here;
         float l = Mathf.Sqrt(v.x * v.x + v.z * v.z);
         if (l > tSize)

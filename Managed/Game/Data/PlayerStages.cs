@@ -3,17 +3,24 @@ using System.Collections.Generic;
 using System.Globalization;
 using VornaEngine;
 
-// The stages: their progress records, which are open, their costs and rewards, and the areas'
-// weekly timers.
-public partial class GameDataManager
+// The stages: their progress records, which are open, what they cost, and the areas' weekly
+// timers.
+public class PlayerStages
 {
+    readonly GameDataManager player;
+
+    public PlayerStages(GameDataManager player)
+    {
+        this.player = player;
+    }
+
     int ProgressIndex(int stageId)
     {
-        int lo = 0, hi = stageProgress.Count - 1;
+        int lo = 0, hi = player.stageProgress.Count - 1;
         while (lo <= hi)
         {
             int mid = lo + (hi - lo) / 2;
-            int id = stageProgress[mid].stageId;
+            int id = player.stageProgress[mid].stageId;
             if (id == stageId)
                 return mid;
             if (id < stageId)
@@ -27,7 +34,7 @@ public partial class GameDataManager
     public StageProgress FindStageProgress(int stageId)
     {
         int i = ProgressIndex(stageId);
-        return i >= 0 ? stageProgress[i] : null;
+        return i >= 0 ? player.stageProgress[i] : null;
     }
 
     public bool HasStageProgress(int stageId)
@@ -40,20 +47,20 @@ public partial class GameDataManager
     {
         int i = ProgressIndex(record.stageId);
         if (i >= 0)
-            stageProgress[i] = record;
+            player.stageProgress[i] = record;
         else
-            stageProgress.Insert(~i, record);
+            player.stageProgress.Insert(~i, record);
         return record;
     }
 
     StageDataTable StageEntry(int stageId)
     {
-        return stageTables != null ? stageTables.LocateEntry(stageId) : null;
+        return player.stageTables != null ? player.stageTables.LocateEntry(stageId) : null;
     }
 
     IEnumerable<StageDataTable> StageEntries()
     {
-        StageDataTable[] entries = stageTables != null ? stageTables.GetEntryArray() : null;
+        StageDataTable[] entries = player.stageTables != null ? player.stageTables.GetEntryArray() : null;
         if (entries == null)
             yield break;
         foreach (StageDataTable e in entries)
@@ -64,9 +71,9 @@ public partial class GameDataManager
     public StageProgress RecordStageResult(int stageId, bool finished, bool won, int value1, int value2, int value3, bool counted)
     {
         if (finished && won)
-            lifetimeCounters[2]++;
+            player.lifetimeCounters[2]++;
         int i = ProgressIndex(stageId);
-        StageProgress p = i >= 0 ? stageProgress[i] : new StageProgress { stageId = stageId };
+        StageProgress p = i >= 0 ? player.stageProgress[i] : new StageProgress { stageId = stageId };
         if (finished)
         {
             p.finishedRuns++;
@@ -74,7 +81,7 @@ public partial class GameDataManager
             {
                 p.lowestWon = p.wonRuns == 0 ? value1 : Math.Min(p.lowestWon, value1);
                 p.wonRuns++;
-                StartTask(GameDataTexts.StageWord, stageId, 1);
+                GameDataManager.StartTask(GameDataTexts.StageWord, stageId, 1);
             }
             p.highest1 = Math.Max(p.highest1, value2);
             p.highest2 = Math.Max(p.highest2, value3);
@@ -82,7 +89,7 @@ public partial class GameDataManager
         if (counted)
             p.weeklyCount++;
         if (i < 0)
-            stageProgress.Insert(~i, p);
+            player.stageProgress.Insert(~i, p);
         return p;
     }
 
@@ -98,12 +105,12 @@ public partial class GameDataManager
     // currency 2 and points B, so those must cover the costs.
     int CheckAmounts(StageDataTable entry, int currency1Cost)
     {
-        if (pointsA < entry.costPointsA)
+        if (player.pointsA < entry.costPointsA)
             return -1;
-        if (level < entry.requiredPlayerLevel)
+        if (player.level < entry.requiredPlayerLevel)
             return -2;
-        if (storedCurrency < entry.requiredStored || storeLevel < entry.requiredStoreLevel
-            || currency1 < currency1Cost || currency2 < entry.costCurrency2 || pointsB < entry.costPointsB)
+        if (player.storedCurrency < entry.requiredStored || player.storeLevel < entry.requiredStoreLevel
+            || player.currency1 < currency1Cost || player.currency2 < entry.costCurrency2 || player.pointsB < entry.costPointsB)
             return -3;
         return 1;
     }
@@ -160,103 +167,38 @@ public partial class GameDataManager
 
     void PayCosts(StageDataTable entry, int currency1Cost)
     {
-        Pay(ref currency1, currency1Cost, 1, entry);
-        Pay(ref currency2, entry.costCurrency2, 2, entry);
-        Pay(ref pointsA, entry.costPointsA, 4, entry);
-        Pay(ref pointsB, entry.costPointsB, 5, entry);
+        Pay(ref player.currency1, currency1Cost, CurrencyKind.Currency1, entry);
+        Pay(ref player.currency2, entry.costCurrency2, CurrencyKind.Currency2, entry);
+        Pay(ref player.pointsA, entry.costPointsA, CurrencyKind.PointsA, entry);
+        Pay(ref player.pointsB, entry.costPointsB, CurrencyKind.PointsB, entry);
     }
 
-    static void Pay(ref int balance, int cost, int kind, StageDataTable entry)
+    static void Pay(ref int balance, int cost, CurrencyKind kind, StageDataTable entry)
     {
         balance -= cost;
         if (balance >= 0)
             return;
         balance = 0;
-        Debug.LogWarning(string.Format(CultureInfo.InvariantCulture, GameDataTexts.PayCostShort, entry.stageId, kind));
-    }
-
-    static int RaiseCapped(int value, int amount, int cap)
-    {
-        return value >= cap ? value : Math.Min(value + amount, cap);
-    }
-
-    void AddRewardSet(int stored, int newStoreLevel, int exp, int c1, int c2, int pA, int pB)
-    {
-        AddCurrency(3, stored);
-        if (newStoreLevel > storeLevel)
-            storeLevel = newStoreLevel;
-        AddExperience(exp);
-        currency1 += c1;
-        currency2 += c2;
-        pointsA = RaiseCapped(pointsA, pA, GetPointsACap());
-        pointsB = RaiseCapped(pointsB, pB, GetPointsBCap());
-    }
-
-    // The stage's first-clear set (before its first won run) or its repeat set, then the slot's reward.
-    public LoadoutSlot GrantReward(StageDataTable entry, RewardSlot slot, int count)
-    {
-        if (entry != null)
-        {
-            if (!HasStageProgress(entry.stageId))
-                AddRewardSet(entry.firstStored, entry.firstStoreLevel, entry.firstExperience, entry.firstCurrency1,
-                    entry.firstCurrency2, entry.firstPointsA, entry.firstPointsB);
-            else
-                AddRewardSet(entry.repeatStored, int.MinValue, entry.repeatExperience, entry.repeatCurrency1,
-                    entry.repeatCurrency2, entry.repeatPointsA, entry.repeatPointsB);
-        }
-        if (slot == null)
-            return null;
-        LoadoutSlot result = new LoadoutSlot();
-        result.reference = slot;
-        result.extra = count;
-        if (slot.kind != 0)
-            AddCurrency(slot.kind, count);
-        else if (DataTableBase.IsPresent(slot.item))
-        {
-            if (IsUnique(slot.item))
-            {
-                InvItemData item = InvItemData.CreateCopy(slot.item, 1, count);
-                if (AddItemInstance(item, true))
-                    result.item = item;
-                else
-                    Destroy(item);
-            }
-            else
-                AddItems(slot.item, count, 0, true);
-        }
-        else if (DataTableBase.IsPresent(slot.unit))
-        {
-            if (slot.unit is DataTable)
-                result.character = CreateCharacter((DataTable)slot.unit, count, 1, false);
-            else if (slot.unit is SupporterDataTable)
-                result.supporter = CreateSupporter((SupporterDataTable)slot.unit, count, false);
-        }
-        return result;
-    }
-
-    public void ApplyEntryRewards(StageDataTable entry)
-    {
-        AddRewardSet(entry.thirdStored, int.MinValue, entry.thirdExperience, entry.thirdCurrency1,
-            entry.thirdCurrency2, entry.thirdPointsA, entry.thirdPointsB);
+        Debug.LogWarning(string.Format(CultureInfo.InvariantCulture, GameDataTexts.PayCostShort, entry.stageId, (int)kind));
     }
 
     public StageDataTable FindLastPlayedStage(int group, bool includeSpecial)
     {
-        for (int i = stageProgress.Count - 1; i >= 0; i--)
+        for (int i = player.stageProgress.Count - 1; i >= 0; i--)
         {
-            StageProgress p = stageProgress[i];
+            StageProgress p = player.stageProgress[i];
             if (p.finishedRuns <= 0)
                 continue;
             StageDataTable e = StageEntry(p.stageId);
             if (DataTableBase.IsPresent(e) && e.group == group && (includeSpecial || e.area != StageDataTable.SpecialArea))
                 return e;
         }
-        return stageProgress.Count > 0 ? StageEntry(stageProgress[0].stageId) : null;
+        return player.stageProgress.Count > 0 ? StageEntry(player.stageProgress[0].stageId) : null;
     }
 
     public StageDataTable FindNextStage(StageDataTable entry)
     {
-        StageDataTable[] entries = stageTables != null ? stageTables.GetEntryArray() : null;
+        StageDataTable[] entries = player.stageTables != null ? player.stageTables.GetEntryArray() : null;
         if (entries == null)
             return null;
         for (int i = entries.Length - 1; i >= 0; i--)

@@ -2,11 +2,18 @@ using System;
 using System.Collections.Generic;
 
 // The records the contents table and the shard kinds name, looked up once per id.
-public partial class GameDataManager
+public class PlayerContents
 {
+    readonly GameDataManager player;
+
+    public PlayerContents(GameDataManager player)
+    {
+        this.player = player;
+    }
+
     IContentLookup Contents()
     {
-        return contentsTable != null ? contentsTable as IContentLookup : null;
+        return player.contentsTable != null ? player.contentsTable as IContentLookup : null;
     }
 
     // An absent answer is kept too; every caller gets the same record for an id.
@@ -22,39 +29,39 @@ public partial class GameDataManager
 
     public InvItemData GetContentItem(int id)
     {
-        return Cached(contentItemCache, id, (s, i) => s.ItemById(i), Contents());
+        return Cached(player.contentItemCache, id, (s, i) => s.ItemById(i), Contents());
     }
 
     public CharAttrib GetContentCharacter(int id)
     {
-        return Cached(contentCharacterCache, id, (s, i) => s.CharacterById(i), Contents());
+        return Cached(player.contentCharacterCache, id, (s, i) => s.CharacterById(i), Contents());
     }
 
     public SupporterAttrib GetContentSupporter(int id)
     {
-        return Cached(contentSupporterCache, id, (s, i) => s.SupporterById(i), Contents());
+        return Cached(player.contentSupporterCache, id, (s, i) => s.SupporterById(i), Contents());
     }
 
     // What the shard kinds made names definitions of the sets before a hand-over, which may be gone.
-    void ForgetShardTargets()
+    internal void ForgetShardTargets()
     {
-        shardItemCache.Clear();
-        shardCharacterCache.Clear();
-        shardSupporterCache.Clear();
+        player.shardItemCache.Clear();
+        player.shardCharacterCache.Clear();
+        player.shardSupporterCache.Clear();
     }
 
     public InvItemData GetShardItem(int shardId)
     {
-        return Cached(shardItemCache, shardId, (s, i) => s.ItemById(i), shardTable);
+        return Cached(player.shardItemCache, shardId, (s, i) => s.ItemById(i), player.shardTable);
     }
 
     public CharAttrib GetShardCharacter(int shardId)
     {
-        return Cached(shardCharacterCache, shardId, (s, i) => s.CharacterById(i), shardTable);
+        return Cached(player.shardCharacterCache, shardId, (s, i) => s.CharacterById(i), player.shardTable);
     }
 
     public SupporterAttrib GetShardSupporter(int shardId)
     {
-        return Cached(shardSupporterCache, shardId, (s, i) => s.SupporterById(i), shardTable);
+        return Cached(player.shardSupporterCache, shardId, (s, i) => s.SupporterById(i), player.shardTable);
     }
 }
