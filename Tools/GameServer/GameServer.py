@@ -74,6 +74,7 @@ import traceback
 import urllib.parse
 
 import GameState
+from ReplyView import ReplyView
 from cryptography.hazmat.primitives import hashes, serialization
 from cryptography.hazmat.primitives.asymmetric import padding
 
@@ -874,6 +875,7 @@ def make_server(catalogue_path, key, port=0, database=":memory:", rules=None, on
         catalogue = json.load(f)
     server = Server(("127.0.0.1", port), Handler)
     server.protocol = Protocol(catalogue, key)
+    GameState.VIEW = ReplyView(catalogue)
     server.state = State(Store(database, key, GameState.load_rules(rules) if rules else None, online))
     return server
 

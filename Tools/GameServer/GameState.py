@@ -20,8 +20,8 @@ the sessions refreshed from it. A refused form gets its path's failure reply and
 Of a login's chain of refreshed sessions the newest REFRESHED_KEPT are kept beside the login's
 own; the others, and ended sessions, are dropped with their sequences.
 
-Roles of the reply members (the server's to choose): in the player record and the status part
-M63 is the gold (counter 1) and M22 the gems (counter 2), M58 the player id, M60 the nickname.
+The replies are written by the member names of the request catalogue (ReplyView): in the player
+record and the status part Currency1 is the gold and Currency2 the gems.
 """
 import base64
 import hashlib
@@ -35,6 +35,8 @@ import unicodedata
 
 from cryptography.hazmat.primitives.asymmetric import padding
 
+from ReplyView import ReplyView
+
 HERE = os.path.dirname(os.path.abspath(__file__))
 DEFAULT_RULES = os.path.join(HERE, "GameRules.json")
 SESSION_SECONDS = 3600
@@ -47,6 +49,8 @@ NO_CHANGE = "F"
 # What one account keeps at most: rows of characters and of items, and one item's count.
 ROWS_KEPT = 1000
 COUNT_KEPT = 99999
+# The reply records by the catalogue's names; the server sets the view of the catalogue it serves.
+VIEW = ReplyView.load()
 
 SCHEMA = """
 CREATE TABLE IF NOT EXISTS accounts (name TEXT PRIMARY KEY, player INTEGER NOT NULL UNIQUE, nickname TEXT NOT NULL,
@@ -330,35 +334,30 @@ class Game:
 
     def status(self):
         gold, gems = self.wallet()
-        status = {label: "0" for label in ("M63", "M22", "M14", "M30", "M11", "M65", "M67", "M70", "M71", "M91", "M92", "M90", "M107")}
-        status.update({"M63": str(gold), "M22": str(gems)})
-        return status
+        return VIEW.members("GamePlayerStatusData", Currency1=gold, Currency2=gems)
 
     def player(self):
         player, nickname = self.one("SELECT player, nickname FROM accounts WHERE name = ?")
         gold, gems = self.wallet()
         team = [str(r[0]) for r in self.rows("SELECT id FROM characters WHERE account = ? ORDER BY id LIMIT 3")]
-        record = {"M%d" % n: "0" for n in [61, 62, 11, 10, 63, 22, 14, 12] + list(range(64, 111))}
-        record.update({"M58": str(player), "M59": self.account, "M60": nickname, "M63": str(gold), "M22": str(gems)})
-        for n, label in enumerate(("M78", "M79", "M80")):
-            record[label] = team[n] if n < len(team) else NO_CHANGE
-        for label in ("M81", "M85", "M86", "M87", "M88", "M102"):
-            record[label] = NO_CHANGE
-        return record
+        members = {"Team%d" % (n + 1): team[n] for n in range(min(len(team), 3))}
+        return VIEW.members("GameLoginPlayerInfoData", text_default=NO_CHANGE, PlayerId=player, AccountId=self.account,
+                            Nickname=nickname, Currency1=gold, Currency2=gems, **members)
 
     def characters(self):
-        return [["h"]] + [[str(i), str(t), str(level), str(exp), "1", "0"] + ["0"] * 18
-                          for i, t, level, exp in self.rows("SELECT id, template, level, experience FROM characters"
-                                                            " WHERE account = ? ORDER BY id")]
+        return VIEW.table("GameLoginPlayerCharData", [dict(Uid=i, TemplateId=t, Level=level, Experience=exp, Quality=1)
+                                                     for i, t, level, exp in self.rows("SELECT id, template, level, experience"
+                                                                                       " FROM characters WHERE account = ? ORDER BY id")])
 
     def items(self):
-        return [["h"]] + [[str(i), str(t), str(count), str(grade)] + ["0"] * 8
-                          for i, t, count, grade in self.rows("SELECT id, template, count, grade FROM items"
-                                                              " WHERE account = ? ORDER BY id")]
+        return VIEW.table("GameLoginPlayerItemData", [dict(Uid=i, TemplateId=t, Count=count, Grade=grade)
+                                                     for i, t, count, grade in self.rows("SELECT id, template, count, grade FROM items"
+                                                                                         " WHERE account = ? ORDER BY id")])
 
     def stages(self):
-        return [["h"]] + [[str(s), str(s), str(finished), str(won), "0", "0", "0", "0", "0"]
-                          for s, finished, won in self.rows("SELECT stage, finished, won FROM stages WHERE account = ? ORDER BY stage")]
+        return VIEW.table("GameLoginPlayerStageData", [dict(RowId=s, StageId=s, FinishedRuns=finished, WonRuns=won)
+                                                      for s, finished, won in self.rows("SELECT stage, finished, won FROM stages"
+                                                                                        " WHERE account = ? ORDER BY stage")])
 
     def friends(self):
         rows = self.db.execute("SELECT a.player, a.name, substr(a.nickname, 1, 10) FROM friends f JOIN accounts a ON a.name = f.friend"
@@ -405,7 +404,7 @@ class Game:
         """The result values of a finish (rewards A to C, finished, cleared, elapsed seconds,
         kills, best combo) as numbers; refused when one is no number the client sends."""
         numbers = []
-        for name in ("r0", "r1", "r2", "r3", "r4", "r5", "r6", "r7"):
+        for name in ("rewardA", "rewardB", "rewardC", "finished", "won", "elapsedSeconds", "kills", "bestCombo"):
             text = values.get(name, "")
             if not re.fullmatch(r"-?[0-9]{1,10}", text) or not -(1 << 31) <= int(text) < (1 << 31):
                 raise Refused("result value %s %r is no 32-bit number" % (name, text[:20]))
@@ -441,8 +440,8 @@ class Game:
                 reply["M4"] = self.items()
         rewards = self.team_rewards(experience)
         reply.update({"M18": str(gold), "M19": str(experience), "M111": self.status(), "M16": rewards, "M5": self.stages(),
-                      "M20": {"M112": str(gold), "M113": "0", "M114": "0", "M115": "0", "M116": "0",
-                              "M25": marker, "M117": NO_CHANGE, "M118": NO_CHANGE}})
+                      "M20": VIEW.members("GameStageResultData", gold=gold, itemUid=marker, characterUid=NO_CHANGE,
+                                          supporterUid=NO_CHANGE)})
         return reply
 
     def pay_retry(self, stage):
@@ -457,8 +456,8 @@ class Game:
         if item:
             marker = str(self.add_item(item, 1))
             reply["M4"] = self.items()
-        reply["M20"] = {"M112": "0", "M113": "1" if item else "0", "M114": "0", "M115": str(item or 0), "M116": "1" if item else "0",
-                        "M25": marker, "M117": NO_CHANGE, "M118": NO_CHANGE}
+        reply["M20"] = VIEW.members("GameStageResultData", prizeIndex=1 if item else 0, templateId=item or 0,
+                                    count=1 if item else 0, itemUid=marker, characterUid=NO_CHANGE, supporterUid=NO_CHANGE)
         return reply
 
     def team_rewards(self, experience):
@@ -467,8 +466,8 @@ class Game:
         for (member,) in team:
             self.db.execute("UPDATE characters SET experience = experience + ? WHERE account = ? AND id = ?",
                             (experience, self.account, member))
-        return [["h"]] + [[str(i), str(level), str(exp)] for i, level, exp in
-                          self.rows("SELECT id, level, experience FROM characters WHERE account = ? ORDER BY id LIMIT 3")]
+        return VIEW.table("GameRewardItemListData", [dict(Uid=i, Level=level, Experience=exp) for i, level, exp in
+                                                    self.rows("SELECT id, level, experience FROM characters WHERE account = ? ORDER BY id LIMIT 3")])
 
     def quick_clear(self, values):
         # Only a stage won before is cleared without playing it: its cost, then its quick rewards.
@@ -486,30 +485,25 @@ class Game:
             return self.pay_retry(int(values["stageId"]))
         self.open_run(values)
         return {"M111": self.status(), "M16": [["h"]],
-                "M20": {"M112": "0", "M113": "0", "M114": "0", "M115": "0", "M116": "0",
-                        "M25": NO_CHANGE, "M117": NO_CHANGE, "M118": NO_CHANGE}}
+                "M20": VIEW.members("GameStageResultData", text_default=NO_CHANGE)}
 
     # ---- the item mall ----
 
     def load_mall(self, values):
         rows = [["h"]]
         for entry in self.rules["mall"]:
-            row = ["0"] * 33
-            row[0], row[1], row[2], row[3] = entry["id"], entry["kind"], str(entry["gold"]), str(entry["gems"])
-            row[4] = ""
-            row[6], row[7], row[8] = str(entry.get("grant", 0)), str(entry.get("grade", 0)), str(entry.get("count", 0))
-            row[9] = str(entry.get("addGold", 0))
             # Sale window (seconds from the reply's reading): ended, so the regular prices hold.
-            row[14], row[15] = "-604800", "-86400"
-            row[18], row[19] = entry["title"], "icon"
-            row[20] = row[21] = row[23] = row[29] = ""
-            rows.append(row)
+            rows.append(VIEW.row("GameItemmallData", Identifier=entry["id"], GrantKind=entry["kind"], Price1=entry["gold"],
+                                 Price2=entry["gems"], PriceText="", GrantId=entry.get("grant", 0), GrantGrade=entry.get("grade", 0),
+                                 GrantCount=entry.get("count", 0), Amount1=entry.get("addGold", 0), SaleStart=-604800,
+                                 SaleEnd=-86400, Title=entry["title"], IconName="icon", NoticeText="", PackId="",
+                                 Description="", BonusKind=""))
         return {"M27": rows}
 
     def buy(self, values):
-        entry = next((e for e in self.rules["mall"] if e["id"] == values["a"]), None)
+        entry = next((e for e in self.rules["mall"] if e["id"] == values["productId"]), None)
         if entry is None:
-            raise Refused("no mall entry %r" % values["a"])
+            raise Refused("no mall entry %r" % values["productId"])
         self.pay(entry["gold"], entry["gems"])
         markers = {"M25": NO_CHANGE, "M117": NO_CHANGE, "M118": NO_CHANGE}
         reply = {}

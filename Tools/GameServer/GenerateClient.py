@@ -6,10 +6,13 @@
 
 Outputs: ServerTexts.cs (every label and fixed text), ServerUrlTable.cs (BaseUrl and the 61 path
 slots), GameConnectionRequests.cs (the delegate types, events, raisers, request operations and
-their routine factories of GameConnection) and one file per generated request command.
+their routine factories of GameConnection), one file per generated request command and one per
+reply record (its members named and documented by the catalogue, read from the wire labels or
+cells the catalogue gives).
 """
 import json
 import os
+import re
 import sys
 
 CS_TYPES = {
@@ -70,7 +73,7 @@ def check(catalogue):
         for a in r["event"]:
             if a["from"] not in EVENT_SOURCES:
                 faults.append("%s: event argument %s has no known source" % (r["name"], a["name"]))
-    return faults
+    return faults + check_records(catalogue)
 
 
 VALUE_KINDS = {"text": "Text", "cleaned": "Cleaned", "int": "Int", "long": "Long", "uint": "UInt", "float": "Float"}
@@ -123,8 +126,10 @@ def commands(catalogue):
 
 
 def outputs(catalogue):
-    names = ["ServerTexts.cs", "ServerUrlTable.cs", "GameConnectionRequests.cs"]
+    names = ["ServerTexts.cs", "ServerUrlTable.cs", "GameConnectionRequests.cs", "ReplyParts.cs", "GameMediatorEvents.cs"]
     names += [c["name"] + ".cs" for c in commands(catalogue)]
+    names += [r["class"] + ".cs" for r in catalogue["records"]]
+    names += [r["dataClass"] + ".cs" for r in catalogue["records"] if "dataClass" in r]
     return names
 
 
@@ -148,6 +153,65 @@ def server_texts(catalogue):
         lines.append("    public const string %sLine = %s;" % (key[0].upper() + key[1:], cs_string(catalogue["logLines"][key])))
     lines.append("}")
     return "\n".join(lines) + "\n"
+
+
+def parts_file(catalogue):
+    lines = [HEADER, "// The names under which a reply's dictionary holds its record parts.", "public static class ReplyParts", "{"]
+    for p in catalogue["parts"]:
+        lines.append(doc(p["meaning"], "    "))
+        lines.append("    public const string %s = ServerTexts.%s;" % (p["name"], p["label"]))
+    lines.append("}")
+    return "\n".join(lines) + "\n"
+
+
+def relays_file(catalogue):
+    """The mediator's relay events: what each tells the screens, raised after the game data took the reply."""
+    out = [HEADER, "using System;", "using System.Collections.Generic;", "",
+           "// The relay events: each raised only by the mediator, after the game data has taken the reply;",
+           "// their accessors share the object's lock as field-like events do. Screens listen here.",
+           "public partial class GameMediator", "{"]
+    declared = set()
+    for r in catalogue["relays"]:
+        if r["handler"] in declared or r.get("forward"):
+            continue
+        declared.add(r["handler"])
+        out.append(doc(r["meaning"] if r["handler"] == r["name"] + "Handler" or r["name"] == "ConnectionStateChanged"
+                       else "A stage's end, finished or left.", "    "))
+        for a in r["args"]:
+            out.append('    /// <param name="%s">%s</param>' % (a["name"], a["meaning"]))
+        out.append("    public delegate void %s(%s);" % (r["handler"], ", ".join("%s %s" % (a["type"], a["name"]) for a in r["args"])))
+    out += ["", "    // The names some screens know the relays by.",
+            "    static readonly Dictionary<string, string> s_RelayNames = new Dictionary<string, string>", "    {"]
+    out += ["        { %s, %s }," % (cs_string(r["knownAs"]), cs_string(r["name"])) for r in catalogue["relays"] if "knownAs" in r]
+    out += ["    };", ""]
+    for r in catalogue["relays"]:
+        if not r.get("forward"):
+            out.append("    %s m_%s;" % (r["handler"], r["name"]))
+    for r in catalogue["relays"]:
+        what = r["meaning"]
+        if r.get("request"):
+            what += " Raised by the reply to %s." % r["request"]
+        out += ["", doc(what, "    ")]
+        for a in r["args"] if r.get("forward") else []:
+            out.append('    /// <param name="%s">%s</param>' % (a["name"], a["meaning"]))
+        out += ["    public event %s %s" % (r["handler"], r["name"]), "    {"]
+        if r.get("forward"):
+            # The mediator keeps no state for these: a screen's handler goes onto the reply's own event.
+            out += ["        add { GameConnection.%sDone += value; }" % r["request"],
+                    "        remove { GameConnection.%sDone -= value; }" % r["request"]]
+        else:
+            out += ["        add { lock (this) { m_%s = (%s)Delegate.Combine(m_%s, value); } }" % (r["name"], r["handler"], r["name"]),
+                    "        remove { lock (this) { m_%s = (%s)Delegate.Remove(m_%s, value); } }" % (r["name"], r["handler"], r["name"])]
+        out.append("    }")
+    for r in catalogue["relays"]:
+        if r.get("forward"):
+            continue
+        params = ", ".join("%s %s" % (a["type"], a["name"]) for a in r["args"])
+        names = ", ".join(a["name"] for a in r["args"])
+        out += ["", "    void Raise%s(%s)" % (r["name"], params), "    {", "        %s handler = m_%s;" % (r["handler"], r["name"]),
+                "        if (handler != null)", "            handler(%s);" % names, "    }"]
+    out.append("}")
+    return "\n".join(out) + "\n"
 
 
 def url_table(catalogue):
@@ -240,7 +304,9 @@ def requests_file(catalogue):
         handler = event + "Handler"
         eparams = event_params(r)
         enames = ", ".join(p.split()[-1] for p in eparams)
-        out += ["", "    public delegate void %s(%s);" % (handler, ", ".join(eparams)),
+        out += ["", '    /// <summary>The reply to %s.</summary>' % name, '    /// <param name="success">the reply\'s success flag</param>']
+        out += ['    /// <param name="%s">%s</param>' % (a["name"], a["meaning"]) for a in r["event"] if a.get("meaning")]
+        out += ["    public delegate void %s(%s);" % (handler, ", ".join(eparams)),
                 "    static %s s_%s;" % (handler, event),
                 "    public static event %s %s { add { s_%s += value; } remove { s_%s -= value; } }" % (handler, event, event, event),
                 "", "    public void Raise%s(%s)" % (event, ", ".join(eparams)), "    {",
@@ -248,7 +314,8 @@ def requests_file(catalogue):
                 "        foreach (%s handler in s_%s.GetInvocationList())" % (handler, event), "        {",
                 "            try { handler(%s); }" % enames,
                 "            catch (Exception e) { ListenerFailed(\"%s\", e); }" % event, "        }", "    }",
-                "", "    public bool %s(%s)" % (name, param_list(r["params"])), "    {",
+                ""] + ['    /// <param name="%s">%s</param>' % (p["name"], p["meaning"]) for p in r["params"] if p.get("meaning")] + [
+                "    public bool %s(%s)" % (name, param_list(r["params"])), "    {",
                 "        if (!CanBeginRequest())", "            return false;",
                 "        StartCoroutine(%sRoutine(%s));" % (name, arg_names(r["params"])),
                 "        return true;", "    }",
@@ -329,7 +396,10 @@ def command_file(catalogue, command):
     fields = command.get("fields") or [dict(p) for p in r["params"]]
     args = command.get("args") or [p["name"] for p in r["params"]]
     out = [HEADER, "public class %s : GameRequestCommand" % command["name"], "{"]
+    meanings = {p["name"]: p.get("meaning") for p in r["params"]}
     for f in fields:
+        if meanings.get(f["name"]):
+            out.append(doc(meanings[f["name"]], "    "))
         out.append("    public %s %s;" % (CS_TYPES[f["type"]], f["name"]))
     news = [f for f in fields if f.get("new")]
     if news:
@@ -363,6 +433,177 @@ def command_file(catalogue, command):
     return "\n".join(out) + "\n"
 
 
+RECORD_TYPES = {"text": "string", "cleaned": "string", "shown": "string", "shownMarks": "string", "textOrNone": "string",
+                "int": "int", "intOrOne": "int", "long": "long", "longOrZero": "long", "uint": "uint", "float": "float",
+                "date": "DateTime", "int[]": "int[]", "CharPrimaryAttrib": "CharPrimaryAttrib", "UnitAttrib": "UnitAttrib",
+                "GameRewardPart": "GameRewardPart"}
+RECORD_SHAPES = {"table", "keyed", "nested", "status", "marked", "result", "summary", "alias"}
+RECORD_READERS = {"text": "Text", "cleaned": "Cleaned", "shown": "Shown", "shownMarks": "Shown", "textOrNone": "TextOrNone",
+                  "int": "Int", "long": "Long", "uint": "UInt", "float": "Float"}
+
+
+def check_records(catalogue):
+    faults = []
+    labels = catalogue["labels"]
+    classes = {r["class"] for r in catalogue["records"]}
+    for r in catalogue["records"]:
+        if r.get("shape") not in RECORD_SHAPES:
+            faults.append("%s: unknown shape %s" % (r["class"], r.get("shape")))
+        if not r.get("meaning"):
+            faults.append("%s: no meaning" % r["class"])
+        if r.get("shape") == "alias" and r.get("base") not in classes:
+            faults.append("%s: base %s is no record" % (r["class"], r.get("base")))
+        names = set()
+        for f in r.get("fields", []):
+            name = f.get("name", "")
+            if not name or not f.get("meaning") or f.get("type") not in RECORD_TYPES:
+                faults.append("%s: field %s needs a name, a meaning and a known type" % (r["class"], f))
+            if len(name) < 2 or re.match(r"^(Cell|M)\d+$", name) or name in names:
+                faults.append("%s: field name %s says nothing or is taken" % (r["class"], name))
+            names.add(name)
+            if r.get("shape") in ("table",) and not isinstance(f["at"], int):
+                faults.append("%s: %s must name a cell" % (r["class"], name))
+            if r.get("shape") not in ("table",) and f["at"] not in labels:
+                faults.append("%s: %s must name a member label" % (r["class"], name))
+    return faults
+
+
+def doc(text, indent):
+    return "%s/// <summary>%s</summary>" % (indent, text.replace("&", "&amp;").replace("<", "&lt;").replace(">", "&gt;"))
+
+
+def record_fields(r, indent):
+    out = []
+    for f in r["fields"]:
+        cs = RECORD_TYPES[f["type"]]
+        init = ""
+        if f["type"] == "int[]":
+            init = " = new int[%d]" % f["count"]
+        out.append(doc(f["meaning"] + wire_note(r, f), indent))
+        out.append("%spublic %s %s%s;" % (indent, cs, f["name"], init))
+    return out
+
+
+def wire_note(r, f):
+    at = f["at"]
+    if isinstance(at, int):
+        last = at + (f.get("count") or len(f.get("members", [])) or 1) - 1
+        return " (cell %d)" % at if last == at else " (cells %d-%d)" % (at, last)
+    return " (member %s)" % at
+
+
+def read_value(f, source, target):
+    t = f["type"]
+    if t in RECORD_READERS:
+        lines = ["%s = %s(%s);" % (target, RECORD_READERS[t], source)]
+        if t == "shownMarks":
+            lines += ["if (%s != null)" % target, "    %s = %s.Replace(FirstMark, Mark).Replace(SecondMark, Mark);" % (target, target)]
+        return lines
+    if t == "date":
+        return ["%s = parseTime.AddSeconds((double)Long(%s));" % (target, source)]
+    if t == "longOrZero":
+        return ["%s = IsNull(%s) ? 0 : Long(%s);" % (target, source, source)]
+    raise SystemExit("no reader for %s" % t)
+
+
+def table_reads(r):
+    lines = []
+    for f in r["fields"]:
+        at, t, target = f["at"], f["type"], "d." + f["name"]
+        if t == "int[]":
+            for n in range(f["count"]):
+                lines.append("%s[%d] = Int(Cell(row, %d));" % (target, n, at + n))
+        elif t in ("CharPrimaryAttrib", "UnitAttrib"):
+            lines.append("%s = new %s();" % (target, t))
+            for n, member in enumerate(f["members"]):
+                lines.append("%s.%s = Int(Cell(row, %d));" % (target, member, at + n))
+        elif t == "GameRewardPart":
+            lines += ["if (row.values.Count >= %d)" % f["minCells"], "    %s = GameRewardPart.Read(row, %d);" % (target, at)]
+        elif t == "intOrOne":
+            lines.append("%s = row.values.Count > %d ? Int(Cell(row, %d)) : 1;" % (target, at, at))
+        else:
+            lines += read_value(f, "Cell(row, %d)" % at, target)
+    return lines
+
+
+def keyed_reads(r, node, prefix):
+    lines = []
+    for f in r["fields"]:
+        lines += read_value(f, "Member(%s, ServerTexts.%s)" % (node, f["at"]), prefix + f["name"])
+    return lines
+
+
+def record_file(r):
+    cls, shape = r["class"], r["shape"]
+    out = [HEADER, "using System;", "using VornaEngine;", "", doc(r["meaning"], "")]
+    body = []
+    ind = "        "
+    has_date = any(f["type"] == "date" for f in r.get("fields", []))
+    if shape == "alias":
+        out.append("public partial class %s : %s" % (cls, r["base"]))
+        out += ["{", "}"]
+        return "\n".join(out) + "\n"
+    if shape == "table":
+        out.append("public partial class %s : GameTableData<%s.Data>" % (cls, cls))
+        body += ["    public partial class Data", "    {"] + record_fields(r, "        ") + ["    }"]
+        if has_date:
+            body += ["", "    DateTime parseTime;", "", "    public override GameConnectionData Parse(JsonNode node)", "    {",
+                     "        parseTime = DateTime.Now;", "        return base.Parse(node);", "    }"]
+        body += ["", "    protected override Data ReadRow(JsonNode row)", "    {", "        Data d = new Data();"]
+        body += [ind + l for l in table_reads(r)]
+        body += ["        return d;", "    }"]
+    elif shape == "keyed":
+        out.append("public partial class %s : GameConnectionData" % cls)
+        body += record_fields(r, "    ")
+        body += ["", "    public override GameConnectionData Parse(JsonNode node)", "    {"]
+        body += [ind + l for l in keyed_reads(r, "node", "")]
+        body += ["        return this;", "    }"]
+    elif shape in ("nested", "status", "result"):
+        data = r.get("dataClass", "Data")
+        if shape == "result":
+            out.append("public partial class %s : GameConnectionData, IChangeMarkers" % cls)
+            out.append("{")
+            out = out[:-1]
+            body += ["    public %s data;" % data, "",
+                     "    public string ItemsMarker { get { return data.itemUid; } }",
+                     "    public string CharactersMarker { get { return data.characterUid; } }",
+                     "    public string SupportersMarker { get { return data.supporterUid; } }"]
+        else:
+            out.append("public partial class %s : GameConnectionData" % cls)
+            body += ["    public partial class Data", "    {"] + record_fields(r, "        ") + ["    }", "", "    public Data data;"]
+        body += ["", "    public static bool IsValid(JsonNode node)", "    {"]
+        if shape == "status":
+            body += ["        if (!IsObjectNode(node))", "            return false;",
+                     "        if (node.GetField(ServerTexts.%s) != null)" % r["within"], "            return true;",
+                     "        Debug.Log(ServerTexts.StatusMissingLine);", "        return false;"]
+        else:
+            body += ["        return IsObjectNode(node);"]
+        body += ["    }", "", "    public override GameConnectionData Parse(JsonNode node)", "    {",
+                 "        data = new %s();" % data]
+        node = "node"
+        if shape == "status":
+            body.append("        JsonNode values = Member(node, ServerTexts.%s);" % r["within"])
+            node = "values"
+        body += [ind + l for l in keyed_reads(r, node, "data.")]
+        body += ["        return this;", "    }"]
+    elif shape == "marked":
+        out.append("public partial class %s : GameMarkedResultData<%s.Data>" % (cls, cls))
+        body += ["    public partial class Data : ChangeMarkers", "    {"] + record_fields(r, "        ") + ["    }", "",
+                 "    protected override void ParseOwnMembers(JsonNode node)", "    {"]
+        body += [ind + l for l in keyed_reads(r, "node", "data.")]
+        body += ["    }"]
+    elif shape == "summary":
+        out.append("public partial class %s : GameConnectionData" % cls)
+        body += ["    public int[] values = new int[%d];" % r["count"], "",
+                 "    public static bool IsValid(JsonNode node)", "    {", "        return IsTableNode(node);", "    }", "",
+                 "    public override GameConnectionData Parse(JsonNode node)", "    {",
+                 "        ReadRows<int>(node, delegate(JsonNode row)", "        {",
+                 "            for (int i = 0; i < values.Length; i++)", "                values[i] = Int(Cell(row, i));",
+                 "            return 0;", "        });", "        return this;", "    }"]
+    out += ["{"] + body + ["}"]
+    return "\n".join(out) + "\n"
+
+
 def main():
     catalogue = json.load(open(sys.argv[1], encoding="utf-8"))
     faults = check(catalogue)
@@ -374,9 +615,15 @@ def main():
     folder = sys.argv[2]
     os.makedirs(folder, exist_ok=True)
     files = {"ServerTexts.cs": server_texts(catalogue), "ServerUrlTable.cs": url_table(catalogue),
-             "GameConnectionRequests.cs": requests_file(catalogue)}
+             "GameConnectionRequests.cs": requests_file(catalogue), "ReplyParts.cs": parts_file(catalogue),
+             "GameMediatorEvents.cs": relays_file(catalogue)}
     for c in commands(catalogue):
         files[c["name"] + ".cs"] = command_file(catalogue, c)
+    for r in catalogue["records"]:
+        files[r["class"] + ".cs"] = record_file(r)
+        if "dataClass" in r:
+            files[r["dataClass"] + ".cs"] = "\n".join([HEADER, doc(r["meaning"], ""), "public partial class %s" % r["dataClass"], "{"]
+                                                      + record_fields(r, "    ") + ["}"]) + "\n"
     for name, text in files.items():
         path = os.path.join(folder, name)
         with open(path, "w", encoding="utf-8") as f:

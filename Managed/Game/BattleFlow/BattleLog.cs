@@ -95,22 +95,22 @@ public class BattleLog
             {
                 if (row == null)
                     continue;
-                switch (row.Cell0)
+                switch (row.EventKind)
                 {
                     case BattleEventKind.RoundStart:
-                        flow.events.Add(new BattleEvent { kind = BattleEventKind.RoundStart, value = row.Cell1 });
+                        flow.events.Add(new BattleEvent { kind = BattleEventKind.RoundStart, value = row.Value });
                         break;
                     case BattleEventKind.BattleEnd:
                         flow.events.Add(new BattleEvent { kind = BattleEventKind.BattleEnd,
-                                                     value = flow.GetPlayerSide() == 1 ? row.Cell1 : -row.Cell1 });
+                                                     value = flow.GetPlayerSide() == 1 ? row.Value : -row.Value });
                         ended = true;
                         break;
                     case BattleEventKind.Attack:
                         flow.events.Add(new BattleEvent {
-                            kind = BattleEventKind.Attack, attackerId = row.Cell2 ?? "", targetId = row.Cell3 ?? "",
-                            attackerResult = 0, targetResult = row.Cell5,
-                            attackerAmount = row.Cell6, targetAmount = row.Cell7,
-                            attackerTroops = row.Cell8, targetTroops = row.Cell9 });
+                            kind = BattleEventKind.Attack, attackerId = row.AttackerId ?? "", targetId = row.TargetId ?? "",
+                            attackerResult = 0, targetResult = row.TargetResult,
+                            attackerAmount = row.AttackerAmount, targetAmount = row.TargetAmount,
+                            attackerTroops = row.AttackerTroops, targetTroops = row.TargetTroops });
                         break;
                 }
             }

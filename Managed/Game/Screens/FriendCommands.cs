@@ -28,7 +28,7 @@ public static class FriendCommands
     // Its reply is a team reply with the player of that id, or the players of that name.
     public static GameRequestCommand SearchPlayer(string playerId, string name)
     {
-        return new AnswerPlayerCommand { playerId = playerId, b = name };
+        return new AnswerPlayerCommand { playerId = playerId, name = name };
     }
 
     public static GameRequestCommand SendFriendRequest(string playerId)
@@ -39,7 +39,7 @@ public static class FriendCommands
     // The answer comes back with the player id and 1 for accepted.
     public static GameRequestCommand AnswerFriendRequest(string playerId, bool accept)
     {
-        return new FindPlayerCommand { query = playerId, a = accept ? 1 : 0 };
+        return new FindPlayerCommand { query = playerId, accept = accept ? 1 : 0 };
     }
 
     public static GameRequestCommand RemoveFriend(string playerId)

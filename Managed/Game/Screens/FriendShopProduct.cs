@@ -15,7 +15,7 @@ public static class FriendShopProduct
     public static DateTime End(GameItemmallData.Data p) { return p.SaleEnd; }
     public static string Name(GameItemmallData.Data p) { return p.Title; }
     public static string IconName(GameItemmallData.Data p) { return p.IconName; }
-    public static string StatsText(GameItemmallData.Data p) { return p.Cell20; }
+    public static string StatsText(GameItemmallData.Data p) { return p.NoticeText; }
     public static string Note(GameItemmallData.Data p) { return p.Description; }
     // 1 or more: a package whose contents are the box-group rows of that id.
     public static int GroupId(GameItemmallData.Data p) { return p.BundleId; }

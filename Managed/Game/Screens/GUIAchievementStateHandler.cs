@@ -309,7 +309,7 @@ public class GUIAchievementStateHandler : GUIListeningStateHandler
         {
             GameMediator mediator = GameMediator.Instance;
             if (mediator != null)
-                mediator.EnqueueRequest(new ClaimQuestRewardCommand { id = row.quest.id });
+                mediator.EnqueueRequest(new ClaimQuestRewardCommand { questId = row.quest.id });
             return;
         }
         GameService service = GameService.GetInstance();

@@ -44,17 +44,17 @@ public class GUIAddFriendStateHandler : GUIListeningStateHandler, IPopupListener
     {
         if (subscribed != null)
         {
-            GameConnection.SendPlayerActionDone -= OnRequestSent;
-            GameConnection.AnswerPlayerDone -= OnPlayerLoaded;
-            GameConnection.LoadBoardADone -= OnSummaryLoaded;
+            subscribed.Relay54 -= OnRequestSent;
+            subscribed.Relay56 -= OnPlayerLoaded;
+            subscribed.Relay59 -= OnSummaryLoaded;
             subscribed = null;
         }
         GameMediator mediator = GameMediator.Instance;
         if (!on || !GameAssets.UseServer || mediator == null)
             return;
-        GameConnection.SendPlayerActionDone += OnRequestSent;
-        GameConnection.AnswerPlayerDone += OnPlayerLoaded;
-        GameConnection.LoadBoardADone += OnSummaryLoaded;
+        mediator.Relay54 += OnRequestSent;
+        mediator.Relay56 += OnPlayerLoaded;
+        mediator.Relay59 += OnSummaryLoaded;
         subscribed = mediator;
     }
 

@@ -60,14 +60,14 @@ public class GUIAllySelectStateHandler : GUIListeningStateHandler, IPopupListene
         if (subscribed != null)
         {
             subscribed.Relay15 -= OnStageStarted;
-            GameConnection.LoadPlayerListCDone -= OnAlliesLoaded;
+            subscribed.Relay58 -= OnAlliesLoaded;
             subscribed = null;
         }
         GameMediator mediator = GameMediator.Instance;
         if (!on || !GameAssets.UseServer || mediator == null)
             return;
         mediator.Relay15 += OnStageStarted;
-        GameConnection.LoadPlayerListCDone += OnAlliesLoaded;
+        mediator.Relay58 += OnAlliesLoaded;
         subscribed = mediator;
     }
 
@@ -100,7 +100,7 @@ public class GUIAllySelectStateHandler : GUIListeningStateHandler, IPopupListene
             return;
         }
         if (mediator != null && stage != null)
-            mediator.EnqueueCommand(new EnterStageCommand { a = allyId, stageId = stage.stageId });
+            mediator.EnqueueCommand(new EnterStageCommand { allyId = allyId, stageId = stage.stageId });
     }
 
     public void RefreshList(bool resetScroll)

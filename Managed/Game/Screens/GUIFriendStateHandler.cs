@@ -51,9 +51,9 @@ public class GUIFriendStateHandler : GUIListeningStateHandler, IPopupListener
     // The text that stands for no id.
     public const string NoValueText = GameMediator.EmptySlot;
     // The keys of the three parts of a team reply.
-    public const string PlayersKey = ServerTexts.D9;
-    public const string CharactersKey = ServerTexts.D10;
-    public const string ItemsKey = ServerTexts.D11;
+    public const string PlayersKey = ReplyParts.Players;
+    public const string CharactersKey = ReplyParts.PlayerCharacters;
+    public const string ItemsKey = ReplyParts.PlayerItems;
     public const int SearchTab = 2;
     public const int ShopTab = 3;
     public const int MaxSockets = 3;
@@ -180,7 +180,7 @@ public class GUIFriendStateHandler : GUIListeningStateHandler, IPopupListener
 
     public void RequestShopProducts()
     {
-        FriendCommands.Send(new LoadItemMallCommand { a = ShopCategory });
+        FriendCommands.Send(new LoadItemMallCommand { category = ShopCategory });
     }
 
     // The box groups are the contents of the packages.
@@ -191,7 +191,7 @@ public class GUIFriendStateHandler : GUIListeningStateHandler, IPopupListener
 
     public void RequestShopExtra()
     {
-        FriendCommands.Send(new LoadItemMallEggPoolCommand { a = ShopCategory });
+        FriendCommands.Send(new LoadItemMallEggPoolCommand { category = ShopCategory });
     }
 
     // Handlers are taken off whatever the mode is now, and added only in server mode.
@@ -199,32 +199,36 @@ public class GUIFriendStateHandler : GUIListeningStateHandler, IPopupListener
     {
         if (subscribed)
         {
-            GameConnection.LoadPlayerListADone -= OnFriendsLoaded;
-            GameConnection.LoadPlayerListBDone -= OnRequestsLoaded;
-            GameConnection.AnswerPlayerDone -= OnSearchDone;
-            GameConnection.SendPlayerActionDone -= OnRequestSent;
-            GameConnection.FindPlayerDone -= OnRequestAnswered;
-            GameConnection.UndoPlayerActionDone -= OnFriendRemoved;
-            GameConnection.LoadItemMallDone -= OnShopProductsLoaded;
-            GameConnection.LoadItemMallBoxGroupsDone -= OnPackageContentsLoaded;
             if (relayed != null)
+            {
+                relayed.Relay52 -= OnFriendsLoaded;
+                relayed.Relay53 -= OnRequestsLoaded;
+                relayed.Relay56 -= OnSearchDone;
+                relayed.Relay54 -= OnRequestSent;
+                relayed.Relay55 -= OnRequestAnswered;
+                relayed.Relay57 -= OnFriendRemoved;
+                relayed.Relay21 -= OnShopProductsLoaded;
+                relayed.Relay23 -= OnPackageContentsLoaded;
                 relayed.Relay24 -= OnPurchaseDone;
+            }
             relayed = null;
             subscribed = false;
         }
         if (!on || !GameAssets.UseServer)
             return;
-        GameConnection.LoadPlayerListADone += OnFriendsLoaded;
-        GameConnection.LoadPlayerListBDone += OnRequestsLoaded;
-        GameConnection.AnswerPlayerDone += OnSearchDone;
-        GameConnection.SendPlayerActionDone += OnRequestSent;
-        GameConnection.FindPlayerDone += OnRequestAnswered;
-        GameConnection.UndoPlayerActionDone += OnFriendRemoved;
-        GameConnection.LoadItemMallDone += OnShopProductsLoaded;
-        GameConnection.LoadItemMallBoxGroupsDone += OnPackageContentsLoaded;
         relayed = GameMediator.Instance;
         if (relayed != null)
+        {
+            relayed.Relay52 += OnFriendsLoaded;
+            relayed.Relay53 += OnRequestsLoaded;
+            relayed.Relay56 += OnSearchDone;
+            relayed.Relay54 += OnRequestSent;
+            relayed.Relay55 += OnRequestAnswered;
+            relayed.Relay57 += OnFriendRemoved;
+            relayed.Relay21 += OnShopProductsLoaded;
+            relayed.Relay23 += OnPackageContentsLoaded;
             relayed.Relay24 += OnPurchaseDone;
+        }
         subscribed = true;
     }
 
@@ -640,7 +644,7 @@ public class GUIFriendStateHandler : GUIListeningStateHandler, IPopupListener
             Message(TagShopBuy, 149);
             return;
         }
-        pendingPurchase = new BuyItemMallItemCommand { a = FriendShopProduct.Id(cell.data), b = 0 };
+        pendingPurchase = new BuyItemMallItemCommand { productId = FriendShopProduct.Id(cell.data), onSale = 0 };
         if (confirmed)
             OnPopupButton(TagShopBuy, 1);
         else
@@ -655,7 +659,7 @@ public class GUIFriendStateHandler : GUIListeningStateHandler, IPopupListener
         {
             BuyItemMallItemCommand purchase = pendingPurchase;
             pendingPurchase = null;
-            ShowPackageOpening(purchase.a);
+            ShowPackageOpening(purchase.productId);
             FriendCommands.Send(purchase);
         }
         return true;
@@ -690,16 +694,16 @@ public class GUIFriendStateHandler : GUIListeningStateHandler, IPopupListener
         }
         GameDataManager data = GameDataManager.Instance;
         List<string> lines = new List<string>();
-        InvItemData item = IsId(result.M25) && data != null ? data.items.Find(i => i != null && i.uid == result.M25) : null;
-        CharAttrib character = IsId(result.M117) && data != null ? data.characters.Find(c => c != null && c.uid == result.M117) : null;
-        SupporterAttrib supporter = IsId(result.M118) && data != null ? data.supporters.Find(c => c != null && c.uid == result.M118) : null;
+        InvItemData item = IsId(result.ItemUid) && data != null ? data.items.Find(i => i != null && i.uid == result.ItemUid) : null;
+        CharAttrib character = IsId(result.CharacterUid) && data != null ? data.characters.Find(c => c != null && c.uid == result.CharacterUid) : null;
+        SupporterAttrib supporter = IsId(result.SupporterUid) && data != null ? data.supporters.Find(c => c != null && c.uid == result.SupporterUid) : null;
         if (item != null && DataTableBase.IsPresent(item.record))
-            lines.Add(CountLine(ScreenTexts.Text(11, item.record.nameIndex), result.M120));
+            lines.Add(CountLine(ScreenTexts.Text(11, item.record.nameIndex), result.GrantCount));
         if (character != null && DataTableBase.IsPresent(character.record))
-            lines.Add(CountLine(ScreenTexts.Text(7, character.record.value4), result.M120));
+            lines.Add(CountLine(ScreenTexts.Text(7, character.record.value4), result.GrantCount));
         if (supporter != null && DataTableBase.IsPresent(supporter.Definition))
-            lines.Add(CountLine(ScreenTexts.Text(7, supporter.Definition.value4), result.M120));
-        GameItemmallData.Data product = shopProducts != null ? shopProducts.Find(p => p != null && FriendShopProduct.Id(p) == result.M119) : null;
+            lines.Add(CountLine(ScreenTexts.Text(7, supporter.Definition.value4), result.GrantCount));
+        GameItemmallData.Data product = shopProducts != null ? shopProducts.Find(p => p != null && FriendShopProduct.Id(p) == result.ProductId) : null;
         if (product != null)
         {
             if (FriendShopProduct.BonusA(product) > 0)
@@ -714,7 +718,7 @@ public class GUIFriendStateHandler : GUIListeningStateHandler, IPopupListener
                 lines.Add(CountLine(ScreenTexts.Text(0, 12), FriendShopProduct.BonusE(product)));
             if (FriendShopProduct.GroupId(product) > 0)
             {
-                ShowReward(result.M119, result.M25, result.M117, result.M118, result.M120);
+                ShowReward(result.ProductId, result.ItemUid, result.CharacterUid, result.SupporterUid, result.GrantCount);
                 return;
             }
             if (FriendShopProduct.ExtraFlag(product) > 0)
@@ -896,7 +900,7 @@ public class GUIFriendStateHandler : GUIListeningStateHandler, IPopupListener
                 continue;
             foreach (GamePlayerLinkListData.Data c in characters.list)
             {
-                if (c == null || c.Cell1 != p.Cell0)
+                if (c == null || c.OwnerId != p.AccountId)
                     continue;
                 PlayerEntry e = BuildEntry(data, p, c, items);
                 if (e != null)
@@ -914,24 +918,24 @@ public class GUIFriendStateHandler : GUIListeningStateHandler, IPopupListener
     static PlayerEntry BuildEntry(GameDataManager data, GamePlayerEntryListData.Data p, GamePlayerLinkListData.Data c,
                                   GamePlayerStatsListData items)
     {
-        DataTable template = data != null && data.characterTables != null ? data.characterTables.LocateEntry(c.Cell2) : null;
+        DataTable template = data != null && data.characterTables != null ? data.characterTables.LocateEntry(c.TemplateId) : null;
         if (!DataTableBase.IsPresent(template))
             return null;
         PlayerEntry e = new PlayerEntry();
-        e.id = p.Cell0;
-        e.name = p.Cell3;
-        e.title = ScreenTexts.Text(13, p.Cell1);
-        e.valueC = p.Cell4;
-        e.allyFlag = p.Cell5;
-        e.valueE = p.Cell2;
-        CharAttrib character = CharAttrib.CreateSnapshot(template, c.Cell3);
-        character.level = c.Cell4;
-        character.uid = c.Cell0;
+        e.id = p.AccountId;
+        e.name = p.Name;
+        e.title = ScreenTexts.Text(13, p.TitleNumber);
+        e.valueC = p.Cleared;
+        e.allyFlag = p.AllyFlag;
+        e.valueE = p.Level;
+        CharAttrib character = CharAttrib.CreateSnapshot(template, c.Grade);
+        character.level = c.Level;
+        character.uid = c.Uid;
         if (items != null && items.list != null)
         {
             foreach (GamePlayerStatsListData.Data row in items.list)
             {
-                if (row == null || row.Cell1 != c.Cell0)
+                if (row == null || row.CharacterUid != c.Uid)
                     continue;
                 InvItemData item = BuildItem(data, row);
                 InvItemData displaced;
@@ -956,14 +960,14 @@ public class GUIFriendStateHandler : GUIListeningStateHandler, IPopupListener
 
     static InvItemData BuildItem(GameDataManager data, GamePlayerStatsListData.Data row)
     {
-        ItemDataTable template = ItemTemplate(data, row.Cell2);
+        ItemDataTable template = ItemTemplate(data, row.TemplateId);
         if (!DataTableBase.IsPresent(template))
             return null;
-        InvItemData item = InvItemData.CreateCopy(template, 1, row.Cell8);
-        item.experience = row.Cell3;
-        item.uid = row.Cell0;
-        int sockets = Math.Max(0, Math.Min(MaxSockets, row.Cell4));
-        int[] keys = { row.Cell5, row.Cell6, row.Cell7 };
+        InvItemData item = InvItemData.CreateCopy(template, 1, row.Grade);
+        item.experience = row.Experience;
+        item.uid = row.Uid;
+        int sockets = Math.Max(0, Math.Min(MaxSockets, row.Sockets));
+        int[] keys = { row.Socket1, row.Socket2, row.Socket3 };
         item.slots = new ItemDataTable[sockets];
         for (int k = 0; k < sockets; k++)
             item.slots[k] = ItemTemplate(data, keys[k]);

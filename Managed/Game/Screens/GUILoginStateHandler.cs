@@ -383,7 +383,7 @@ public class GUILoginStateHandler : GUIStateHandler, IPopupListener
     {
         statusText = StartedStatus;
         LoginCommand command = new LoginCommand();
-        command.a = (int)value;
+        command.language = (int)value;
         GameMediator mediator = GameMediator.Instance;
         if (mediator != null)
             mediator.EnqueueRequest(command);

@@ -67,7 +67,7 @@ public class GUINoticeBoardStateHandler : GUIListeningStateHandler
             return;
         GameMediator m = GameMediator.Instance;
         if (GameAssets.OnlineMode && m != null)
-            m.EnqueueRequest(new LoadRecordSetCommand { a = firstEnter ? 1 : 0 });
+            m.EnqueueRequest(new LoadRecordSetCommand { firstVisit = firstEnter ? 1 : 0 });
         firstEnter = false;
     }
 
@@ -94,7 +94,7 @@ public class GUINoticeBoardStateHandler : GUIListeningStateHandler
         if (holder != null)
             holder.screenPart = null;
         GameConnectionData notices;
-        if (!ok || parts == null || !parts.TryGetValue(ServerTexts.M43, out notices) || notices == null)
+        if (!ok || parts == null || !parts.TryGetValue(ReplyParts.Records, out notices) || notices == null)
             return;
         if (holder != null)
             holder.screenPart = notices;

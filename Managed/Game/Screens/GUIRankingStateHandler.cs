@@ -58,10 +58,11 @@ public class GUIRankingStateHandler : GUIListeningStateHandler
     {
         if (subscribed == on)
             return;
-        if (on)
-            GameConnection.LoadRankingDone += OnRankingReply;
-        else
-            GameConnection.LoadRankingDone -= OnRankingReply;
+        GameMediator relays = GameMediator.Instance;
+        if (relays != null && on)
+            relays.Relay2 += OnRankingReply;
+        else if (relays != null)
+            relays.Relay2 -= OnRankingReply;
         subscribed = on;
     }
 
@@ -69,7 +70,7 @@ public class GUIRankingStateHandler : GUIListeningStateHandler
     {
         GameMediator mediator = GameMediator.Instance;
         if (GameAssets.OnlineMode && mediator != null)
-            mediator.EnqueueRequest(new LoadRankingCommand { a = key });
+            mediator.EnqueueRequest(new LoadRankingCommand { rankingKey = key });
     }
 
     public void OnRankingReply(bool ok, string key, GameLoadRankingInfoData first, GameLoadRankingTaoFaInfoData second)
@@ -124,10 +125,10 @@ public class GUIRankingStateHandler : GUIListeningStateHandler
         if (rows == null || rows.Count == 0)
             return;
         GameLoadRankingInfoData.Data own = null;
-        if (rows[0] != null && rows[0].Cell0 != 0)
+        if (rows[0] != null && rows[0].PlayerId != 0)
         {
             own = rows[0];
-            ownRank = rows[0].Cell0;
+            ownRank = rows[0].PlayerId;
         }
         else
         {
@@ -135,7 +136,7 @@ public class GUIRankingStateHandler : GUIListeningStateHandler
             string id = data != null ? data.accountId : null;
             for (int i = 1; i < rows.Count && !string.IsNullOrEmpty(id); ++i)
             {
-                if (rows[i] != null && rows[i].Cell0.ToString(System.Globalization.CultureInfo.InvariantCulture) == id)
+                if (rows[i] != null && rows[i].PlayerId.ToString(System.Globalization.CultureInfo.InvariantCulture) == id)
                 {
                     own = rows[i];
                     ownRank = i;
@@ -211,8 +212,8 @@ public class GUIRankingStateHandler : GUIListeningStateHandler
         {
             if (shown != null)
             {
-                wins = shown.Cell3;
-                losses = shown.Cell4;
+                wins = shown.Wins;
+                losses = shown.Losses;
             }
         }
         else if (data != null && data.versusStats != null && data.versusStats.Length >= 4)
@@ -228,10 +229,10 @@ public class GUIRankingStateHandler : GUIListeningStateHandler
         switch (widgetName)
         {
             case PositionWidgetName:
-                return shown != null ? shown.Cell2.ToString(CultureInfo.InvariantCulture) : GameRoot.GetText(15, 49);
+                return shown != null ? shown.Position.ToString(CultureInfo.InvariantCulture) : GameRoot.GetText(15, 49);
             case NameWidgetName:
                 r.x += 30.0f;
-                return shown != null ? shown.Cell1 : "";
+                return shown != null ? shown.Name : "";
         }
         int wins, losses;
         WinsAndLosses(shown, listRow, out wins, out losses);
@@ -245,20 +246,20 @@ public class GUIRankingStateHandler : GUIListeningStateHandler
                     return wins.ToString(CultureInfo.InvariantCulture);
                 case ExtraWidgetName:
                     r.x -= 10.0f;
-                    return shown != null ? shown.Cell5.ToString(CultureInfo.InvariantCulture) : "";
+                    return shown != null ? shown.Title.ToString(CultureInfo.InvariantCulture) : "";
             }
             return null;
         }
         switch (widgetName)
         {
             case FirstNumberWidgetName:
-                return shown != null ? shown.Cell3.ToString(CultureInfo.InvariantCulture) : "";
+                return shown != null ? shown.Wins.ToString(CultureInfo.InvariantCulture) : "";
             case SecondNumberWidgetName:
-                return shown != null ? shown.Cell4.ToString(CultureInfo.InvariantCulture) : "";
+                return shown != null ? shown.Losses.ToString(CultureInfo.InvariantCulture) : "";
             case TitleWidgetName:
             {
                 GameDataManager data = GameDataManager.Instance;
-                int title = listRow ? (shown != null ? shown.Cell5 : 0) : (data != null ? data.versusRank : 0);
+                int title = listRow ? (shown != null ? shown.Title : 0) : (data != null ? data.versusRank : 0);
                 return GameRoot.GetText(TitleSection, title);
             }
         }

@@ -277,17 +277,20 @@ public class GUIShangChengStateHandler : GUIStateHandler, IPopupListener, IPurch
         if (on == catalogueSubscribed || (on && !GameAssets.UseServer))
             return;
         catalogueSubscribed = on;
+        GameMediator relays = GameMediator.Instance;
+        if (relays == null)
+            return;
         if (on)
         {
-            GameConnection.LoadItemMallDone += OnCatalogue;
-            GameConnection.LoadItemMallEggPoolDone += OnEggPools;
-            GameConnection.LoadItemMallBoxGroupsDone += OnBoxGroups;
+            relays.Relay21 += OnCatalogue;
+            relays.Relay22 += OnEggPools;
+            relays.Relay23 += OnBoxGroups;
         }
         else
         {
-            GameConnection.LoadItemMallDone -= OnCatalogue;
-            GameConnection.LoadItemMallEggPoolDone -= OnEggPools;
-            GameConnection.LoadItemMallBoxGroupsDone -= OnBoxGroups;
+            relays.Relay21 -= OnCatalogue;
+            relays.Relay22 -= OnEggPools;
+            relays.Relay23 -= OnBoxGroups;
         }
     }
 
@@ -681,8 +684,8 @@ public class GUIShangChengStateHandler : GUIStateHandler, IPopupListener, IPurch
         }
         if (pendingBuy == null)
             pendingBuy = new BuyItemMallItemCommand();
-        pendingBuy.a = d.Identifier;
-        pendingBuy.b = sale ? 1 : 0;
+        pendingBuy.productId = d.Identifier;
+        pendingBuy.onSale = sale ? 1 : 0;
         if (confirmed)
         {
             OnPopupButton(BuyTag, 1);
@@ -726,11 +729,11 @@ public class GUIShangChengStateHandler : GUIStateHandler, IPopupListener, IPurch
             case BuyTag:
                 if (button == 1 && pendingBuy != null)
                 {
-                    StartEggDraw(pendingBuy.a);
+                    StartEggDraw(pendingBuy.productId);
                     if (GameAssets.UseServer)
                         Enqueue(pendingBuy);
                     else
-                        BuyLocally(pendingBuy.a, false);
+                        BuyLocally(pendingBuy.productId, false);
                 }
                 return true;
             case PackKey:
@@ -843,15 +846,15 @@ public class GUIShangChengStateHandler : GUIStateHandler, IPopupListener, IPurch
         GameDataManager data = GameDataManager.Instance;
         if (data != null)
         {
-            ItemCharSupporterInfo owned = OwnedInfo(data, part.M25, NoObjectKey, NoObjectKey);
-            if (owned != null && part.M25 != NoObjectKey)
-                Add(ref text, Line(OwnedName(owned), part.M120));
-            owned = OwnedInfo(data, NoObjectKey, part.M117, NoObjectKey);
-            if (owned != null && part.M117 != NoObjectKey)
-                Add(ref text, Line(OwnedName(owned), part.M120));
-            owned = OwnedInfo(data, NoObjectKey, NoObjectKey, part.M118);
-            if (owned != null && part.M118 != NoObjectKey)
-                Add(ref text, Line(OwnedName(owned), part.M120));
+            ItemCharSupporterInfo owned = OwnedInfo(data, part.ItemUid, NoObjectKey, NoObjectKey);
+            if (owned != null && part.ItemUid != NoObjectKey)
+                Add(ref text, Line(OwnedName(owned), part.GrantCount));
+            owned = OwnedInfo(data, NoObjectKey, part.CharacterUid, NoObjectKey);
+            if (owned != null && part.CharacterUid != NoObjectKey)
+                Add(ref text, Line(OwnedName(owned), part.GrantCount));
+            owned = OwnedInfo(data, NoObjectKey, NoObjectKey, part.SupporterUid);
+            if (owned != null && part.SupporterUid != NoObjectKey)
+                Add(ref text, Line(OwnedName(owned), part.GrantCount));
         }
         bool isEgg = false, isBox = false;
         GameItemmallData.Data bought = null;
@@ -859,7 +862,7 @@ public class GUIShangChengStateHandler : GUIStateHandler, IPopupListener, IPurch
         {
             foreach (GameItemmallData.Data d in catalogue)
             {
-                if (d == null || d.Identifier != part.M119)
+                if (d == null || d.Identifier != part.ProductId)
                     continue;
                 bought = d;
                 isEgg = d.PoolId > 0;
@@ -878,7 +881,7 @@ public class GUIShangChengStateHandler : GUIStateHandler, IPopupListener, IPurch
         }
         if (isEgg)
         {
-            ShowEggResult(part.M119, part.M25, part.M117, part.M118, part.M120);
+            ShowEggResult(part.ProductId, part.ItemUid, part.CharacterUid, part.SupporterUid, part.GrantCount);
             return;
         }
         if (isBox && bought != null)

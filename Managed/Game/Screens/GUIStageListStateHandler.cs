@@ -276,7 +276,7 @@ public class GUIStageListStateHandler : GUIStateHandler, IPopupListener
             {
                 GameMediator mediator = GameMediator.Instance;
                 if (mediator != null)
-                    mediator.EnqueueRequest(new CheckStageTimerCommand { id = selectedArea });
+                    mediator.EnqueueRequest(new CheckStageTimerCommand { stageGroup = selectedArea });
             }
             else
             {

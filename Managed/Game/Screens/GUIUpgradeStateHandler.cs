@@ -418,10 +418,10 @@ public class GUIUpgradeStateHandler : GUIListeningStateHandler, IPopupListener
                 return;
             EnhanceUnitCommand command = new EnhanceUnitCommand();
             command.InitParams();
-            command.a = entry.hasItem ? 1 : 2;
-            command.b = entry.hasItem ? entry.item.uid : entry.character.uid;
-            command.e = cost1;
-            command.f = cost2;
+            command.targetKind = entry.hasItem ? 1 : 2;
+            command.targetId = entry.hasItem ? entry.item.uid : entry.character.uid;
+            command.cost1 = cost1;
+            command.cost2 = cost2;
             mediator.EnqueueRequest(command);
             return;
         }
@@ -504,12 +504,12 @@ public class GUIUpgradeStateHandler : GUIListeningStateHandler, IPopupListener
         if (mediator == null)
             return;
         EquipUnitItemCommand command = new EquipUnitItemCommand();
-        command.a = action;
-        command.b = r;
-        command.c = c1;
-        command.d = c2;
+        command.action = action;
+        command.socketIndex = r;
+        command.cost1 = c1;
+        command.cost2 = c2;
         command.itemId = EntryItem.uid;
-        command.e = second;
+        command.gemId = second;
         mediator.EnqueueRequest(command);
     }
 

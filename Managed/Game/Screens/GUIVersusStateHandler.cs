@@ -120,20 +120,24 @@ public class GUIVersusStateHandler : GUIListeningStateHandler, IPopupListener
     {
         if (subscribed)
         {
-            GameConnection.FindVersusTargetDone -= OnTargets;
-            GameConnection.LoadVersusCharStatusDone -= OnStatus;
             if (mediator != null)
+            {
+                mediator.Relay31 -= OnTargets;
+                mediator.Relay32 -= OnStatus;
                 mediator.Relay33 -= OnChallengeReply;
+            }
             mediator = null;
             subscribed = false;
         }
         if (!on || !GameAssets.OnlineMode)
             return;
-        GameConnection.FindVersusTargetDone += OnTargets;
-        GameConnection.LoadVersusCharStatusDone += OnStatus;
         mediator = GameMediator.Instance;
         if (mediator != null)
+        {
+            mediator.Relay31 += OnTargets;
+            mediator.Relay32 += OnStatus;
             mediator.Relay33 += OnChallengeReply;
+        }
         subscribed = true;
     }
 
@@ -147,7 +151,7 @@ public class GUIVersusStateHandler : GUIListeningStateHandler, IPopupListener
 
     public void RequestPage(int tab, int page)
     {
-        Send(new FindVersusTargetCommand { a = tab, b = page * PageSize, c = PageSize });
+        Send(new FindVersusTargetCommand { tab = tab, firstRow = page * PageSize, rowCount = PageSize });
     }
 
     public void OnTargets(bool ok, int tab, int total, int unused, GameVersusTargetData reply)
@@ -191,7 +195,7 @@ public class GUIVersusStateHandler : GUIListeningStateHandler, IPopupListener
         if (statusList != null)
             foreach (GameVersusCharStatusData.Data e in statusList)
                 if (e != null)
-                    statusTotal += e.Cell1;
+                    statusTotal += e.Status;
         GameDataManager data = GameDataManager.Instance;
         for (int j = 0; j < teamStatus.Length; ++j)
         {
@@ -200,8 +204,8 @@ public class GUIVersusStateHandler : GUIListeningStateHandler, IPopupListener
             if (string.IsNullOrEmpty(uid) || statusList == null)
                 continue;
             foreach (GameVersusCharStatusData.Data e in statusList)
-                if (e != null && e.Cell0 == uid)
-                    teamStatus[j] = e.Cell1;
+                if (e != null && e.Uid == uid)
+                    teamStatus[j] = e.Status;
         }
     }
 
@@ -278,9 +282,9 @@ public class GUIVersusStateHandler : GUIListeningStateHandler, IPopupListener
             return -3;
         if (data.pointsB < 1)
             return 0;
-        if (target.Cell6 >= 1 && target.Cell5 >= target.Cell6)
+        if (target.ChallengeLimit >= 1 && target.ChallengesToday >= target.ChallengeLimit)
             return -42;
-        if (target.Cell7 >= target.Cell8)
+        if (target.DefencesToday >= target.DefenceLimit)
             return -44;
         return 1;
     }
@@ -296,7 +300,7 @@ public class GUIVersusStateHandler : GUIListeningStateHandler, IPopupListener
         else if (check < 0)
             ShowError(check);
         else
-            Send(new LoadVersusTeamCommand { playerId = selected.Cell0, a = currentTab });
+            Send(new LoadVersusTeamCommand { playerId = selected.PlayerId, tab = currentTab });
     }
 
     public static void ShowError(int code)
@@ -382,9 +386,9 @@ public class GUIVersusStateHandler : GUIListeningStateHandler, IPopupListener
     {
         if (data == null || target == null)
             return new int[3];
-        return new[] { 2 * (data.versusRank + 1) + 3 * (target.Cell3 + 1) + target.Cell10,
-                       10 * data.level + 15 * target.Cell2 + target.Cell9,
-                       5 * data.level + target.Cell11 };
+        return new[] { 2 * (data.versusRank + 1) + 3 * (target.Title + 1) + target.RewardA,
+                       10 * data.level + 15 * target.Level + target.RewardB,
+                       5 * data.level + target.RewardC };
     }
 
     public static string RewardLabel(GameDataManager data, GameVersusTargetData.Data target)
@@ -497,16 +501,16 @@ public class GUIVersusStateHandler : GUIListeningStateHandler, IPopupListener
                 ScreenDrawing.Label(r, (row + 1).ToString(CultureInfo.CurrentCulture), GUIManager.labelStyle);
                 return true;
             case LevelWidgetName:
-                ScreenDrawing.Label(r, F(LevelFormat, e.Cell2), GUIManager.labelStyle);
+                ScreenDrawing.Label(r, F(LevelFormat, e.Level), GUIManager.labelStyle);
                 return true;
             case NameWidgetName:
-                ScreenDrawing.Label(r, e.Cell1, GUIManager.labelStyle);
+                ScreenDrawing.Label(r, e.Name, GUIManager.labelStyle);
                 return true;
             case TitleWidgetName:
-                ScreenDrawing.Label(r, GameRoot.GetText(TitleSection, e.Cell3), GUIManager.labelStyle);
+                ScreenDrawing.Label(r, GameRoot.GetText(TitleSection, e.Title), GUIManager.labelStyle);
                 return true;
             case ScoreWidgetName:
-                ScreenDrawing.Label(r, e.Cell4.ToString(CultureInfo.CurrentCulture), GUIManager.labelStyle);
+                ScreenDrawing.Label(r, e.Score.ToString(CultureInfo.CurrentCulture), GUIManager.labelStyle);
                 return true;
             default:
                 return false;

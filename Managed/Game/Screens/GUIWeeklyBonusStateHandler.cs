@@ -111,11 +111,11 @@ public class GUIWeeklyBonusStateHandler : GUIListeningStateHandler, IPopupListen
         GameMediator mediator = GameMediator.Instance;
         if (on)
         {
-            GameConnection.LoadLoginGiftListADone += OnTrackList0;
-            GameConnection.LoadLoginGiftListBDone += OnTrackList1;
-            GameConnection.LoadLoginGiftListCDone += OnTrackList2;
             if (mediator != null)
             {
+                mediator.Relay42 += OnTrackList0;
+                mediator.Relay44 += OnTrackList1;
+                mediator.Relay46 += OnTrackList2;
                 mediator.Relay43 += OnClaimResult;
                 mediator.Relay45 += OnClaimResult;
                 mediator.Relay47 += OnClaimResult;
@@ -123,11 +123,11 @@ public class GUIWeeklyBonusStateHandler : GUIListeningStateHandler, IPopupListen
         }
         else
         {
-            GameConnection.LoadLoginGiftListADone -= OnTrackList0;
-            GameConnection.LoadLoginGiftListBDone -= OnTrackList1;
-            GameConnection.LoadLoginGiftListCDone -= OnTrackList2;
             if (mediator != null)
             {
+                mediator.Relay42 -= OnTrackList0;
+                mediator.Relay44 -= OnTrackList1;
+                mediator.Relay46 -= OnTrackList2;
                 mediator.Relay43 -= OnClaimResult;
                 mediator.Relay45 -= OnClaimResult;
                 mediator.Relay47 -= OnClaimResult;
@@ -192,9 +192,9 @@ public class GUIWeeklyBonusStateHandler : GUIListeningStateHandler, IPopupListen
         {
             if (record == null)
                 continue;
-            BonusReward reward = new BonusReward { index = record.Cell0, amount = record.Cell3 };
-            int count = record.Cell3, level = record.Cell4;
-            switch (record.Cell1)
+            BonusReward reward = new BonusReward { index = record.Day, amount = record.Count };
+            int count = record.Count, level = record.Grade;
+            switch (record.GrantKind)
             {
                 case LocalServiceTexts.Counter1Word: reward.amountCurrency1 = count; break;
                 case LocalServiceTexts.Counter3Word: reward.amountKindA = count; break;
@@ -202,7 +202,7 @@ public class GUIWeeklyBonusStateHandler : GUIListeningStateHandler, IPopupListen
                 case LocalServiceTexts.Counter6Word: reward.amountExperience = count; break;
                 case LocalServiceTexts.ItemWord:
                 {
-                    ItemDataTable entry = data != null && data.itemTables != null ? data.itemTables.LocateEntry(record.Cell2) : null;
+                    ItemDataTable entry = data != null && data.itemTables != null ? data.itemTables.LocateEntry(record.GrantId) : null;
                     if (!DataTableBase.IsPresent(entry))
                         continue;
                     reward.info = new ItemCharSupporterInfo();
@@ -211,7 +211,7 @@ public class GUIWeeklyBonusStateHandler : GUIListeningStateHandler, IPopupListen
                 }
                 case LocalServiceTexts.CharacterWord:
                 {
-                    DataTable entry = data != null && data.characterTables != null ? data.characterTables.LocateEntry(record.Cell2) : null;
+                    DataTable entry = data != null && data.characterTables != null ? data.characterTables.LocateEntry(record.GrantId) : null;
                     if (!DataTableBase.IsPresent(entry))
                         continue;
                     reward.info = new ItemCharSupporterInfo();
@@ -220,7 +220,7 @@ public class GUIWeeklyBonusStateHandler : GUIListeningStateHandler, IPopupListen
                 }
                 case LocalServiceTexts.SupporterWord:
                 {
-                    SupporterDataTable entry = data != null && data.supporterTables != null ? data.supporterTables.LocateEntry(record.Cell2) : null;
+                    SupporterDataTable entry = data != null && data.supporterTables != null ? data.supporterTables.LocateEntry(record.GrantId) : null;
                     if (!DataTableBase.IsPresent(entry))
                         continue;
                     reward.info = new ItemCharSupporterInfo();
@@ -414,7 +414,7 @@ public class GUIWeeklyBonusStateHandler : GUIListeningStateHandler, IPopupListen
     {
         if (!ok || reply == null || reply.data == null)
             return;
-        int n = reply.data.M143;
+        int n = reply.data.Day;
         string head = ScreenTexts.Text(16, tab == 1 ? 118 : 109);
         if (currentList == null || n < 1 || currentList.Count < n)
         {

@@ -50,20 +50,20 @@ public static class EntryDescriptionFormatter
 
     static string Describe(GameRecordSetData.Data e, Func<int, int, string> text)
     {
-        StringBuilder line = new StringBuilder(Age(e.Cell11, text)).Append(Spacer);
-        bool own = e.Cell0 == AccountId();
-        if (e.Cell4 == 1)
+        StringBuilder line = new StringBuilder(Age(e.SecondsAgo, text)).Append(Spacer);
+        bool own = e.AttackerId == AccountId();
+        if (e.Outcome == 1)
         {
             if (own)
-                line.Append(F(text(15, 33), e.Cell3)).Append(F(text(15, 34), e.Cell3));
+                line.Append(F(text(15, 33), e.DefenderName)).Append(F(text(15, 34), e.DefenderName));
             else
-                line.Append(F(text(15, 30), e.Cell1));
-            line.Append(F(text(15, 36), e.Cell5, e.Cell6, e.Cell7));
+                line.Append(F(text(15, 30), e.AttackerName));
+            line.Append(F(text(15, 36), e.Amount1, e.Amount2, e.Amount3));
         }
         else
         {
-            line.Append(own ? F(text(15, 32), e.Cell3) : F(text(15, 30), e.Cell1)).Append(text(15, 35));
-            int[] amounts = { e.Cell5, e.Cell6, e.Cell7 };
+            line.Append(own ? F(text(15, 32), e.DefenderName) : F(text(15, 30), e.AttackerName)).Append(text(15, 35));
+            int[] amounts = { e.Amount1, e.Amount2, e.Amount3 };
             int[] labels = { 8, 4, 7 };
             List<string> parts = new List<string>();
             for (int i = 0; i < amounts.Length; i++)

@@ -88,6 +88,11 @@ public class GameConnectionData
         return TextCharacterFilter.Filter(text);
     }
 
+    public static bool IsNull(JsonNode node)
+    {
+        return node != null && node.kind == JsonNode.Kind.Null;
+    }
+
     public static string TextOrNone(JsonNode node)
     {
         return node != null && node.kind == JsonNode.Kind.Null ? null : Text(node);

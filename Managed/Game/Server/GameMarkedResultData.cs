@@ -8,17 +8,17 @@ public abstract class GameMarkedResultData<TData> : GameConnectionData, IChangeM
 
     public string ItemsMarker
     {
-        get { return data.M25; }
+        get { return data.ItemUid; }
     }
 
     public string CharactersMarker
     {
-        get { return data.M117; }
+        get { return data.CharacterUid; }
     }
 
     public string SupportersMarker
     {
-        get { return data.M118; }
+        get { return data.SupporterUid; }
     }
 
     public static bool IsValid(JsonNode node)
@@ -29,9 +29,9 @@ public abstract class GameMarkedResultData<TData> : GameConnectionData, IChangeM
     public override GameConnectionData Parse(JsonNode node)
     {
         data = new TData();
-        data.M25 = Text(Member(node, ServerTexts.M25));
-        data.M117 = Text(Member(node, ServerTexts.M117));
-        data.M118 = Text(Member(node, ServerTexts.M118));
+        data.ItemUid = Text(Member(node, ServerTexts.M25));
+        data.CharacterUid = Text(Member(node, ServerTexts.M117));
+        data.SupporterUid = Text(Member(node, ServerTexts.M118));
         ParseOwnMembers(node);
         return this;
     }

@@ -204,20 +204,20 @@ public class GameService : MonoBehaviour, IProgressReporter
             case LocalServiceTexts.ItemWord:
                 ItemDataTable item = Data.FindItem(id);
                 if (DataTableBase.IsPresent(item))
-                    result.M25 = ItemDataTable.IsNotEquipment(item.category) ? Data.LastItemUid(item) : LastUid(InvItemData.nextUid);
+                    result.ItemUid = ItemDataTable.IsNotEquipment(item.category) ? Data.LastItemUid(item) : LastUid(InvItemData.nextUid);
                 break;
             case LocalServiceTexts.CharacterWord:
-                result.M117 = LastUid(CharAttrib.nextUid);
+                result.CharacterUid = LastUid(CharAttrib.nextUid);
                 break;
             case LocalServiceTexts.SupporterWord:
-                result.M118 = LastUid(SupporterAttrib.nextUid);
+                result.SupporterUid = LastUid(SupporterAttrib.nextUid);
                 break;
         }
     }
 
     static void StartMarkers(ChangeMarkers result)
     {
-        result.M25 = result.M117 = result.M118 = LocalServiceTexts.InitialIdentifier;
+        result.ItemUid = result.CharacterUid = result.SupporterUid = LocalServiceTexts.InitialIdentifier;
     }
 
     // The mall.
@@ -299,8 +299,8 @@ public class GameService : MonoBehaviour, IProgressReporter
         data.SubtractCounter(2, price2);
         GameBuyItemmallData result = new GameBuyItemmallData();
         result.data = new GameBuyItemmallData.Data();
-        result.data.M119 = id;
-        result.data.M120 = entry.GrantCount;
+        result.data.ProductId = id;
+        result.data.GrantCount = entry.GrantCount;
         StartMarkers(result.data);
         if (plain)
         {
@@ -412,13 +412,13 @@ public class GameService : MonoBehaviour, IProgressReporter
         IGameServiceStore data = Data;
         GameDayLoginGiftData result = new GameDayLoginGiftData();
         result.data = new GameDayLoginGiftData.Data();
-        result.data.M143 = day;
+        result.data.Day = day;
         StartMarkers(result.data);
         GameDayLoginGiftListData.Data entry = list[day - 1];
         if (entry == null)
             return result;
-        string kind = entry.Cell1;
-        int id = entry.Cell2, count = entry.Cell3, grade = entry.Cell4;
+        string kind = entry.GrantKind;
+        int id = entry.GrantId, count = entry.Count, grade = entry.Grade;
         int counter = CounterOf(kind);
         if (counter > 0)
         {
@@ -640,11 +640,11 @@ public class GameService : MonoBehaviour, IProgressReporter
         }
         GameAchievementQuestRewardData result = new GameAchievementQuestRewardData();
         result.data = new GameAchievementQuestRewardData.Data();
-        result.data.M144 = quest.QuestId;
+        result.data.QuestId = quest.QuestId;
         StartMarkers(result.data);
         if (quest.Points > 0)
         {
-            result.data.M145 = quest.Points;
+            result.data.Points = quest.Points;
             data.QuestPoints += quest.Points;
         }
         if (quest.Counter2 > 0) data.AddCounter(2, quest.Counter2);
@@ -731,10 +731,10 @@ public class GameService : MonoBehaviour, IProgressReporter
             if (p.ProductGroup != group)
                 continue;
             GameKeycodeProductData.Data r = new GameKeycodeProductData.Data();
-            r.Cell0 = p.Kind;
-            r.Cell1 = p.GrantId;
-            r.Cell2 = p.Count;
-            r.Cell3 = p.Grade;
+            r.Kind = p.Kind;
+            r.GrantId = p.GrantId;
+            r.Count = p.Count;
+            r.Grade = p.Grade;
             result.list.Add(r);
         }
         if (result.list.Count == 0)
@@ -743,7 +743,7 @@ public class GameService : MonoBehaviour, IProgressReporter
             yield break;
         }
         foreach (GameKeycodeProductData.Data r in result.list)
-            GrantPart(r.Cell0, r.Cell1, r.Cell2, r.Cell3);
+            GrantPart(r.Kind, r.GrantId, r.Count, r.Grade);
         if (position < 0)
         {
             redeemed.Add(code);

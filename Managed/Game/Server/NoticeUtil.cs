@@ -12,9 +12,9 @@ public static class NoticeUtil
             return lines;
         foreach (GameLoginPlayerFriendData.Data row in session.list)
         {
-            if (row == null || row.Cell2 == null)
+            if (row == null || row.Name == null)
                 continue;
-            foreach (string line in row.Cell2.Replace("\r\n", "\n").Split('\n'))
+            foreach (string line in row.Name.Replace("\r\n", "\n").Split('\n'))
                 lines.Add(line);
         }
         return lines;

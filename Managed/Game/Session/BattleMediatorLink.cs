@@ -29,7 +29,7 @@ public class BattleMediatorLink : IBattleMediator
         {
             Dictionary<string, GameConnectionData> reply = Reply;
             GameConnectionData part;
-            if (reply == null || !reply.TryGetValue(ServerTexts.M41, out part))
+            if (reply == null || !reply.TryGetValue(ReplyParts.VersusLog, out part))
                 return null;
             GameVersusTeamEntryData log = part as GameVersusTeamEntryData;
             return log != null ? log.list : null;
@@ -42,10 +42,10 @@ public class BattleMediatorLink : IBattleMediator
         {
             Dictionary<string, GameConnectionData> reply = Reply;
             GameConnectionData part;
-            if (reply == null || !reply.TryGetValue(ServerTexts.D5, out part))
+            if (reply == null || !reply.TryGetValue(ReplyParts.VersusHeader, out part))
                 return 0;
             GameVersusTeamData header = part as GameVersusTeamData;
-            return header != null && header.data != null ? header.data.M121 : 0;
+            return header != null && header.data != null ? header.data.BattleId : 0;
         }
     }
 

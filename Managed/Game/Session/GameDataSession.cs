@@ -108,25 +108,25 @@ public sealed class GameDataSession : ISessionGameData
     public StageProgress FindStageProgress(int stage) { return data.FindStageProgress(stage); }
     public void StoreStageProgress(StageProgress record) { data.StoreStageProgress(record); }
 
-    // The server's gold and gems are M63 and M22 of the player record and of the status.
+    // The server's gold and gems are Currency1 and Currency2 of the player record and of the status.
     public void SetPlayerValues(GameLoginPlayerInfoData player)
     {
-        data.accountId = player.M58 ?? "";
+        data.accountId = player.PlayerId ?? "";
         // The server's player id is the save's, so the session's state is saved under it.
         int id;
         if (int.TryParse(data.accountId, NumberStyles.None, CultureInfo.InvariantCulture, out id) && id > 0)
             data.playerId = id;
-        data.friendPoints = player.M107;
-        data.currency1 = player.M63;
-        data.currency2 = player.M22;
+        data.friendPoints = player.FriendPoints;
+        data.currency1 = player.Currency1;
+        data.currency2 = player.Currency2;
         Unkept("player record values");
     }
 
     public void SetStatusValues(GamePlayerStatusData.Data status)
     {
-        data.friendPoints = status.M107;
-        data.currency1 = status.M63;
-        data.currency2 = status.M22;
+        data.friendPoints = status.FriendPoints;
+        data.currency1 = status.Currency1;
+        data.currency2 = status.Currency2;
         Unkept("status values");
     }
     public void SetConfiguration(string name, string text, int value) { Unkept("configuration " + name); }

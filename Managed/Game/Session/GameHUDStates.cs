@@ -248,14 +248,14 @@ public partial class GameHUD
                 command.InitParams();
                 command.runId = data.RunId;
                 command.stageId = data.CurrentStageId;
-                command.r0 = rewardA;
-                command.r1 = rewardB;
-                command.r2 = rewardC;
-                command.r3 = won ? 1 : (battleFinished ? 1 : 0);
-                command.r4 = won ? 1 : 0;
-                command.r5 = won ? elapsedSeconds : 0;
-                command.r6 = kills;
-                command.r7 = bestCombo;
+                command.rewardA = rewardA;
+                command.rewardB = rewardB;
+                command.rewardC = rewardC;
+                command.finished = won ? 1 : (battleFinished ? 1 : 0);
+                command.won = won ? 1 : 0;
+                command.elapsedSeconds = won ? elapsedSeconds : 0;
+                command.kills = kills;
+                command.bestCombo = bestCombo;
                 GameMediator mediator = GameMediator.Instance;
                 if (mediator != null)
                     mediator.EnqueueRequest(command);

@@ -2,19 +2,10 @@ using System;
 using System.Collections.Generic;
 using System.Reflection;
 
-// The names some screens know the relays and queue operations by; each is the relay or operation
-// it names, so there is one of each.
+// The names some screens know the relays and queue operations by (the relays' in the request
+// catalogue); each is the relay or operation it names, so there is one of each.
 public partial class GameMediator
 {
-    static readonly Dictionary<string, string> s_RelayNames = new Dictionary<string, string>
-    {
-        { "StageStarted", "Relay15" },
-        { "ItemDiscarded", "Relay3" },
-        { "CharacterDiscarded", "Relay4" },
-        { "SupporterDiscarded", "Relay5" },
-        { "AchievementRewardClaimed", "Relay50" },
-    };
-
     // The relay event a name stands for: a relay's own name stands for itself.
     public static string RelayFor(string name)
     {

@@ -183,33 +183,33 @@ public partial class GameMediator
             return;
         foreach (GameLoginPlayerItemData.Data row in part.list)
         {
-            ItemDataTable definition = InvItemData.FindRecord(row.Cell1);
-            if (definition == null || !IsUid(row.Cell0))
+            ItemDataTable definition = InvItemData.FindRecord(row.TemplateId);
+            if (definition == null || !IsUid(row.Uid))
                 continue;
             // The record carries three socket keys: more sockets are bad data.
-            int sockets = row.Cell8;
+            int sockets = row.Sockets;
             if (sockets > 3)
             {
-                Debug.LogError(string.Format(BadSocketsLine, row.Cell0, sockets));
+                Debug.LogError(string.Format(BadSocketsLine, row.Uid, sockets));
                 continue;
             }
-            InvItemData item = FindItem(data, row.Cell0);
+            InvItemData item = FindItem(data, row.Uid);
             if (item == null)
             {
-                item = InvItemData.CreateCopy(definition, row.Cell2, row.Cell3);
+                item = InvItemData.CreateCopy(definition, row.Count, row.Grade);
                 data.Items.Add(item);
             }
             item.record = definition;
-            item.uid = row.Cell0;
-            item.count = row.Cell2;
-            item.grade = row.Cell3;
-            item.copiedValue1 = row.Cell4;
-            item.copiedValue2 = row.Cell5;
-            item.experience = row.Cell6;
-            item.level = row.Cell7;
+            item.uid = row.Uid;
+            item.count = row.Count;
+            item.grade = row.Grade;
+            item.copiedValue1 = row.CopiedValue1;
+            item.copiedValue2 = row.CopiedValue2;
+            item.experience = row.Experience;
+            item.level = row.Level;
             if (sockets > 0)
             {
-                int[] keys = { row.Cell9, row.Cell10, row.Cell11 };
+                int[] keys = { row.Socket1, row.Socket2, row.Socket3 };
                 item.slots = new ItemDataTable[sockets];
                 for (int i = 0; i < sockets; i++)
                     item.slots[i] = keys[i] != 0 ? InvItemData.FindRecord(keys[i]) : null;
@@ -226,21 +226,21 @@ public partial class GameMediator
             return;
         foreach (GameLoginPlayerCharData.Data row in part.list)
         {
-            DataTable definition = CharAttrib.FindRecord(row.Cell1);
-            if (definition == null || !IsUid(row.Cell0))
+            DataTable definition = CharAttrib.FindRecord(row.TemplateId);
+            if (definition == null || !IsUid(row.Uid))
                 continue;
-            CharAttrib character = FindCharacter(data, row.Cell0);
+            CharAttrib character = FindCharacter(data, row.Uid);
             if (character == null)
             {
                 character = new CharAttrib();
                 data.Characters.Add(character);
             }
             character.record = definition;
-            character.uid = row.Cell0;
-            character.level = row.Cell2;
-            character.exp = row.Cell3;
-            character.quality = row.Cell4;
-            character.rank = row.Cell5;
+            character.uid = row.Uid;
+            character.level = row.Level;
+            character.exp = row.Experience;
+            character.quality = row.Quality;
+            character.rank = row.Rank;
             if (row.Primary != null)
                 character.primary = row.Primary;
             if (row.Attrib != null)
@@ -266,19 +266,19 @@ public partial class GameMediator
             return;
         foreach (GameLoginPlayerSupporterData.Data row in part.list)
         {
-            SupporterDataTable definition = SupporterAttrib.FindRecord(row.Cell1);
-            if (definition == null || !IsUid(row.Cell0))
+            SupporterDataTable definition = SupporterAttrib.FindRecord(row.TemplateId);
+            if (definition == null || !IsUid(row.Uid))
                 continue;
-            SupporterAttrib supporter = FindSupporter(data, row.Cell0);
+            SupporterAttrib supporter = FindSupporter(data, row.Uid);
             if (supporter == null)
             {
                 supporter = new SupporterAttrib();
                 data.Supporters.Add(supporter);
             }
             supporter.record = definition;
-            supporter.uid = row.Cell0;
-            supporter.affinity = row.Cell2;
-            supporter.grade = row.Cell3;
+            supporter.uid = row.Uid;
+            supporter.affinity = row.Affinity;
+            supporter.grade = row.Grade;
             for (int i = 0; i < row.Slots.Length && i < supporter.items.Length; i++)
             {
                 if (row.Slots[i] <= 0)
@@ -297,17 +297,17 @@ public partial class GameMediator
             return;
         foreach (GameLoginPlayerStageData.Data row in part.list)
         {
-            if (FindStage(row.Cell1) == null)
+            if (FindStage(row.StageId) == null)
                 continue;
-            StageProgress record = data.FindStageProgress(row.Cell1) ?? new StageProgress();
-            record.stageId = row.Cell1;
-            record.finishedRuns = row.Cell2;
-            record.wonRuns = row.Cell3;
-            record.lowestWon = row.Cell4;
-            record.highest1 = row.Cell5;
-            record.highest2 = row.Cell6;
-            record.weeklyCount = row.Cell7;
-            record.SetTimeFromNow(row.Cell8);
+            StageProgress record = data.FindStageProgress(row.StageId) ?? new StageProgress();
+            record.stageId = row.StageId;
+            record.finishedRuns = row.FinishedRuns;
+            record.wonRuns = row.WonRuns;
+            record.lowestWon = row.LowestWon;
+            record.highest1 = row.Highest1;
+            record.highest2 = row.Highest2;
+            record.weeklyCount = row.WeeklyCount;
+            record.SetTimeFromNow(row.SecondsToReset);
             data.StoreStageProgress(record);
         }
     }
@@ -319,25 +319,25 @@ public partial class GameMediator
             return;
         foreach (CharAttrib character in data.Characters)
             foreach (GameRewardItemListData.Data row in part.list)
-                if (row.Cell0 == character.uid)
+                if (row.Uid == character.uid)
                 {
-                    character.level = row.Cell1;
-                    character.exp = row.Cell2;
+                    character.level = row.Level;
+                    character.exp = row.Experience;
                 }
     }
 
     // Status, then items, characters and supporters when the reply holds them.
     static void ApplyStandardParts(Dictionary<string, GameConnectionData> parts)
     {
-        ApplyStatusPart(Part<GamePlayerStatusData>(parts, ServerTexts.D1));
+        ApplyStatusPart(Part<GamePlayerStatusData>(parts, ReplyParts.Status));
         ApplyRewardLists(parts);
     }
 
     static void ApplyRewardLists(Dictionary<string, GameConnectionData> parts)
     {
-        ApplyItemsPart(Part<GameLoginPlayerItemData>(parts, ServerTexts.M4));
-        ApplyCharactersPart(Part<GameLoginPlayerCharData>(parts, ServerTexts.M2));
-        ApplySupportersPart(Part<GameLoginPlayerSupporterData>(parts, ServerTexts.M3));
+        ApplyItemsPart(Part<GameLoginPlayerItemData>(parts, ReplyParts.Items));
+        ApplyCharactersPart(Part<GameLoginPlayerCharData>(parts, ReplyParts.Characters));
+        ApplySupportersPart(Part<GameLoginPlayerSupporterData>(parts, ReplyParts.Supporters));
     }
 
     static InvItemData FindItem(ISessionGameData data, string uid)
@@ -406,7 +406,7 @@ public partial class GameMediator
         ISessionGameData data = Data;
         if (data == null)
             return;
-        GameLoginPlayerFriendData session = Part<GameLoginPlayerFriendData>(parts, ServerTexts.M6);
+        GameLoginPlayerFriendData session = Part<GameLoginPlayerFriendData>(parts, ReplyParts.Session);
         if (session == null || !ApplyLogin(data, parts, null))
         {
             statusText = LoginFailureText;
@@ -438,12 +438,12 @@ public partial class GameMediator
     // part is missing.
     public static bool ApplyLogin(ISessionGameData data, Dictionary<string, GameConnectionData> parts, Action<string> log)
     {
-        GameLoginPlayerInfoData player = Part<GameLoginPlayerInfoData>(parts, ServerTexts.M1);
-        GameLoginPlayerCharData characters = Part<GameLoginPlayerCharData>(parts, ServerTexts.M2);
-        GameLoginPlayerSupporterData supporters = Part<GameLoginPlayerSupporterData>(parts, ServerTexts.M3);
-        GameLoginPlayerItemData items = Part<GameLoginPlayerItemData>(parts, ServerTexts.M4);
-        GameLoginPlayerStageData stages = Part<GameLoginPlayerStageData>(parts, ServerTexts.M5);
-        GameLoginPlayerAchievementData configuration = Part<GameLoginPlayerAchievementData>(parts, ServerTexts.M7);
+        GameLoginPlayerInfoData player = Part<GameLoginPlayerInfoData>(parts, ReplyParts.Account);
+        GameLoginPlayerCharData characters = Part<GameLoginPlayerCharData>(parts, ReplyParts.Characters);
+        GameLoginPlayerSupporterData supporters = Part<GameLoginPlayerSupporterData>(parts, ReplyParts.Supporters);
+        GameLoginPlayerItemData items = Part<GameLoginPlayerItemData>(parts, ReplyParts.Items);
+        GameLoginPlayerStageData stages = Part<GameLoginPlayerStageData>(parts, ReplyParts.StageProgress);
+        GameLoginPlayerAchievementData configuration = Part<GameLoginPlayerAchievementData>(parts, ReplyParts.Configuration);
         // Every part comes with a successful login; one missing applies nothing.
         if (data == null || player == null || characters == null || supporters == null || items == null
             || stages == null || configuration == null)
@@ -480,13 +480,13 @@ public partial class GameMediator
             return;
         foreach (GameLoginPlayerAchievementData.Data entry in configuration.list)
         {
-            switch (entry.Cell0)
+            switch (entry.Key)
             {
                 case ConfigAllyMode:
-                    GameAssets.BattleSwitch1 = entry.Cell2 > 0;
+                    GameAssets.BattleSwitch1 = entry.Number > 0;
                     break;
                 case ConfigMenuEntry:
-                    GameAssets.MenuSwitch5 = entry.Cell2 > 0;
+                    GameAssets.MenuSwitch5 = entry.Number > 0;
                     break;
                 case ConfigLevelTables:
                 case ConfigCharacterLevels:
@@ -494,7 +494,7 @@ public partial class GameMediator
                 case ConfigRateA:
                 case ConfigRateB:
                 case ConfigNotice:
-                    data.SetConfiguration(entry.Cell0, entry.Cell1, entry.Cell2);
+                    data.SetConfiguration(entry.Key, entry.Text, entry.Number);
                     break;
             }
         }
@@ -503,14 +503,14 @@ public partial class GameMediator
     static void ApplyPlayerPart(ISessionGameData data, GameLoginPlayerInfoData player)
     {
         data.SetPlayerValues(player);
-        FillIds(data.Team, player.M78, player.M79, player.M80);
-        data.ActiveSupporter = player.M81 ?? "";
+        FillIds(data.Team, player.Team1, player.Team2, player.Team3);
+        data.ActiveSupporter = player.ActiveSupporter ?? "";
         data.Formation.Clear();
-        data.Formation.Add(player.M82);
-        data.Formation.Add(player.M83);
-        data.Formation.Add(player.M84);
-        FillIds(data.SecondTeam, player.M85, player.M86, player.M87);
-        data.FlagWord = player.M89;
+        data.Formation.Add(player.Formation1);
+        data.Formation.Add(player.Formation2);
+        data.Formation.Add(player.Formation3);
+        FillIds(data.SecondTeam, player.SecondTeam1, player.SecondTeam2, player.SecondTeam3);
+        data.FlagWord = player.FlagWord;
     }
 
     static void FillIds(List<string> list, params string[] ids)
@@ -574,7 +574,7 @@ public partial class GameMediator
         if (GameAssets.OnlineMode)
         {
             EnterStageCommand start = new EnterStageCommand();
-            start.a = "";
+            start.allyId = "";
             start.stageId = stage.stageId;
             EnqueueRequest(start);
         }
@@ -718,31 +718,31 @@ public partial class GameMediator
         RaiseRelay9(ok, supporterId);
     }
 
-    void OnReply10(bool ok, int a, int b, int c)
+    void OnReply10(bool ok, int first, int second, int third)
     {
         ISessionGameData data = Data;
         if (ok && data != null)
         {
             while (data.Formation.Count < 3)
                 data.Formation.Add(0);
-            data.Formation[0] = a;
-            data.Formation[1] = b;
-            data.Formation[2] = c;
+            data.Formation[0] = first;
+            data.Formation[1] = second;
+            data.Formation[2] = third;
         }
         RaiseRelay10(ok);
     }
 
-    void OnReply11(bool ok, int a, int b)
+    void OnReply11(bool ok, int firstCounter, int secondCounter)
     {
         if (ok && Data != null)
-            Data.SetReplyValues(11, a, b, 0);
+            Data.SetReplyValues(11, firstCounter, secondCounter, 0);
         RaiseRelay11(ok);
     }
 
-    void OnReply12(bool ok, int a, int b, int c)
+    void OnReply12(bool ok, int firstValue, int secondValue, int thirdValue)
     {
         if (ok && Data != null)
-            Data.SetReplyValues(12, a, b, c);
+            Data.SetReplyValues(12, firstValue, secondValue, thirdValue);
         RaiseRelay12(ok);
     }
 
@@ -779,11 +779,11 @@ public partial class GameMediator
     static GameStageResultData ApplyResultParts(bool ok, Dictionary<string, GameConnectionData> parts)
     {
         // The battle's prize replies keep the record under their section key.
-        GameStageResultData reward = Part<GameStageResultData>(parts, ServerTexts.M20) ?? Part<GameStageResultData>(parts, ServerTexts.D3);
+        GameStageResultData reward = Part<GameStageResultData>(parts, ReplyParts.StageReward) ?? Part<GameStageResultData>(parts, ReplyParts.Reward);
         if (!ok || Data == null)
             return reward;
-        ApplyStatusPart(Part<GamePlayerStatusData>(parts, ServerTexts.D1));
-        ApplyCharacterStatusPart(Part<GameRewardItemListData>(parts, ServerTexts.D2));
+        ApplyStatusPart(Part<GamePlayerStatusData>(parts, ReplyParts.Status));
+        ApplyCharacterStatusPart(Part<GameRewardItemListData>(parts, ReplyParts.CharacterStatus));
         if (reward != null)
             ApplyRewardLists(parts);
         return reward;
@@ -794,7 +794,7 @@ public partial class GameMediator
         if (ok && Data != null)
         {
             Data.SetStageReport(text, last);
-            ApplyStageProgressPart(Part<GameLoginPlayerStageData>(parts, ServerTexts.M5));
+            ApplyStageProgressPart(Part<GameLoginPlayerStageData>(parts, ReplyParts.StageProgress));
         }
         RaiseRelay16(ok, value, stage, ApplyResultParts(ok, parts));
     }
@@ -822,16 +822,16 @@ public partial class GameMediator
             if (head != null)
                 reached = ApplyLevelUp(data, head, level, experience);
         }
-        RaiseRelay18(ok, head != null ? head.g : 0, reached);
+        RaiseRelay18(ok, head != null ? head.passedOn : 0, reached);
     }
 
     static int ApplyLevelUp(ISessionGameData data, EnhanceUnitCommand head, int level, int experience)
     {
-        int count = head.texts == null ? 0 : Math.Min(head.e, head.texts.Length);
+        int count = head.materialIds == null ? 0 : Math.Min(head.cost1, head.materialIds.Length);
         int reached = 0;
-        if (head.a == 1)
+        if (head.targetKind == 1)
         {
-            InvItemData item = FindItem(data, head.b);
+            InvItemData item = FindItem(data, head.targetId);
             if (item != null)
             {
                 int before = item.level;
@@ -841,14 +841,14 @@ public partial class GameMediator
             }
             for (int i = 0; i < count; i++)
             {
-                InvItemData material = IsMaterial(head.texts[i]) ? FindItem(data, head.texts[i]) : null;
+                InvItemData material = IsMaterial(head.materialIds[i]) ? FindItem(data, head.materialIds[i]) : null;
                 if (material != null)
                     data.RemoveItem(material);
             }
         }
-        else if (head.a == 2)
+        else if (head.targetKind == 2)
         {
-            CharAttrib character = FindCharacter(data, head.b);
+            CharAttrib character = FindCharacter(data, head.targetId);
             if (character != null)
             {
                 int before = character.level;
@@ -858,18 +858,18 @@ public partial class GameMediator
             }
             for (int i = 0; i < count; i++)
             {
-                if (!IsMaterial(head.texts[i]))
+                if (!IsMaterial(head.materialIds[i]))
                     continue;
-                int kind = head.numbers != null && i < head.numbers.Length ? head.numbers[i] : 0;
+                int kind = head.materialKinds != null && i < head.materialKinds.Length ? head.materialKinds[i] : 0;
                 if (kind == 1)
                 {
-                    CharAttrib material = FindCharacter(data, head.texts[i]);
+                    CharAttrib material = FindCharacter(data, head.materialIds[i]);
                     if (material != null)
                         data.RemoveCharacter(material);
                 }
                 else if (kind == 2)
                 {
-                    SupporterAttrib material = FindSupporter(data, head.texts[i]);
+                    SupporterAttrib material = FindSupporter(data, head.materialIds[i]);
                     if (material != null)
                         data.RemoveSupporter(material);
                 }
@@ -880,7 +880,7 @@ public partial class GameMediator
 
     // The grade command: a kind (1 item, 2 character, 3 supporter, 4 item units), b target id,
     // texts material ids.
-    void OnReply19(bool ok, GamePlayerStatusData status, GameLoginPlayerItemData items, int a, int b)
+    void OnReply19(bool ok, GamePlayerStatusData status, GameLoginPlayerItemData items, int consumed, int grade)
     {
         InvItemData first = null;
         ISessionGameData data = Data;
@@ -891,26 +891,26 @@ public partial class GameMediator
             if (items != null && items.list != null)
                 foreach (GameLoginPlayerItemData.Data row in items.list)
                 {
-                    first = FindItem(data, row.Cell0);
+                    first = FindItem(data, row.Uid);
                     if (first != null)
                         break;
                 }
             EnhanceUnitWithItemsCommand head = HeadCommand<EnhanceUnitWithItemsCommand>();
             if (head != null)
-                ApplyGrade(data, head, a, b);
+                ApplyGrade(data, head, consumed, grade);
         }
-        RaiseRelay19(ok, first, a, b);
+        RaiseRelay19(ok, first, consumed, grade);
     }
 
-    static void ApplyGrade(ISessionGameData data, EnhanceUnitWithItemsCommand head, int a, int b)
+    static void ApplyGrade(ISessionGameData data, EnhanceUnitWithItemsCommand head, int consumed, int grade)
     {
-        string[] materials = head.texts ?? new string[0];
-        switch (head.a)
+        string[] materials = head.materialIds ?? new string[0];
+        switch (head.targetKind)
         {
             case 1:
-                InvItemData item = FindItem(data, head.b);
+                InvItemData item = FindItem(data, head.targetId);
                 if (item != null)
-                    item.grade = b;
+                    item.grade = grade;
                 foreach (string id in materials)
                 {
                     InvItemData material = IsMaterial(id) ? FindItem(data, id) : null;
@@ -919,9 +919,9 @@ public partial class GameMediator
                 }
                 break;
             case 2:
-                CharAttrib character = FindCharacter(data, head.b);
+                CharAttrib character = FindCharacter(data, head.targetId);
                 if (character != null)
-                    character.rank = b;
+                    character.rank = grade;
                 foreach (string id in materials)
                 {
                     CharAttrib material = IsMaterial(id) ? FindCharacter(data, id) : null;
@@ -930,9 +930,9 @@ public partial class GameMediator
                 }
                 break;
             case 3:
-                SupporterAttrib supporter = FindSupporter(data, head.b);
+                SupporterAttrib supporter = FindSupporter(data, head.targetId);
                 if (supporter != null)
-                    supporter.grade = b;
+                    supporter.grade = grade;
                 foreach (string id in materials)
                 {
                     SupporterAttrib material = IsMaterial(id) ? FindSupporter(data, id) : null;
@@ -941,8 +941,8 @@ public partial class GameMediator
                 }
                 break;
             case 4:
-                InvItemData target = FindItem(data, head.b);
-                if (a > 0 && target != null)
+                InvItemData target = FindItem(data, head.targetId);
+                if (consumed > 0 && target != null)
                     data.ConsumeItem(target, 1, false);
                 foreach (string id in materials)
                 {
@@ -956,7 +956,7 @@ public partial class GameMediator
 
     // The socket command: a action (0 add, 1 insert, 2 remove), b socket index, itemId the item,
     // e the gem's id.
-    void OnReply20(bool ok, GamePlayerStatusData status, GameLoginPlayerItemData items, int a, int b)
+    void OnReply20(bool ok, GamePlayerStatusData status, GameLoginPlayerItemData items, int action, int changed)
     {
         ISessionGameData data = Data;
         if (ok && data != null)
@@ -964,10 +964,10 @@ public partial class GameMediator
             ApplyStatusPart(status);
             ApplyItemsPart(items);
             EquipUnitItemCommand head = HeadCommand<EquipUnitItemCommand>();
-            if (head != null && b > 0)
+            if (head != null && changed > 0)
                 ApplySocket(data, head);
         }
-        RaiseRelay20(ok, a, b);
+        RaiseRelay20(ok, action, changed);
     }
 
     static void ApplySocket(ISessionGameData data, EquipUnitItemCommand head)
@@ -976,8 +976,8 @@ public partial class GameMediator
         if (item == null)
             return;
         ItemDataTable[] sockets = item.slots ?? new ItemDataTable[0];
-        int index = head.b;
-        switch (head.a)
+        int index = head.socketIndex;
+        switch (head.action)
         {
             case 0:
                 ItemDataTable[] grown = new ItemDataTable[sockets.Length + 1];
@@ -985,7 +985,7 @@ public partial class GameMediator
                 item.slots = grown;
                 break;
             case 1:
-                InvItemData gem = FindItem(data, head.e);
+                InvItemData gem = FindItem(data, head.gemId);
                 if (gem == null || index < 0 || index >= sockets.Length)
                     return;
                 ItemDataTable definition = gem.record;
@@ -1007,11 +1007,11 @@ public partial class GameMediator
         RaiseRelay24(ok, message, purchase);
     }
 
-    void OnReply25(bool ok, string text, int a, int b, int c)
+    void OnReply25(bool ok, string text, int firstValue, int secondValue, int shownValue)
     {
         if (ok && Data != null)
-            Data.SetReplyValues(25, a, b, 0);
-        RaiseRelay25(ok, text, c);
+            Data.SetReplyValues(25, firstValue, secondValue, 0);
+        RaiseRelay25(ok, text, shownValue);
     }
 
     void OnReply26(bool ok, string message)
@@ -1032,12 +1032,12 @@ public partial class GameMediator
         RaiseRelay28(ok, text, count);
     }
 
-    // The versus set-up: the header names the player's team (M123-M125), the opponent (M122) and
-    // the opponent's team (M128-M130); the team list holds both sides' members.
+    // The versus set-up: the header names the player's team (PlayerTeam1-3), the opponent
+    // (OpponentId) and the opponent's team (OpponentTeam1-3); the team list holds both sides' members.
     void OnReply33(bool ok, int status, Dictionary<string, GameConnectionData> parts)
     {
-        GameVersusTeamData header = Part<GameVersusTeamData>(parts, ServerTexts.D5);
-        GameVersusTeamCharData members = Part<GameVersusTeamCharData>(parts, ServerTexts.M40);
+        GameVersusTeamData header = Part<GameVersusTeamData>(parts, ReplyParts.VersusHeader);
+        GameVersusTeamCharData members = Part<GameVersusTeamCharData>(parts, ReplyParts.VersusTeamCharacters);
         ISessionGameData data = Data;
         if (SessionDataHolder.Instance != null)
             SessionDataHolder.Instance.VersusReply = ok && header != null && header.data != null ? parts : null;
@@ -1049,8 +1049,8 @@ public partial class GameMediator
             {
                 data.ApplyVersusRecord(header.data);
                 string player = data.PlayerId;
-                FillVersusTeam(data, false, members.list, player, new[] { header.data.M123, header.data.M124, header.data.M125 });
-                FillVersusTeam(data, true, members.list, player, new[] { header.data.M128, header.data.M129, header.data.M130 });
+                FillVersusTeam(data, false, members.list, player, new[] { header.data.PlayerTeam1, header.data.PlayerTeam2, header.data.PlayerTeam3 });
+                FillVersusTeam(data, true, members.list, player, new[] { header.data.OpponentTeam1, header.data.OpponentTeam2, header.data.OpponentTeam3 });
             }
         }
         RaiseRelay33(ok, status, parts);
@@ -1059,22 +1059,22 @@ public partial class GameMediator
     // One side's members: the player's rows (owner is the player) or the opponent's (any other).
     static void FillVersusTeam(ISessionGameData data, bool opponent, List<GameVersusTeamCharData.Data> rows, string player, string[] team)
     {
-        List<GameVersusTeamCharData.Data> side = rows.FindAll(r => (r.Cell0 == player) != opponent);
+        List<GameVersusTeamCharData.Data> side = rows.FindAll(r => (r.OwnerId == player) != opponent);
         data.ResetVersusTeam(opponent, side.Count, EmptySlot);
         for (int i = side.Count - 1; i >= 0; i--)
         {
             GameVersusTeamCharData.Data row = side[i];
-            int slot = Array.IndexOf(team, row.Cell1);
+            int slot = Array.IndexOf(team, row.Uid);
             // A member named in a slot the side has no room for is skipped.
-            if (slot < 0 || slot >= side.Count || row.Cell1 == null)
+            if (slot < 0 || slot >= side.Count || row.Uid == null)
                 continue;
             CharAttrib character = new CharAttrib();
-            character.record = CharAttrib.FindRecord(row.Cell2);
-            character.uid = row.Cell1;
-            character.level = row.Cell3;
-            character.rank = row.Cell4;
-            int[] stats = { row.Cell5, row.Cell6, row.Cell7, row.Cell8, row.Cell9, row.Cell10 };
-            data.SetVersusMember(opponent, slot, row.Cell1, character, stats);
+            character.record = CharAttrib.FindRecord(row.TemplateId);
+            character.uid = row.Uid;
+            character.level = row.Level;
+            character.rank = row.Rank;
+            int[] stats = { row.BattleStat1, row.BattleStat2, row.BattleStat3, row.BattleStat4, row.BattleStat5, row.BattleStat6 };
+            data.SetVersusMember(opponent, slot, row.Uid, character, stats);
         }
     }
 
@@ -1094,10 +1094,10 @@ public partial class GameMediator
         if (ok && data != null)
         {
             data.FlagWord &= ~3u;
-            ApplyStatusPart(Part<GamePlayerStatusData>(parts, ServerTexts.D1));
-            ApplyCharactersPart(Part<GameLoginPlayerCharData>(parts, ServerTexts.M2));
-            ApplySupportersPart(Part<GameLoginPlayerSupporterData>(parts, ServerTexts.M3));
-            GameRecordSetSummaryData stats = Part<GameRecordSetSummaryData>(parts, ServerTexts.M44);
+            ApplyStatusPart(Part<GamePlayerStatusData>(parts, ReplyParts.Status));
+            ApplyCharactersPart(Part<GameLoginPlayerCharData>(parts, ReplyParts.Characters));
+            ApplySupportersPart(Part<GameLoginPlayerSupporterData>(parts, ReplyParts.Supporters));
+            GameRecordSetSummaryData stats = Part<GameRecordSetSummaryData>(parts, ReplyParts.RecordSummary);
             if (stats != null && stats.values != null && data.VersusStats != null)
                 Array.Copy(stats.values, data.VersusStats, Math.Min(stats.values.Length, data.VersusStats.Length));
         }

@@ -13,7 +13,7 @@ public class PurchaseNoticeRecord
     public static PurchaseNoticeRecord FromProduct(GameItemmallData.Data product)
     {
         PurchaseNoticeRecord record = new PurchaseNoticeRecord();
-        record.noticeText = product.Cell20;
+        record.noticeText = product.NoticeText;
         record.productId = product.PackId;
         record.firstTimeMarker = product.FirstTimeMarker;
         record.title = product.Title;

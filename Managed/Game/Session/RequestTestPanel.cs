@@ -100,7 +100,7 @@ public class RequestTestPanel : MonoBehaviour
         if (GUI.Button(new Rect(0, 50, 200, 50), "Log in"))
         {
             LoginCommand login = new LoginCommand();
-            login.a = 1;
+            login.language = 1;
             EnqueueRequest(login);
         }
         if (statusText != null)

@@ -165,29 +165,29 @@ class GameStateTests(unittest.TestCase):
 
     def test_a_registered_player_plays_the_road_and_the_server_decides_and_keeps_it(self):
         tester = self.player()
-        login = tester.send("Login", clientTag="tag", clientNumber=1, a=0)
+        login = tester.send("Login", clientTag="tag", clientNumber=1, language=0)
         self.assertEqual("OK", login["status"])
         self.assertEqual(("tester1", "Tester", "100", "50"), tuple(login["M1"][m] for m in ("M59", "M60", "M63", "M22")))
         self.assertEqual(["1001", "1002", "1003"], [row[1] for row in login["M2"][1:]], "the starting team")
         self.assertEqual([["h"]], login["M5"], "no stage played yet")
         defaults = {r["name"]: r["defaultReply"] for r in self.catalogue["requests"]}
         self.assertEqual(set(defaults["Login"]["M1"]), set(login["M1"]), "the player record holds the members the client reads")
-        enter = tester.send("EnterStage", stageId=401, a="")
+        enter = tester.send("EnterStage", stageId=401, allyId="")
         self.assertEqual(set(defaults["EnterStage"]["M111"]), set(enter["M111"]), "and so does the status")
         self.assertEqual("90", enter["M111"]["M63"], "the cost paid")
         run = enter["M17"]
         # What the client claims as its rewards is not what it gets.
-        finish = tester.send("FinishStage", runId=run, stageId=401, r0=99999, r1=99999, r2=0, r3=1, r4=1, r5=30, r6=5, r7=0,
+        finish = tester.send("FinishStage", runId=run, stageId=401, rewardA=99999, rewardB=99999, rewardC=0, finished=1, won=1, elapsedSeconds=30, kills=5, bestCombo=0,
                              **{"extras[0]": 0, "extras[1]": 0, "extras[2]": 0})
         self.assertEqual("OK", finish["status"])
         self.assertEqual("140", finish["M111"]["M63"], "first clear: 50 gold")
         self.assertEqual(["401", "1", "1"], finish["M5"][1][1:4], "stage 401 finished and won once")
         self.assertEqual("4205", finish["M4"][1][1], "the first clear's item")
         self.assertEqual(finish["M20"]["M25"], finish["M4"][1][0], "its marker names the item")
-        buy = tester.send("BuyItemMallItem", a="108", b=1)
+        buy = tester.send("BuyItemMallItem", productId="108", onSale=1)
         self.assertEqual(("OK", "2140", "45"), (buy["status"], buy["M111"]["M63"], buy["M111"]["M22"]))
         self.assertEqual("108", buy["M119"])
-        mall = tester.send("LoadItemMall", a=0)
+        mall = tester.send("LoadItemMall", category=0)
         self.assertIn("108", [row[0] for row in mall["M27"][1:]])
         self.assertEqual((2140, 45), self.wallet("tester1"))
         entries = [e for e in self.log() if e["request"] not in ("account register", "account check", "account login")]
@@ -197,11 +197,11 @@ class GameStateTests(unittest.TestCase):
         self.stop(self.server)
         self.server = self.start()
         tester.port = self.port
-        again = tester.send("Login", clientTag="tag", clientNumber=1, a=0)
+        again = tester.send("Login", clientTag="tag", clientNumber=1, language=0)
         self.assertEqual(("2140", "45"), (again["M1"]["M63"], again["M1"]["M22"]))
         self.assertEqual(["401", "1", "1"], again["M5"][1][1:4])
         self.assertEqual(["4205", "1"], again["M4"][1][1:3])
-        second = tester.send("EnterStage", stageId=401, a="")
+        second = tester.send("EnterStage", stageId=401, allyId="")
         cleared = tester.send("LeaveStage", runId=second["M17"], stageId=401)
         self.assertEqual("2130", cleared["M111"]["M63"], "a run left: its cost paid, no reward")
         quick = tester.send("ClearStage", stageId=401)
@@ -211,25 +211,25 @@ class GameStateTests(unittest.TestCase):
     def test_refused_requests_change_nothing(self):
         tester = self.player()
         other = self.player("other22", "Other")
-        tester.send("Login", clientTag="tag", clientNumber=1, a=0)
-        run = tester.send("EnterStage", stageId=401, a="")["M17"]
-        finish = dict(runId=run, stageId=401, r0=0, r1=0, r2=0, r3=1, r4=1, r5=30, r6=5, r7=0,
+        tester.send("Login", clientTag="tag", clientNumber=1, language=0)
+        run = tester.send("EnterStage", stageId=401, allyId="")["M17"]
+        finish = dict(runId=run, stageId=401, rewardA=0, rewardB=0, rewardC=0, finished=1, won=1, elapsedSeconds=30, kills=5, bestCombo=0,
                       **{"extras[0]": 0, "extras[1]": 0, "extras[2]": 0})
         stale = tester.fields(self.protocol.by_name["FinishStage"], finish)
         tester.send("FinishStage", **finish)
         enter = self.protocol.by_name["EnterStage"]
-        other_token = tester.fields(enter, {"stageId": 401, "a": ""}, token=other.token)
-        cut = tester.fields(enter, {"stageId": 401, "a": ""})
+        other_token = tester.fields(enter, {"stageId": 401, "allyId": ""}, token=other.token)
+        cut = tester.fields(enter, {"stageId": 401, "allyId": ""})
         cut[-1] = (cut[-1][0], cut[-1][1][:-8])
         # (name, request, form, the problem logged, the message the client gets)
         cases = [
-            ("a stage whose stage before is not cleared", "EnterStage", other.fields(enter, {"stageId": 402, "a": ""}),
+            ("a stage whose stage before is not cleared", "EnterStage", other.fields(enter, {"stageId": 402, "allyId": ""}),
              "needs stage", "refused"),
             ("a stage the server does not know", "EnterStage", ("stageId", 999), "no stage", "refused"),
             ("a quick clear of a stage not won", "ClearStage", other.fields(self.protocol.by_name["ClearStage"], {"stageId": 401}),
              "not won yet", "refused"),
-            ("a mall entry dearer than the gold held", "BuyItemMallItem", ("a", "103"), "not enough gold", "refused"),
-            ("no such mall entry", "BuyItemMallItem", ("a", "999"), "no mall entry", "refused"),
+            ("a mall entry dearer than the gold held", "BuyItemMallItem", ("productId", "103"), "not enough gold", "refused"),
+            ("no such mall entry", "BuyItemMallItem", ("productId", "999"), "no mall entry", "refused"),
             ("a run finished twice", "FinishStage", None, "not the open one", "refused"),
             ("a replayed finish", "FinishStage", stale, "a replay", "refused"),
             ("another account's session", "EnterStage", other_token, "no live session", "SE"),
@@ -240,7 +240,7 @@ class GameStateTests(unittest.TestCase):
             if form is None:
                 form = tester.fields(self.protocol.by_name[request], finish)
             elif isinstance(form, tuple):
-                values = {"EnterStage": {"a": ""}, "BuyItemMallItem": {"b": 1}}[request]
+                values = {"EnterStage": {"allyId": ""}, "BuyItemMallItem": {"onSale": 1}}[request]
                 form = tester.fields(self.protocol.by_name[request], dict(values, **{form[0]: form[1]}))
             reply = self.document(tester.call(self.protocol.by_name[request]["path"], form))
             self.assertEqual({"status": "NG", "msg_detail": message}, reply, name)
@@ -252,11 +252,11 @@ class GameStateTests(unittest.TestCase):
     def test_two_accounts_see_only_their_own_and_meet_as_friends_and_in_the_ranking(self):
         tester = self.player()
         other = self.player("other22", "Other")
-        run = tester.send("EnterStage", stageId=401, a="")["M17"]
-        tester.send("FinishStage", runId=run, stageId=401, r0=0, r1=0, r2=0, r3=1, r4=1, r5=30, r6=5, r7=0,
+        run = tester.send("EnterStage", stageId=401, allyId="")["M17"]
+        tester.send("FinishStage", runId=run, stageId=401, rewardA=0, rewardB=0, rewardC=0, finished=1, won=1, elapsedSeconds=30, kills=5, bestCombo=0,
                     **{"extras[0]": 0, "extras[1]": 0, "extras[2]": 0})
-        mine = tester.send("Login", clientTag="tag", clientNumber=1, a=0)
-        theirs = other.send("Login", clientTag="tag", clientNumber=1, a=0)
+        mine = tester.send("Login", clientTag="tag", clientNumber=1, language=0)
+        theirs = other.send("Login", clientTag="tag", clientNumber=1, language=0)
         self.assertEqual(("140", "100"), (mine["M1"]["M63"], theirs["M1"]["M63"]))
         self.assertEqual([["h"]], theirs["M5"], "the other's stages are its own")
         self.assertEqual([["h"]], theirs["M4"])
@@ -264,9 +264,9 @@ class GameStateTests(unittest.TestCase):
         self.assertEqual([["h"]], tester.send("LoadPlayerListA")["M53"])
         self.assertEqual("OK", tester.send("SendPlayerAction", playerId="p" + theirs["M1"]["M58"])["status"])
         self.assertEqual(["Other"], [row[3] for row in tester.send("LoadPlayerListA")["M53"][1:]])
-        self.assertEqual(["Tester"], [row[2] for row in other.send("Login", clientTag="t", clientNumber=1, a=0)["M6"][1:]])
+        self.assertEqual(["Tester"], [row[2] for row in other.send("Login", clientTag="t", clientNumber=1, language=0)["M6"][1:]])
         self.assertEqual("NG", tester.send("SendPlayerAction", playerId="p" + mine["M1"]["M58"])["status"], "not oneself")
-        ranking = other.send("LoadRanking", a="")["M8"][1:]
+        ranking = other.send("LoadRanking", rankingKey="")["M8"][1:]
         self.assertEqual(["2", "Other", "0"], ranking[0][:3], "the own row first, with its rank")
         self.assertEqual([[mine["M1"]["M58"], "Tester", "1"], [theirs["M1"]["M58"], "Other", "0"]], [row[:3] for row in ranking[1:]],
                          "then each player by its id")
@@ -293,15 +293,15 @@ class GameStateTests(unittest.TestCase):
             self.assertNotIn(tester.token, "\n".join(db.iterdump()), "the database keeps tokens only as digests")
             self.assertNotIn("secret1", "\n".join(db.iterdump()))
         tester.token = refreshed["token"]
-        self.assertEqual("OK", tester.send("Login", clientTag="tag", clientNumber=1, a=0)["status"])
+        self.assertEqual("OK", tester.send("Login", clientTag="tag", clientNumber=1, language=0)["status"])
         # An ended session is refused, and forgotten at the next session made.
         with sqlite3.connect(self.database) as db:
             db.execute("UPDATE sessions SET expiry = 1 WHERE token = ?", (hashlib.sha256(tester.token.encode()).hexdigest(),))
-        self.assertEqual({"status": "NG", "msg_detail": "SE"}, tester.send("Login", clientTag="tag", clientNumber=1, a=0))
+        self.assertEqual({"status": "NG", "msg_detail": "SE"}, tester.send("Login", clientTag="tag", clientNumber=1, language=0))
         self.assertEqual("1", tester.login()["status"])
         with sqlite3.connect(self.database) as db:
             self.assertEqual(0, db.execute("SELECT COUNT(*) FROM sessions WHERE expiry <= 1").fetchone()[0])
-        self.assertEqual("OK", tester.send("Login", clientTag="tag", clientNumber=1, a=0)["status"])
+        self.assertEqual("OK", tester.send("Login", clientTag="tag", clientNumber=1, language=0)["status"])
 
     def test_the_account_counter_grows_from_a_check_to_its_login_and_a_replay_is_refused(self):
         tester = self.player()
@@ -344,17 +344,17 @@ class GameStateTests(unittest.TestCase):
     def test_a_login_keeps_its_own_session_and_its_newest_refreshed_ones_and_drops_the_others_with_their_sequences(self):
         tester = self.player()
         other = self.player("other22", "Other")
-        other.send("Login", clientTag="tag", clientNumber=1, a=0)
+        other.send("Login", clientTag="tag", clientNumber=1, language=0)
         login = tester.token
         tokens = []
         # Refreshed every 12 s, and from the login's session again after each level load.
         for n in range(12):
-            self.assertEqual("OK", tester.send("Login", clientTag="tag", clientNumber=1, a=0)["status"])
+            self.assertEqual("OK", tester.send("Login", clientTag="tag", clientNumber=1, language=0)["status"])
             reply = json.loads(tester.account("/account/refresh", [("account", "tester1"), ("token", tester.token)]))
             tester.token = login if n % 4 == 3 else reply["token"]
             tokens.append(reply["token"])
         tester.token = tokens[-1]
-        tester.send("Login", clientTag="tag", clientNumber=1, a=0)
+        tester.send("Login", clientTag="tag", clientNumber=1, language=0)
         kept = GameState.REFRESHED_KEPT
         with sqlite3.connect(self.database) as db:
             sessions = [r[0] for r in db.execute("SELECT token FROM sessions WHERE account = 'tester1'")]
@@ -365,11 +365,11 @@ class GameStateTests(unittest.TestCase):
         self.assertEqual(sorted(map(digest, [login] + tokens[-kept:])), sorted(sessions), "the login's and the newest refreshed sessions")
         self.assertEqual(sorted(map(digest, [login] + tokens[-kept:])), sorted(sequences), "and only their sequences")
         self.assertEqual({"status": "NG", "msg_detail": "SE"}, tester.send("Login", token=tokens[-kept - 1], clientTag="tag",
-                                                                           clientNumber=1, a=0), "a dropped session has ended")
+                                                                           clientNumber=1, language=0), "a dropped session has ended")
         for token, what in ((tokens[-2], "the session before the last refresh, for the requests sent with it"),
                             (login, "the login's, which the flow reads back at a level load")):
-            self.assertEqual("OK", tester.send("Login", token=token, clientTag="tag", clientNumber=1, a=0)["status"], what)
-        self.assertEqual("OK", other.send("Login", clientTag="tag", clientNumber=1, a=0)["status"], "the other account's session")
+            self.assertEqual("OK", tester.send("Login", token=token, clientTag="tag", clientNumber=1, language=0)["status"], what)
+        self.assertEqual("OK", other.send("Login", clientTag="tag", clientNumber=1, language=0)["status"], "the other account's session")
 
     def test_online_a_request_of_an_account_not_registered_is_refused(self):
         for online in (False, True):
@@ -382,7 +382,7 @@ class GameStateTests(unittest.TestCase):
             stranger = Client(self, self.port, "stranger1", "S")
             stranger.token = "a token of its own"
             before = self.snapshot()
-            reply = stranger.send("Login", clientTag="tag", clientNumber=1, a=0)
+            reply = stranger.send("Login", clientTag="tag", clientNumber=1, language=0)
             if online:
                 self.assertEqual({"status": "NG", "msg_detail": "refused"}, reply)
                 self.assertIn("account 'stranger1' is not registered", self.log()[-1]["problemText"])
@@ -392,7 +392,7 @@ class GameStateTests(unittest.TestCase):
             after = self.snapshot()
             self.assertEqual(before, after if online else [l for l in after if "stranger1" not in l],
                              "nothing kept of the stranger but, offline, its sequence")
-            self.assertEqual("OK", tester.send("Login", clientTag="tag", clientNumber=1, a=0)["status"], "online=%s" % online)
+            self.assertEqual("OK", tester.send("Login", clientTag="tag", clientNumber=1, language=0)["status"], "online=%s" % online)
 
 
     def table(self, name):
@@ -411,7 +411,7 @@ class GameStateTests(unittest.TestCase):
     def result(run, stage, finished, cleared, kills, elapsed=30, a=7, b=70, c=3):
         """FinishStage's fields as the HUD fills them: rewards A to C gathered, finished and cleared
         flags, elapsed seconds, kills, best combo."""
-        return dict(runId=run, stageId=stage, r0=a, r1=b, r2=c, r3=finished, r4=cleared, r5=elapsed, r6=kills, r7=2,
+        return dict(runId=run, stageId=stage, rewardA=a, rewardB=b, rewardC=c, finished=finished, won=cleared, elapsedSeconds=elapsed, kills=kills, bestCombo=2,
                     **{"extras[0]": 0, "extras[1]": 0, "extras[2]": 0})
 
     def test_a_stage_ends_as_what_happened_in_it_and_pays_only_a_win(self):
@@ -432,10 +432,10 @@ class GameStateTests(unittest.TestCase):
             ("a continue: the paid retry after a win", lambda run: [finish(run, 1, 1, 4), leave(run)], "OK", (10 - 10, 1, 1, 1, 10)),
             ("a second retry of one won run", lambda run: [finish(run, 1, 1, 4), leave(run), leave(run)], "NG", (0, 1, 1, 1, 10)),
             ("a retry after a loss", lambda run: [finish(run, 1, 0, 2), leave(run)], "NG", (0, 1, 0, 0, 0)),
-            ("a run abandoned: another entered", lambda run: [("EnterStage", {"stageId": 401, "a": ""})], "OK", (-10, 0, 0, 0, 0)),
+            ("a run abandoned: another entered", lambda run: [("EnterStage", {"stageId": 401, "allyId": ""})], "OK", (-10, 0, 0, 0, 0)),
         ]
         for name, steps, status, change in cases:
-            run = tester.send("EnterStage", stageId=401, a="")["M17"]
+            run = tester.send("EnterStage", stageId=401, allyId="")["M17"]
             before = self.table("tester1")
             replies = [tester.send(request, **values) for request, values in steps(run)]
             after = self.table("tester1")
@@ -457,11 +457,11 @@ class GameStateTests(unittest.TestCase):
 
     def test_a_loss_does_not_open_the_next_stage(self):
         tester = self.player()
-        run = tester.send("EnterStage", stageId=401, a="")["M17"]
+        run = tester.send("EnterStage", stageId=401, allyId="")["M17"]
         loss = tester.send("FinishStage", **self.result(run, 401, 1, 0, 2))
         self.assertEqual(["401", "1", "0"], loss["M5"][1][1:4], "finished once, never won")
         self.assertEqual(("0", "0", "F"), (loss["M18"], loss["M19"], loss["M20"]["M25"]), "no gold, experience or item")
-        self.assertEqual({"status": "NG", "msg_detail": "refused"}, tester.send("EnterStage", stageId=402, a=""))
+        self.assertEqual({"status": "NG", "msg_detail": "refused"}, tester.send("EnterStage", stageId=402, allyId=""))
         self.assertIn("needs stage 401 cleared", self.log()[-1]["problemText"])
 
     def test_a_signed_form_holds_under_its_own_session_only_online_or_not(self):
@@ -476,7 +476,7 @@ class GameStateTests(unittest.TestCase):
             self.assertEqual("1", tester.login()["status"], "a second login: a second live session")
             second = tester.token
             buy = self.protocol.by_name["BuyItemMallItem"]
-            form = tester.fields(buy, {"a": "108", "b": 1}, token=first)
+            form = tester.fields(buy, {"productId": "108", "onSale": 1}, token=first)
             before = self.snapshot()
             swapped = [(k, second if k == self.protocol.token_field else v) for k, v in form]
             self.assertEqual({"status": "NG", "msg_detail": "refused"}, self.document(tester.call(buy["path"], swapped)), online)
@@ -487,15 +487,15 @@ class GameStateTests(unittest.TestCase):
             # An account the server never registered: its scripted replies are held to the same signature.
             stranger = Client(self, self.port, "stranger1", "S")
             stranger.token = "a token of its own"
-            login = stranger.fields(self.protocol.by_name["Login"], {"clientTag": "tag", "clientNumber": 1, "a": 0})
+            login = stranger.fields(self.protocol.by_name["Login"], {"clientTag": "tag", "clientNumber": 1, "language": 0})
             other = [(k, "another token" if k == self.protocol.token_field else v) for k, v in login]
             self.assertEqual({"status": "NG", "msg_detail": "refused"}, self.document(tester.call("/p1", other)))
             self.assertIn("digest", self.log()[-1]["problemText"])
 
     def test_a_lost_reply_is_answered_again_and_its_request_applied_once(self):
         tester = self.player()
-        run = tester.send("EnterStage", stageId=401, a="")["M17"]
-        cases = [("BuyItemMallItem", {"a": "108", "b": 1}), ("FinishStage", self.result(run, 401, 1, 1, 4))]
+        run = tester.send("EnterStage", stageId=401, allyId="")["M17"]
+        cases = [("BuyItemMallItem", {"productId": "108", "onSale": 1}), ("FinishStage", self.result(run, 401, 1, 1, 4))]
         for name, values in cases:
             request = self.protocol.by_name[name]
             urllib.request.urlopen(urllib.request.Request("http://127.0.0.1:%d/__script" % self.port, json.dumps(
@@ -511,7 +511,7 @@ class GameStateTests(unittest.TestCase):
         with sqlite3.connect(self.database) as db:
             self.assertEqual(1, db.execute("SELECT COUNT(*) FROM purchases").fetchone()[0], "one purchase")
         self.assertEqual((90 + 2000 + 50, 45), self.wallet("tester1"), "paid and rewarded once")
-        self.assertEqual("OK", tester.send("Login", clientTag="tag", clientNumber=1, a=0)["status"], "the next request counts on")
+        self.assertEqual("OK", tester.send("Login", clientTag="tag", clientNumber=1, language=0)["status"], "the next request counts on")
 
     def test_registrations_breaking_the_forms_rules_are_refused_with_the_pages_reason(self):
         good = {"account": "Nick", "channel": "player1", "password": "secret1", "mail": "p@example.org", "invite": ""}
@@ -561,7 +561,7 @@ class GameStateTests(unittest.TestCase):
             for n in range(60):
                 db.execute("INSERT INTO accounts VALUES (?, ?, ?, 's', 'm')", ("old%d" % n, 200000 + n, "\u202e" + "x" * 900000))
                 db.execute("INSERT INTO players (account, gold, gems, next_id, run, run_stage) VALUES (?, 0, 0, 1, 0, 0)", ("old%d" % n,))
-        body = tester.call("/p2", tester.fields(self.protocol.by_name["LoadRanking"], {"a": ""}))
+        body = tester.call("/p2", tester.fields(self.protocol.by_name["LoadRanking"], {"rankingKey": ""}))
         self.assertLess(len(body.encode("utf-8")), 64 << 10, "a ranking of at most 50 rows of short names")
         rows = self.document(body)["M8"][1:]
         self.assertEqual(51, len(rows), "the own row and 50 players")
@@ -579,16 +579,16 @@ class GameStateTests(unittest.TestCase):
             db.execute("UPDATE players SET gold = 100000, gems = 1000 WHERE account = 'tester1'")
             db.execute("INSERT INTO items VALUES ('tester1', 900, 4002, ?, 0)", (GameState.COUNT_KEPT - 5,))
         before = self.snapshot()
-        self.assertEqual("NG", tester.send("BuyItemMallItem", a="103", b=1)["status"], "ten potions more than one item's most")
+        self.assertEqual("NG", tester.send("BuyItemMallItem", productId="103", onSale=1)["status"], "ten potions more than one item's most")
         self.assertIn("the most it keeps", self.log()[-1]["problemText"])
         self.assertEqual(before, self.snapshot(), "nothing paid")
         with sqlite3.connect(self.database) as db:
             db.executemany("INSERT INTO characters VALUES ('tester1', ?, 1001, 1, 0)",
                            [(10000 + n,) for n in range(GameState.ROWS_KEPT - 3)])
         before = self.snapshot()
-        self.assertEqual("NG", tester.send("BuyItemMallItem", a="101", b=1)["status"], "a character more than the account keeps")
+        self.assertEqual("NG", tester.send("BuyItemMallItem", productId="101", onSale=1)["status"], "a character more than the account keeps")
         self.assertEqual(before, self.snapshot())
-        login = tester.send("Login", clientTag="tag", clientNumber=1, a=0)
+        login = tester.send("Login", clientTag="tag", clientNumber=1, language=0)
         self.assertEqual(GameState.ROWS_KEPT, len(login["M2"]) - 1)
 
     def server_process(self, port=0):
@@ -662,7 +662,7 @@ class GameStateTests(unittest.TestCase):
                     pipe.close()
                 process, _ = self.server_process(port)
 
-        keep(play("Login", clientTag="tag", clientNumber=1, a=0))
+        keep(play("Login", clientTag="tag", clientNumber=1, language=0))
         thread = threading.Thread(target=killer)
         thread.start()
         bought, packs, n = 0, 0, 0
@@ -670,13 +670,13 @@ class GameStateTests(unittest.TestCase):
             give_up = time.monotonic() + 120
             while len(kills) < 20 and time.monotonic() < give_up:
                 n += 1
-                run = play("EnterStage", stageId=401, a="")
+                run = play("EnterStage", stageId=401, allyId="")
                 if run["status"] == "OK":
                     play("FinishStage", **self.result(run["M17"], 401, 1, int(n % 4 != 0), 3))
                 if n % 5 == 0 and save["gold, gems"][0] >= 500:
-                    bought += play("BuyItemMallItem", a="103", b=1)["status"] == "OK"
+                    bought += play("BuyItemMallItem", productId="103", onSale=1)["status"] == "OK"
                 elif save["gold, gems"][0] < 20 and save["gold, gems"][1] >= 5:
-                    packs += play("BuyItemMallItem", a="110", b=1)["status"] == "OK"
+                    packs += play("BuyItemMallItem", productId="110", onSale=1)["status"] == "OK"
         finally:
             stop.set()
             thread.join()

@@ -30,6 +30,9 @@ class GenerateClientTests(unittest.TestCase):
         def text(c, key, value):
             c["texts"][key] = value
 
+        def record(c, name):
+            return next(r for r in c["records"] if r["class"] == name)
+
         cases = [
             ("missing label", lambda c: c["labels"].pop("M146"), "labels M"),
             ("pair apart", lambda c: label(c, "M123", "other"), "F11 and M123"),
@@ -42,6 +45,12 @@ class GenerateClientTests(unittest.TestCase):
             ("unknown section member", lambda c: c["requests"][0]["sections"][0].update(member="M999"), "M999"),
             ("unknown value kind", lambda c: c["requests"][10]["values"].append({"member": "M10", "type": "double"}), "bad value"),
             ("unknown event source", lambda c: c["requests"][2]["event"][0].update({"from": "reply"}), "no known source"),
+            ("record member named as its cell", lambda c: record(c, "GameVersusTargetData")["fields"][0].update(name="Cell0"), "says nothing"),
+            ("record member without meaning", lambda c: record(c, "GameVersusTargetData")["fields"][1].update(meaning=""), "needs a name, a meaning"),
+            ("record member of two names", lambda c: record(c, "GameVersusTargetData")["fields"][1].update(name="PlayerId"), "is taken"),
+            ("table member at a label", lambda c: record(c, "GameVersusTargetData")["fields"][2].update(at="M58"), "must name a cell"),
+            ("keyed member at a cell", lambda c: record(c, "GameLoginPlayerInfoData")["fields"][0].update(at=0), "must name a member label"),
+            ("record of no shape", lambda c: record(c, "GameBoardBData").update(shape="tree"), "unknown shape"),
         ]
         for name, breaks, expected in cases:
             c = copy.deepcopy(self.catalogue)
@@ -68,11 +77,35 @@ class GenerateClientTests(unittest.TestCase):
                                     capture_output=True, text=True).stdout.strip().split(";")
             self.assertEqual(sorted(listed), sorted(os.listdir(folder)))
             commands = [n for n in listed if n.endswith("Command.cs")]
+            with open(os.path.join(folder, "GameVersusTargetData.cs"), encoding="utf-8") as f:
+                record = f.read()
+            self.assertIn("public string PlayerId;", record, "a record's members carry the catalogue's names")
+            self.assertIn("d.PlayerId = Text(Cell(row, 0));", record)
+            self.assertNotIn("Cell0", record)
             self.assertEqual(59, len(commands), "the one-request commands; two more are written by hand")
             with open(os.path.join(folder, "ServerTexts.cs"), encoding="utf-8") as f:
                 texts = f.read()
             self.assertIn('public const string M59 = %s;' % json.dumps(self.catalogue["labels"]["M59"]), texts)
             self.assertIn('public const string AccountIdField = %s;' % json.dumps(self.catalogue["labels"]["M59"]), texts)
+
+    def test_the_server_writes_records_by_their_names(self):
+        import ReplyView
+        view = ReplyView.ReplyView(self.catalogue)
+        row = view.row("GameLoginPlayerCharData", Uid=7, Level=3, Slots=[1, 2, 3, 4, 5])
+        self.assertEqual(24, len(row), "every cell the client reads")
+        self.assertEqual(["7", "0", "3"], row[:3])
+        self.assertEqual(["1", "2", "3", "4", "5"], row[19:])
+        self.assertEqual(33, len(view.row("GameItemmallData")))
+        self.assertEqual(5, len(view.row("GameItemmallBoxGroupData")), "an alias writes its base's rows")
+        status = view.members("GamePlayerStatusData", Currency1=10, Currency2=20)
+        self.assertEqual(("10", "20", "0"), (status["M63"], status["M22"], status["M107"]))
+        self.assertEqual(13, len(status))
+        player = view.members("GameLoginPlayerInfoData", text_default="F", Nickname="n")
+        self.assertEqual(("n", "F", "0"), (player["M60"], player["M78"], player["M61"]))
+        for name, write in (("a row", lambda: view.row("GameBoardCData", Cell0="x")),
+                            ("members", lambda: view.members("GamePlayerStatusData", M63=1))):
+            with self.assertRaises(KeyError, msg=name):
+                write()
 
     def test_texts_become_csharp_literals(self):
         self.assertEqual('"a\\"b\\\\c\\u00e9\\u000a"', GenerateClient.cs_string('a"b\\cé\n'))

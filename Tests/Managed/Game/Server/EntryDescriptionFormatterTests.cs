@@ -17,14 +17,14 @@ public class EntryDescriptionFormatterTests
     static GameRecordSetData.Data Row(string sender, int kind, long seconds, int a, int b, int c)
     {
         GameRecordSetData.Data d = new GameRecordSetData.Data();
-        d.Cell0 = sender;
-        d.Cell1 = "Sender";
-        d.Cell3 = "Gift";
-        d.Cell4 = kind;
-        d.Cell5 = a;
-        d.Cell6 = b;
-        d.Cell7 = c;
-        d.Cell11 = seconds;
+        d.AttackerId = sender;
+        d.AttackerName = "Sender";
+        d.DefenderName = "Gift";
+        d.Outcome = kind;
+        d.Amount1 = a;
+        d.Amount2 = b;
+        d.Amount3 = c;
+        d.SecondsAgo = seconds;
         return d;
     }
 

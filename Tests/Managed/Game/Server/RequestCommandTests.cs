@@ -76,21 +76,21 @@ public class RequestCommandTests
 
         FinishStageCommand finish = new FinishStageCommand();
         Assert.IsNull(finish.extras);
-        finish.r3 = 9;
+        finish.finished = 9;
         finish.InitParams();
         Assert.AreEqual(new int[3], finish.extras);
-        Assert.AreEqual(0, finish.r3);
+        Assert.AreEqual(0, finish.finished);
 
         EnhanceUnitCommand enhance = new EnhanceUnitCommand();
         enhance.InitParams();
-        Assert.AreEqual(5, enhance.texts.Length);
-        Assert.AreEqual(Array.ConvertAll(enhance.texts, t => ServerTexts.NoChange), enhance.texts);
-        Assert.AreEqual(new int[5], enhance.numbers);
+        Assert.AreEqual(5, enhance.materialIds.Length);
+        Assert.AreEqual(Array.ConvertAll(enhance.materialIds, t => ServerTexts.NoChange), enhance.materialIds);
+        Assert.AreEqual(new int[5], enhance.materialKinds);
 
         EnhanceUnitWithItemsCommand withItems = new EnhanceUnitWithItemsCommand();
         withItems.InitParams();
-        Assert.AreEqual(3, withItems.texts.Length);
-        Assert.AreEqual(Array.ConvertAll(withItems.texts, t => ServerTexts.NoChange), withItems.texts);
+        Assert.AreEqual(3, withItems.materialIds.Length);
+        Assert.AreEqual(Array.ConvertAll(withItems.materialIds, t => ServerTexts.NoChange), withItems.materialIds);
 
         ParamRequestCommand param = new ParamRequestCommand();
         Assert.IsNull(param.itemId);

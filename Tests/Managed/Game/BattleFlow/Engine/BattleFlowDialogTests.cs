@@ -312,9 +312,9 @@ public class BattleFlowDialogTests
                 m.setup.leftResult = new[] { 1, 2, 3 };
                 rig.Mediator.BattleId = 4321;
                 rig.Mediator.Log = new List<GameVersusTeamEntryData.Data> {
-                    new GameVersusTeamEntryData.Data { Cell0 = 0, Cell1 = 1 },
-                    new GameVersusTeamEntryData.Data { Cell0 = 2, Cell2 = "R", Cell3 = "L", Cell5 = 5, Cell7 = 5, Cell8 = 1000, Cell9 = 995 },
-                    new GameVersusTeamEntryData.Data { Cell0 = 1, Cell1 = 0 } };
+                    new GameVersusTeamEntryData.Data { EventKind = 0, Value = 1 },
+                    new GameVersusTeamEntryData.Data { EventKind = 2, AttackerId = "R", TargetId = "L", TargetResult = 5, TargetAmount = 5, AttackerTroops = 1000, TargetTroops = 995 },
+                    new GameVersusTeamEntryData.Data { EventKind = 1, Value = 0 } };
                 yield return null;
                 Assert.AreEqual("RoundStart 1, Attack R>L 0x5 5 1000/995, BattleEnd 0", BattleFlowManagerTests.Describe(m.events));
                 Assert.AreEqual(4321L, m.setup.battleId, "the versus reply's battle id");

@@ -193,8 +193,8 @@ public class BattleFlowManagerTests
     static GameVersusTeamEntryData.Data Row(int kind, int value, string a = null, string t = null, uint result = 0,
                                             int amount = 0, int at = 0, int tt = 0)
     {
-        return new GameVersusTeamEntryData.Data { Cell0 = kind, Cell1 = value, Cell2 = a, Cell3 = t, Cell5 = result,
-                                                  Cell7 = amount, Cell8 = at, Cell9 = tt };
+        return new GameVersusTeamEntryData.Data { EventKind = kind, Value = value, AttackerId = a, TargetId = t, TargetResult = result,
+                                                  TargetAmount = amount, AttackerTroops = at, TargetTroops = tt };
     }
 
     [Test]

@@ -101,20 +101,20 @@ public sealed class FriendScreenRig : IDisposable
         foreach (string row in players)
         {
             string[] c = row.Split(':');
-            p.list.Add(new GamePlayerEntryListData.Data { Cell0 = c[0], Cell1 = int.Parse(c[1]), Cell2 = 7, Cell3 = "name " + c[0], Cell4 = 11, Cell5 = c.Length > 2 ? int.Parse(c[2]) : 0 });
+            p.list.Add(new GamePlayerEntryListData.Data { AccountId = c[0], TitleNumber = int.Parse(c[1]), Level = 7, Name = "name " + c[0], Cleared = 11, AllyFlag = c.Length > 2 ? int.Parse(c[2]) : 0 });
         }
         GamePlayerLinkListData l = new GamePlayerLinkListData { list = new List<GamePlayerLinkListData.Data>() };
         foreach (string row in characters)
         {
             string[] c = row.Split(':');
-            l.list.Add(new GamePlayerLinkListData.Data { Cell0 = c[0], Cell1 = c[1], Cell2 = int.Parse(c[2]), Cell3 = int.Parse(c[3]), Cell4 = int.Parse(c[4]) });
+            l.list.Add(new GamePlayerLinkListData.Data { Uid = c[0], OwnerId = c[1], TemplateId = int.Parse(c[2]), Grade = int.Parse(c[3]), Level = int.Parse(c[4]) });
         }
         GamePlayerStatsListData s = new GamePlayerStatsListData { list = new List<GamePlayerStatsListData.Data>() };
         foreach (string row in items ?? new string[0])
         {
             string[] c = row.Split(':');
-            s.list.Add(new GamePlayerStatsListData.Data { Cell0 = c[0], Cell1 = c[1], Cell2 = int.Parse(c[2]), Cell3 = int.Parse(c[3]),
-                Cell4 = int.Parse(c[4]), Cell5 = int.Parse(c[5]), Cell6 = int.Parse(c[6]), Cell7 = int.Parse(c[7]), Cell8 = int.Parse(c[8]) });
+            s.list.Add(new GamePlayerStatsListData.Data { Uid = c[0], CharacterUid = c[1], TemplateId = int.Parse(c[2]), Experience = int.Parse(c[3]),
+                Sockets = int.Parse(c[4]), Socket1 = int.Parse(c[5]), Socket2 = int.Parse(c[6]), Socket3 = int.Parse(c[7]), Grade = int.Parse(c[8]) });
         }
         Dictionary<string, GameConnectionData> reply = new Dictionary<string, GameConnectionData>();
         reply[GUIFriendStateHandler.PlayersKey] = p;

@@ -50,11 +50,11 @@ public class GUIAddFriendStateHandlerTests
                 Assert.AreEqual("LoadBoardACommand|AnswerPlayerCommand", rig.Requests());
                 screen.OnEnter(null);
                 AnswerPlayerCommand load = (AnswerPlayerCommand)rig.Mediator.requestQueue[1];
-                Assert.AreEqual("p7|", load.playerId + "|" + load.b, "the player by id, an empty name");
+                Assert.AreEqual("p7|", load.playerId + "|" + load.name, "the player by id, an empty name");
                 rig.Requests();
 
                 GameBoardAData board = new GameBoardAData();
-                board.data = new GameBoardAData.Data { M107 = 250, M146 = 4 };
+                board.data = new GameBoardAData.Data { FriendPoints = 250, FriendCount = 4 };
                 connection.RaiseLoadBoardADone(true, board);
                 Assert.AreEqual("250 4" + GUIFriendStateHandler.CountSeparator + "25", screen.PointsText() + " " + screen.CountText());
 
@@ -75,7 +75,7 @@ public class GUIAddFriendStateHandlerTests
                 Assert.AreEqual(GUIAddFriendStateHandler.TagRequestSent + ":16.142/1/10/listener", rig.Popups(true));
                 screen.OnPopupButton(GUIAddFriendStateHandler.TagRequestSent, 1);
                 Assert.IsTrue(rig.Menu.child is GUIStageSelectStateHandler, "the answer goes back to the stage screen");
-                connection.RaiseLoadBoardADone(true, new GameBoardAData { data = new GameBoardAData.Data { M107 = 1 } });
+                connection.RaiseLoadBoardADone(true, new GameBoardAData { data = new GameBoardAData.Data { FriendPoints = 1 } });
                 Assert.AreEqual("250", screen.PointsText(), "left: no reply taken");
             }
             finally

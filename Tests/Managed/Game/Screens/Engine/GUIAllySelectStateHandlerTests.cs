@@ -42,7 +42,7 @@ public class GUIAllySelectStateHandlerTests
     {
         EnterStageCommand start = mediator.requestQueue.Count == 1 ? mediator.requestQueue[0] as EnterStageCommand : null;
         mediator.requestQueue.Clear();
-        return start != null ? start.a + " " + start.stageId : "none";
+        return start != null ? start.allyId + " " + start.stageId : "none";
     }
 
     [Test]

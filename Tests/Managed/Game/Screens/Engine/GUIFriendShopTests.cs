@@ -26,15 +26,15 @@ public class GUIFriendShopTests
     static GameItemmallData.Data Product(string id, string kind, int price, int group, int limited, bool now)
     {
         GameItemmallData.Data p = new GameItemmallData.Data();
-        p.Cell0 = id;
-        p.Cell1 = kind;
-        p.Cell2 = price;
-        p.Cell24 = group;
-        p.Cell30 = limited;
-        p.Cell14 = DateTime.Now.AddHours(now ? -1 : 1);
-        p.Cell15 = DateTime.Now.AddHours(2);
-        p.Cell18 = "name " + id;
-        p.Cell19 = "iconB";
+        p.Identifier = id;
+        p.GrantKind = kind;
+        p.Price1 = price;
+        p.BundleId = group;
+        p.Limited = limited;
+        p.SaleStart = DateTime.Now.AddHours(now ? -1 : 1);
+        p.SaleEnd = DateTime.Now.AddHours(2);
+        p.Title = "name " + id;
+        p.IconName = "iconB";
         return p;
     }
 
@@ -110,7 +110,7 @@ public class GUIFriendShopTests
             rig.Friend.OnPopupButton(GUIFriendStateHandler.TagShopBuy, 1);
             rig.Friend.BeginPurchase(b, true);
             Assert.AreEqual("", rig.Popups(), "a confirmed purchase is not asked again");
-            List<string> wire = rig.Mediator.requestQueue.ConvertAll(q => ((BuyItemMallItemCommand)q).a + " " + ((BuyItemMallItemCommand)q).b);
+            List<string> wire = rig.Mediator.requestQueue.ConvertAll(q => ((BuyItemMallItemCommand)q).productId + " " + ((BuyItemMallItemCommand)q).onSale);
             Assert.AreEqual("a 0|b 0", string.Join("|", wire.ToArray()), "each queued purchase keeps its product");
             Assert.AreEqual("list b -1", string.Join("|", rewards.Calls.ToArray()), "a package shows its contents as it is bought");
             Assert.IsFalse(rig.Friend.OnPopupButton("Other", 1));
@@ -125,10 +125,10 @@ public class GUIFriendShopTests
         using (FriendScreenRig rig = ShopRig(rewards))
         {
             GameItemmallData.Data plain = Product("a", kind, 1, 0, 0, true);
-            plain.Cell12 = 1;
+            plain.RefillCounter4 = 1;
             GameItemmallData.Data package = Product("p", kind, 1, 3, 0, true);
             GameItemmallData.Data extra = Product("x", kind, 1, 0, 0, true);
-            extra.Cell31 = 1;
+            extra.Hot = 1;
             rig.Friend.OnShopProductsLoaded(true, Products(plain, package, extra));
             rig.Click(rig.Tabs, GUIFriendStateHandler.TabShop);
             InvItemData owned = InvItemData.CreateCopy(rig.Start.Data.Armor, 1, 0);
@@ -184,13 +184,13 @@ public class GUIFriendShopTests
 
     static GameItemmallEggPoolData.Data Row(int group, string kind, int id, int amount)
     {
-        return new GameItemmallEggPoolData.Data { Cell0 = group, Cell1 = kind, Cell2 = id, Cell3 = amount, Cell4 = 1 };
+        return new GameItemmallEggPoolData.Data { GroupId = group, GrantKind = kind, GrantId = id, GrantGrade = amount, GrantCount = 1 };
     }
 
     static GameBuyItemmallData Result(string product, string item, string character, string supporter, int count)
     {
         GameBuyItemmallData r = new GameBuyItemmallData();
-        r.data = new GameBuyItemmallData.Data { M119 = product, M25 = item, M117 = character, M118 = supporter, M120 = count };
+        r.data = new GameBuyItemmallData.Data { ProductId = product, ItemUid = item, CharacterUid = character, SupporterUid = supporter, GrantCount = count };
         return r;
     }
 }

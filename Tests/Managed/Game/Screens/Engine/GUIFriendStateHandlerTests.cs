@@ -162,7 +162,7 @@ public class GUIFriendStateHandlerTests
             Assert.AreEqual("", rig.Requests());
             Assert.IsTrue(rig.Click(rig.List, GUIFriendStateHandler.RefuseButton, 1));
             FindPlayerCommand answer = (FindPlayerCommand)rig.Mediator.requestQueue[0];
-            Assert.AreEqual("r2 0", answer.query + " " + answer.a);
+            Assert.AreEqual("r2 0", answer.query + " " + answer.accept);
             rig.Requests();
             rig.Click(rig.Tabs, GUIFriendStateHandler.TabSearch);
             Assert.IsTrue(rig.Click(rig.SearchBar, GUIFriendStateHandler.SearchButton));
@@ -170,7 +170,7 @@ public class GUIFriendStateHandlerTests
             rig.Friend.searchText = "bob";
             rig.Click(rig.SearchBar, GUIFriendStateHandler.SearchButton);
             AnswerPlayerCommand search = (AnswerPlayerCommand)rig.Mediator.requestQueue[0];
-            Assert.AreEqual(GUIFriendStateHandler.NoValueText + " bob", search.playerId + " " + search.b);
+            Assert.AreEqual(GUIFriendStateHandler.NoValueText + " bob", search.playerId + " " + search.name);
             rig.Requests();
             Assert.IsTrue(rig.Click(rig.List, GUIFriendStateHandler.AddButton, 0), "a row past the list is still the button's click");
             Assert.AreEqual("", rig.Requests());

@@ -128,7 +128,7 @@ public class GUILoginStateHandlerTests
                 int before = mediator.requestQueue.Count;
                 rig.Login.OnFlowStarted((Language.LangType)3);
                 Assert.AreEqual(before + 1, mediator.requestQueue.Count);
-                Assert.AreEqual(3, ((LoginCommand)mediator.requestQueue[before]).a);
+                Assert.AreEqual(3, ((LoginCommand)mediator.requestQueue[before]).language);
                 mediator.requestQueue.RemoveAt(before);
                 GameAssets.OnlineMode = true;
                 rig.Root.SetChild(rig.Login, null);

@@ -28,7 +28,7 @@ public class GUINoticeBoardStateHandlerTests
                 GameLoginPlayerFriendData session = new GameLoginPlayerFriendData();
                 session.list = new List<GameLoginPlayerFriendData.Data>();
                 foreach (string text in document)
-                    session.list.Add(new GameLoginPlayerFriendData.Data { Cell2 = text });
+                    session.list.Add(new GameLoginPlayerFriendData.Data { Name = text });
                 Holder.sessionPart = session;
             }
             Tabs = GUIManagerRig.Panel(GUINoticeBoardStateHandler.TabGroupName, 0, 0, 960, 60,
@@ -54,7 +54,7 @@ public class GUINoticeBoardStateHandlerTests
             foreach (GameRequestCommand c in Queue)
             {
                 LoadRecordSetCommand notice = c as LoadRecordSetCommand;
-                parts.Add(notice != null ? "notice " + notice.a : c.GetType().Name);
+                parts.Add(notice != null ? "notice " + notice.firstVisit : c.GetType().Name);
             }
             Queue.Clear();
             return string.Join("|", parts.ToArray());
@@ -180,8 +180,8 @@ public class GUINoticeBoardStateHandlerTests
 
             GameRecordSetData notices = new GameRecordSetData();
             notices.list = new List<GameRecordSetData.Data> {
-                new GameRecordSetData.Data { Cell0 = "9", Cell1 = "sender", Cell4 = 2, Cell5 = 3, Cell11 = 60 },
-                new GameRecordSetData.Data { Cell0 = "9", Cell1 = "other", Cell4 = 2, Cell6 = 1, Cell11 = 120 } };
+                new GameRecordSetData.Data { AttackerId = "9", AttackerName = "sender", Outcome = 2, Amount1 = 3, SecondsAgo = 60 },
+                new GameRecordSetData.Data { AttackerId = "9", AttackerName = "other", Outcome = 2, Amount2 = 1, SecondsAgo = 120 } };
             Raise36(rig.Start.Mediator, true, new Dictionary<string, GameConnectionData> { { ServerTexts.M43, notices } });
             Assert.IsTrue(rig.Holder.screenPart == notices);
             Assert.AreEqual(2, rig.Board.serverNotices.Count);

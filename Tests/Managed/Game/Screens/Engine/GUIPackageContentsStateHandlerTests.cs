@@ -57,7 +57,7 @@ public class GUIPackageContentsStateHandlerTests
             PackageViewRequest r = new PackageViewRequest();
             r.mode = mode;
             GUIShangChengStateHandler.ItemmallSlot slot = new GUIShangChengStateHandler.ItemmallSlot();
-            slot.data = new GameItemmallData.Data { Cell18 = "Pack" };
+            slot.data = new GameItemmallData.Data { Title = "Pack" };
             r.source = slot;
             r.contents = Contents(count);
             r.onConfirm = (package, confirmed) => Calls.Add("confirm " + ((GUIShangChengStateHandler.ItemmallSlot)package).data.Title + " " + confirmed);

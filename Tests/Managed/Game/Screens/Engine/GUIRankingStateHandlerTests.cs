@@ -28,7 +28,7 @@ public class GUIRankingStateHandlerTests
         {
             List<string> keys = new List<string>();
             foreach (GameRequestCommand c in Start.Mediator.requestQueue)
-                keys.Add(c is LoadRankingCommand ? ((LoadRankingCommand)c).a : c.GetType().Name);
+                keys.Add(c is LoadRankingCommand ? ((LoadRankingCommand)c).rankingKey : c.GetType().Name);
             Start.Mediator.requestQueue.Clear();
             return string.Join("|", keys.ToArray());
         }
@@ -51,7 +51,7 @@ public class GUIRankingStateHandlerTests
         GameLoadRankingInfoData reply = new GameLoadRankingInfoData();
         reply.list = new List<GameLoadRankingInfoData.Data>();
         foreach (int id in ids)
-            reply.list.Add(new GameLoadRankingInfoData.Data { Cell0 = id, Cell1 = "p" + id });
+            reply.list.Add(new GameLoadRankingInfoData.Data { PlayerId = id, Name = "p" + id });
         return reply;
     }
 
@@ -69,13 +69,13 @@ public class GUIRankingStateHandlerTests
             Assert.AreEqual(0, rig.List.scroll.itemCount, "no reply yet: an empty list");
             rig.Ranking.OnRankingReply(true, keys[0], Rows(0, 5, 77, 9), null);
             Assert.AreEqual(3, rig.List.scroll.itemCount);
-            Assert.AreEqual("p77 2", rig.Ranking.ownRowA.Cell1 + " " + rig.Ranking.ownRank);
+            Assert.AreEqual("p77 2", rig.Ranking.ownRowA.Name + " " + rig.Ranking.ownRank);
             Assert.AreEqual("120", "" + rig.Ranking.RowMark(0) + rig.Ranking.RowMark(1) + rig.Ranking.RowMark(2), "the row above, the own row, one below");
             rig.Ranking.OnRankingReply(true, keys[2], Rows(12, 77), null);
             Assert.AreEqual(0, rig.Ranking.currentTab, "a reply for another tab is kept");
             rig.Click(2);
             Assert.AreEqual("", rig.Requests());
-            Assert.AreEqual("p12 12", rig.Ranking.ownRowA.Cell1 + " " + rig.Ranking.ownRank, "a header id names the own row");
+            Assert.AreEqual("p12 12", rig.Ranking.ownRowA.Name + " " + rig.Ranking.ownRank, "a header id names the own row");
             rig.Ranking.OnRankingReply(true, "nokey", Rows(1), null);
             rig.Ranking.OnRankingReply(true, keys[1], Rows(0, 5), null);
             rig.Click(1);
@@ -85,7 +85,7 @@ public class GUIRankingStateHandlerTests
             second.list = Rows(0, 77).list;
             rig.Ranking.OnRankingReply(true, keys[4], null, second);
             rig.Click(4);
-            Assert.IsTrue(rig.Ranking.rowsA == null && rig.Ranking.rowsB.Count == 2 && rig.Ranking.ownRowB.Cell1 == "p77");
+            Assert.IsTrue(rig.Ranking.rowsA == null && rig.Ranking.rowsB.Count == 2 && rig.Ranking.ownRowB.Name == "p77");
             Assert.AreEqual("", rig.Requests());
         }
     }
@@ -124,7 +124,7 @@ public class GUIRankingStateHandlerTests
             GameDataManager data = rig.Start.Player;
             data.versusStats = new[] { 2, 1, 1, 0, 9, 9, 9, 9 };
             data.versusRank = 5;
-            GameLoadRankingInfoData.Data row = new GameLoadRankingInfoData.Data { Cell1 = "n", Cell2 = 4, Cell3 = 1, Cell4 = 3, Cell5 = 6 };
+            GameLoadRankingInfoData.Data row = new GameLoadRankingInfoData.Data { Name = "n", Position = 4, Wins = 1, Losses = 3, Title = 6 };
             Rect r = new Rect(100, 0, 50, 20);
             Assert.AreEqual("75%|3|25%|1", rig.Ranking.Label(GUIRankingStateHandler.WinRateWidgetName, row, false, ref r) + "|"
                             + rig.Ranking.Label(GUIRankingStateHandler.WinsWidgetName, row, false, ref r) + "|"

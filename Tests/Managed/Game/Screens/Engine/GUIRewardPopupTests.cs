@@ -116,12 +116,12 @@ public class GUIRewardPopupTests
             rig.Start.Player.friendPoints = 100;
             GUIRewardPopup popup = rig.Screen<GUIRewardPopup>();
             GameItemmallData.Data product = new GameItemmallData.Data();
-            product.Cell0 = "b";
-            product.Cell1 = GUIFriendStateHandler.FriendShopKind;
-            product.Cell2 = 30;
-            product.Cell24 = 4;
-            product.Cell14 = DateTime.Now.AddHours(-1);
-            product.Cell15 = DateTime.Now.AddHours(2);
+            product.Identifier = "b";
+            product.GrantKind = GUIFriendStateHandler.FriendShopKind;
+            product.Price1 = 30;
+            product.BundleId = 4;
+            product.SaleStart = DateTime.Now.AddHours(-1);
+            product.SaleEnd = DateTime.Now.AddHours(2);
             rig.Friend.OnShopProductsLoaded(true, new GameItemmallData { list = new List<GameItemmallData.Data> { product } });
             rig.Click(rig.Tabs, GUIFriendStateHandler.TabShop);
             rig.Requests();

@@ -254,11 +254,11 @@ public class GUIShangChengStateHandlerTests
             for (int i = 0; i < cases.Length; i += 6)
             {
                 GameItemmallData.Data d = new GameItemmallData.Data();
-                d.Cell0 = "S";
-                d.Cell1 = GUIShangChengStateHandler.KindSpecial;
-                d.Cell30 = (int)cases[i + 1];
-                d.Cell14 = (DateTime)cases[i + 2];
-                d.Cell15 = (DateTime)cases[i + 3];
+                d.Identifier = "S";
+                d.GrantKind = GUIShangChengStateHandler.KindSpecial;
+                d.Limited = (int)cases[i + 1];
+                d.SaleStart = (DateTime)cases[i + 2];
+                d.SaleEnd = (DateTime)cases[i + 3];
                 rig.Mall.catalogue = new List<GameItemmallData.Data> { d };
                 string label = (string)cases[i];
                 bool listed = (bool)cases[i + 4], onSale = (bool)cases[i + 5];
@@ -273,10 +273,10 @@ public class GUIShangChengStateHandlerTests
     static GameItemmallData.Data Offer(string id, int priceA, int salePriceA, bool onSale)
     {
         GameItemmallData.Data d = new GameItemmallData.Data();
-        d.Cell0 = id;
-        d.Cell1 = GUIShangChengStateHandler.KindSpecial;
-        d.Cell2 = priceA;
-        d.Cell16 = salePriceA;
+        d.Identifier = id;
+        d.GrantKind = GUIShangChengStateHandler.KindSpecial;
+        d.Price1 = priceA;
+        d.SalePrice1 = salePriceA;
         return d;
     }
 
@@ -304,8 +304,8 @@ public class GUIShangChengStateHandlerTests
 
             rig.Mall.BuySlot(Slot(Offer("P", 100, 80, true), true), false);
             Assert.AreEqual("Buy this for 80 Gold?", rig.LastDialog, "the question names the offer and its price now");
-            Assert.AreEqual("P", rig.Mall.pendingBuy.a);
-            Assert.AreEqual(1, rig.Mall.pendingBuy.b, "bought at the sale price");
+            Assert.AreEqual("P", rig.Mall.pendingBuy.productId);
+            Assert.AreEqual(1, rig.Mall.pendingBuy.onSale, "bought at the sale price");
             Assert.IsFalse(shortfall.active);
 
             int dialogs = rig.Queue.queue.Count;
@@ -313,30 +313,30 @@ public class GUIShangChengStateHandlerTests
             Assert.IsTrue(shortfall.active, "the currency-1 shortage opens");
             Assert.IsTrue(shortfall.content.panels[2].visible);
             Assert.AreEqual(dialogs, rig.Queue.queue.Count, "nothing is asked");
-            Assert.AreEqual("P", rig.Mall.pendingBuy.a, "the pending purchase is left alone");
+            Assert.AreEqual("P", rig.Mall.pendingBuy.productId, "the pending purchase is left alone");
 
             shortfall.active = false;
             rig.Mall.BuySlot(Slot(Offer("R", 0, 500, true), true), false);
             Assert.IsTrue(shortfall.active, "on sale an offer costs its sale price, also without a base price");
-            Assert.AreEqual("P", rig.Mall.pendingBuy.a);
+            Assert.AreEqual("P", rig.Mall.pendingBuy.productId);
 
             shortfall.active = false;
             rig.Mall.BuySlot(Slot(Offer("S", 60, 0, true), true), false);
             Assert.IsFalse(shortfall.active);
             Assert.AreEqual("Buy this for 60 Gold?", rig.LastDialog, "a sale without a sale price keeps the base price");
-            Assert.AreEqual("S", rig.Mall.pendingBuy.a);
+            Assert.AreEqual("S", rig.Mall.pendingBuy.productId);
             Assert.AreEqual(90, rig.Data.Manager.currency1, "asking charges nothing");
 
             // A pack priced in gems is asked in gems, whatever the gold.
             rig.Data.Manager.currency2 = 50;
             GameItemmallData.Data pack = Offer("G", 0, 0, false);
-            pack.Cell3 = 5;
+            pack.Price2 = 5;
             rig.Mall.BuySlot(Slot(pack, false), false);
             Assert.AreEqual("Buy this for 5 Gems?", rig.LastDialog);
-            pack.Cell2 = 30;
+            pack.Price1 = 30;
             rig.Mall.BuySlot(Slot(pack, false), false);
             Assert.AreEqual("Buy this for 30 Gold + 5 Gems?", rig.LastDialog);
-            pack.Cell2 = pack.Cell3 = 0;
+            pack.Price1 = pack.Price2 = 0;
             rig.Mall.BuySlot(Slot(pack, false), false);
             Assert.AreEqual("Buy this for nothing?", rig.LastDialog, "nothing to pay");
         }
@@ -376,9 +376,9 @@ public class GUIShangChengStateHandlerTests
             rig.Data.Helper.value4 = 1;
             GameBuyItemmallData result = new GameBuyItemmallData();
             result.data = new GameBuyItemmallData.Data();
-            result.data.M25 = result.data.M117 = result.data.M118 = GUIShangChengStateHandler.NoObjectKey;
-            result.data.M119 = "X";
-            result.data.M120 = 1;
+            result.data.ItemUid = result.data.CharacterUid = result.data.SupporterUid = GUIShangChengStateHandler.NoObjectKey;
+            result.data.ProductId = "X";
+            result.data.GrantCount = 1;
             rig.Mall.OnBuyResult(true, null, result);
             Assert.AreEqual("Hero x2\nHero x3", rig.LastDialog, "the box's two entries, no currency line");
 
@@ -392,7 +392,7 @@ public class GUIShangChengStateHandlerTests
             }
 
             int dialogs = rig.Queue.queue.Count;
-            result.data.M119 = "E";
+            result.data.ProductId = "E";
             rig.Mall.OnBuyResult(true, null, result);
             Assert.AreEqual(dialogs, rig.Queue.queue.Count, "an egg shows its result on the draw");
         }
@@ -468,11 +468,11 @@ public class GUIShangChengStateHandlerTests
                 preview = menu.child as GUIPackageContentsStateHandler;
                 Assert.AreEqual(1, preview.contents.Count);
                 preview.onConfirm(preview.package, false);
-                Assert.AreEqual("E", rig.Mall.pendingBuy.a, "confirm buys the offer");
+                Assert.AreEqual("E", rig.Mall.pendingBuy.productId, "confirm buys the offer");
 
                 menu.SetChild(rig.Mall, null);
                 GUIStateHandler before = menu.child;
-                rig.Mall.slots[1].data.Cell5 = 77;
+                rig.Mall.slots[1].data.PoolId = 77;
                 rig.Mall.ShowEggPoolContents(rig.Mall.slots[1]);
                 Assert.IsTrue(ReferenceEquals(before, menu.child), "an empty pool opens nothing");
             }
@@ -492,8 +492,8 @@ public class GUIShangChengStateHandlerTests
             foreach (object step in rig.Open())
                 yield return step;
             GameItemmallData.Data d = Offer("G", 0, 0, false);
-            d.Cell10 = 50;
-            d.Cell29 = "none";
+            d.Amount2 = 50;
+            d.BonusKind = "none";
             GUIShangChengStateHandler.OnGrantResult(true, d, 3, true);
             Assert.AreEqual("Gems x100\n", rig.LastDialog);
             GUIShangChengStateHandler.OnGrantResult(true, d, 0, false);
@@ -513,7 +513,7 @@ public class GUIShangChengStateHandlerTests
         {
             foreach (object step in rig.Open())
                 yield return step;
-            rig.Mall.catalogue[0].Cell22 = 1;
+            rig.Mall.catalogue[0].FirstTimeMarker = 1;
             int start = rig.Data.Manager.currency1;
             rig.Mall.OnStorePurchase("store.pack");
             Assert.AreEqual(start, rig.Data.Manager.currency1, "a bare message grants nothing");
@@ -584,7 +584,7 @@ public class GUIShangChengStateHandlerTests
             foreach (object step in rig.Open())
                 yield return step;
             rig.Data.Manager.storeLevel = 1;
-            rig.Mall.catalogue[0].Cell3 = 30;
+            rig.Mall.catalogue[0].Price2 = 30;
             ScreenKeyParam key = new ScreenKeyParam();
             key.key = GUIShangChengStateHandler.TierChoiceKeys[1];
             rig.Mall.OnEnter(key);
@@ -643,24 +643,24 @@ public class GUIShangChengStateHandlerTests
 
                 rig.Mall.OnEnter(null);
                 GameItemmallData.Data d = Offer("K", 10, 8, true);
-                d.Cell9 = 500;
+                d.Amount1 = 500;
                 rig.Mall.catalogue = new List<GameItemmallData.Data> { d };
                 rig.Data.Manager.currency1 = 9;
                 rig.Mall.BuySlot(Slot(d, true), true);
                 Assert.AreEqual(1, mediator.requestQueue.Count);
                 BuyItemMallItemCommand buy = mediator.requestQueue[0] as BuyItemMallItemCommand;
-                Assert.IsTrue(buy != null && buy.a == "K" && buy.b == 1, "the product and the sale flag are sent");
+                Assert.IsTrue(buy != null && buy.productId == "K" && buy.onSale == 1, "the product and the sale flag are sent");
                 Assert.AreEqual(9, rig.Data.Manager.currency1, "the server charges");
 
                 GameBuyItemmallData result = new GameBuyItemmallData();
                 result.data = new GameBuyItemmallData.Data();
-                result.data.M25 = result.data.M117 = result.data.M118 = GUIShangChengStateHandler.NoObjectKey;
-                result.data.M119 = "K";
+                result.data.ItemUid = result.data.CharacterUid = result.data.SupporterUid = GUIShangChengStateHandler.NoObjectKey;
+                result.data.ProductId = "K";
                 Raise(mediator, "Relay24", true, null, result);
                 Assert.AreEqual("Gold x500", rig.LastDialog);
 
-                d.Cell21 = "store.pack";
-                d.Cell1 = GUIShangChengStateHandler.KindSpecial;
+                d.PackId = "store.pack";
+                d.GrantKind = GUIShangChengStateHandler.KindSpecial;
                 rig.Mall.OnStorePurchase("store.pack");
                 Assert.AreEqual(9, rig.Data.Manager.currency1);
 
@@ -684,7 +684,7 @@ public class GUIShangChengStateHandlerTests
     public void FindByStoreProductIdTakesTheFirstMatch()
     {
         GameItemmallData.Data a = Offer("1", 0, 0, false), b = Offer("2", 0, 0, false);
-        a.Cell21 = b.Cell21 = "same";
+        a.PackId = b.PackId = "same";
         List<GameItemmallData.Data> list = new List<GameItemmallData.Data> { null, a, b };
         Assert.IsTrue(ReferenceEquals(a, GUIShangChengStateHandler.FindByStoreProductId("same", list)));
         Assert.IsNull(GUIShangChengStateHandler.FindByStoreProductId(null, list));
@@ -708,7 +708,7 @@ public class GUIShangChengStateHandlerTests
             probe.Add(() =>
             {
                 GameItemmallData.Data text = Offer("t", 100, 80, true);
-                text.Cell4 = "Free";
+                text.PriceText = "Free";
                 drawn.Add(GUIShangChengStateHandler.DrawPrice(price.rect, price, Slot(text, true)));
                 GUIStyle style = GUIManager.valueStyle;
                 before = style.normal.textColor;
@@ -716,7 +716,7 @@ public class GUIShangChengStateHandlerTests
                 after = style.normal.textColor;
                 drawn.Add(GUIShangChengStateHandler.DrawPrice(price.rect, price, Slot(Offer("a", 100, 80, false), false)));
                 GameItemmallData.Data b = Offer("b", 0, 0, true);
-                b.Cell17 = 7;
+                b.SalePrice2 = 7;
                 drawn.Add(GUIShangChengStateHandler.DrawPrice(price.rect, price, Slot(b, true)));
                 drawn.Add(GUIShangChengStateHandler.DrawPrice(price.rect, price, Slot(Offer("n", 0, 0, false), false)));
             });
@@ -726,13 +726,13 @@ public class GUIShangChengStateHandlerTests
             Assert.AreEqual(before, after, "the style's colour is restored");
 
             GameItemmallData.Data counted = Offer("c", 0, 0, false);
-            counted.Cell1 = GUIShangChengStateHandler.KindCharacter;
-            counted.Cell6 = 1001;
-            counted.Cell8 = 3;
+            counted.GrantKind = GUIShangChengStateHandler.KindCharacter;
+            counted.GrantId = 1001;
+            counted.GrantCount = 3;
             GUIShangChengStateHandler.ItemmallSlot slot = Slot(counted, false);
             slot.info = GUIShangChengStateHandler.BuildInfo("character", 1001, 1, 3);
             Assert.AreEqual("Hero x3", GUIShangChengStateHandler.RowTitle(slot));
-            counted.Cell18 = "Own title";
+            counted.Title = "Own title";
             Assert.AreEqual("Own title", GUIShangChengStateHandler.RowTitle(slot));
 
             int[] tabs = { 0, 1, 2, 10, 11, 12, 13, 14, 15, 16, 17 };
@@ -761,7 +761,7 @@ public class GUIShangChengStateHandlerTests
         pass.Run(EventType.MouseUp, at, e => rig.Mall.OnDrawElement(panel, row, widget));
         for (int frame = 0; frame < 600 && !pass.Idle; ++frame)
             yield return null;
-        result.Add((taken ? "down " : "free ") + (rig.Mall.pendingBuy != null ? rig.Mall.pendingBuy.a : "-"));
+        result.Add((taken ? "down " : "free ") + (rig.Mall.pendingBuy != null ? rig.Mall.pendingBuy.productId : "-"));
     }
 
     // Rows past the slot count stay empty, and with one row chosen only that row answers.

@@ -131,7 +131,7 @@ public class GUIShopOverlayStateHandlerTests
             Assert.AreEqual(5 + 2 * 300, data.currency2, "the first purchase of a marked pack counts twice");
             Assert.AreEqual(before + 1, rig.Saves, "saved once");
             Assert.AreEqual(new[] { "True 12 1 True" }, rig.Results.ToArray());
-            Assert.AreEqual(rig.Overlay.products[1].Cell20, rig.NoticeLines[rig.NoticeLines.Count - 1], "the product's notice text");
+            Assert.AreEqual(rig.Overlay.products[1].NoticeText, rig.NoticeLines[rig.NoticeLines.Count - 1], "the product's notice text");
         }
     }
 
@@ -150,7 +150,7 @@ public class GUIShopOverlayStateHandlerTests
             foreach (object step in rig.ReplyFrames())
                 yield return step;
             Assert.AreEqual(new[] { GameAssets.ShopProduct3 }, rig.Asked.ToArray(), "one purchase, of the latest product");
-            Assert.AreEqual(new[] { rig.Overlay.products[2].Cell20 }, rig.NoticeLines.ToArray());
+            Assert.AreEqual(new[] { rig.Overlay.products[2].NoticeText }, rig.NoticeLines.ToArray());
             Assert.IsNull(rig.Overlay.pendingProductId);
             Assert.AreEqual(3, rig.Overlay.products.Count);
             Assert.AreEqual(start + 900, rig.Data.Manager.currency2, "credited once");

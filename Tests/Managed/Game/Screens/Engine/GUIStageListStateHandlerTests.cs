@@ -267,7 +267,7 @@ public class GUIStageListStateHandlerTests
             mediator.requestQueue.Clear();
             Assert.IsTrue(rig.List.OnPopupButton(GUIStageListStateHandler.ResetTag, 1));
             CheckStageTimerCommand reset = mediator.requestQueue.Count == 1 ? mediator.requestQueue[0] as CheckStageTimerCommand : null;
-            Assert.IsTrue(reset != null && reset.id == rig.Start.Data.Weekly.area);
+            Assert.IsTrue(reset != null && reset.stageGroup == rig.Start.Data.Weekly.area);
             Raise(mediator, "RaiseRelay13", true, "");
             Assert.AreEqual(GUIStageListStateHandler.ToastTag + ":16.29", rig.Start.Pushed());
             GUIPopupQueue.GetInstance().queue.Clear();

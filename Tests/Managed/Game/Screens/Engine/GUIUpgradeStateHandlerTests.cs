@@ -361,18 +361,18 @@ public class GUIUpgradeStateHandlerTests
                 mediator.requestQueue.Clear();
                 rig.Screen.Upgrade();
                 EnhanceUnitCommand up = mediator.requestQueue[0] as EnhanceUnitCommand;
-                Assert.IsTrue(up != null && up.a == 1 && up.b == sword.item.uid && up.c == 0 && up.d == 0 && up.g == 0);
-                Assert.AreEqual(ItemDataTable.ExperienceTable[6], up.e);
-                Assert.AreEqual(4, up.f);
+                Assert.IsTrue(up != null && up.targetKind == 1 && up.targetId == sword.item.uid && up.action == 0 && up.option == 0 && up.passedOn == 0);
+                Assert.AreEqual(ItemDataTable.ExperienceTable[6], up.cost1);
+                Assert.AreEqual(4, up.cost2);
                 Assert.AreEqual(6, sword.item.level, "the server decides");
                 Assert.AreEqual(100000, rig.Data.Manager.currency1);
 
                 rig.Screen.SetPage(1);
                 rig.Screen.OpenSlot();
                 EquipUnitItemCommand slot = mediator.requestQueue[1] as EquipUnitItemCommand;
-                Assert.IsTrue(slot != null && slot.a == 0 && slot.b == 0 && slot.itemId == sword.item.uid && slot.e == GUIUpgradeStateHandler.Placeholder);
-                Assert.AreEqual(GUIUpgradeStateHandler.slotTable[1], slot.c);
-                Assert.AreEqual(0, slot.d);
+                Assert.IsTrue(slot != null && slot.action == 0 && slot.socketIndex == 0 && slot.itemId == sword.item.uid && slot.gemId == GUIUpgradeStateHandler.Placeholder);
+                Assert.AreEqual(GUIUpgradeStateHandler.slotTable[1], slot.cost1);
+                Assert.AreEqual(0, slot.cost2);
                 Assert.AreEqual(0, sword.item.GetSlotCount());
 
                 MethodInfo relay20 = typeof(GameMediator).GetMethod("RaiseRelay20", BindingFlags.Instance | BindingFlags.NonPublic);

@@ -51,7 +51,7 @@ public class GUIVersusStateHandlerTests
             foreach (GameRequestCommand c in Queue)
             {
                 FindVersusTargetCommand page = c as FindVersusTargetCommand;
-                parts.Add(page != null ? "page " + page.a + " " + page.b + " " + page.c : c.GetType().Name);
+                parts.Add(page != null ? "page " + page.tab + " " + page.firstRow + " " + page.rowCount : c.GetType().Name);
             }
             Queue.Clear();
             return string.Join("|", parts.ToArray());
@@ -72,7 +72,7 @@ public class GUIVersusStateHandlerTests
 
     static GameVersusTargetData.Data Target(string id)
     {
-        return new GameVersusTargetData.Data { Cell0 = id, Cell1 = "name " + id, Cell6 = 0, Cell7 = 0, Cell8 = 5 };
+        return new GameVersusTargetData.Data { PlayerId = id, Name = "name " + id, ChallengeLimit = 0, DefencesToday = 0, DefenceLimit = 5 };
     }
 
     static GameVersusTargetData Page(params string[] ids)
@@ -129,9 +129,9 @@ public class GUIVersusStateHandlerTests
             rig.Click(GUIVersusStateHandler.PageWidgetName);
             Assert.AreEqual("page 2 0 5|page 2 0 5", rig.Requests());
             rig.Versus.OnTargets(true, 2, 2, 0, Page("a", "b"));
-            Assert.AreEqual("a", rig.Versus.selected.Cell0);
+            Assert.AreEqual("a", rig.Versus.selected.PlayerId);
             Assert.IsTrue(rig.Versus.OnItemSelected(rig.List, 1, rig.List.widgets[0]));
-            Assert.AreEqual("b", rig.Versus.selected.Cell0);
+            Assert.AreEqual("b", rig.Versus.selected.PlayerId);
             rig.Versus.OnTargets(false, 2, 0, 0, Page());
             Assert.AreEqual(2, rig.Versus.currentList.Count, "a failed reply is ignored");
             rig.Versus.OnLeave();
@@ -171,13 +171,13 @@ public class GUIVersusStateHandlerTests
 
             data.pointsB = 1;
             GameVersusTargetData.Data target = rig.Versus.selected;
-            target.Cell5 = 2;
-            target.Cell6 = 2;
+            target.ChallengesToday = 2;
+            target.ChallengeLimit = 2;
             Assert.AreEqual(-42, GUIVersusStateHandler.Check(data, target));
-            target.Cell6 = 0;
-            target.Cell7 = 5;
+            target.ChallengeLimit = 0;
+            target.DefencesToday = 5;
             Assert.AreEqual(-44, GUIVersusStateHandler.Check(data, target));
-            target.Cell7 = 4;
+            target.DefencesToday = 4;
             data.versusBalanceA = 49;
             Assert.AreEqual(new[] { 0, 7, 30 }, GUIVersusStateHandler.Costs(data), "0.1 % of 49 truncates to 0");
             Assert.AreEqual(1, GUIVersusStateHandler.Check(data, target));
@@ -234,8 +234,8 @@ public class GUIVersusStateHandlerTests
                     Assert.IsTrue(frames < 1200, "no list from the server");
                     yield return null;
                 }
-                Assert.AreEqual("p7 rival 4 2", rig.Versus.selected.Cell0 + " " + rig.Versus.selected.Cell1 + " "
-                                + rig.Versus.selected.Cell2 + " " + rig.Versus.selected.Cell3);
+                Assert.AreEqual("p7 rival 4 2", rig.Versus.selected.PlayerId + " " + rig.Versus.selected.Name + " "
+                                + rig.Versus.selected.Level + " " + rig.Versus.selected.Title);
                 GameServerPeer.Received page = GameServerPeer.Log().Find(r => r.Request == "FindVersusTarget");
                 Assert.IsNotNull(page, "the server got the page request");
                 Assert.AreEqual("", page.Problems);
@@ -285,11 +285,11 @@ public class GUIVersusStateHandlerTests
         {
             GameDataManager data = rig.Start.Player;
             GameVersusTargetData.Data target = Target("x");
-            target.Cell2 = 4;
-            target.Cell3 = 2;
-            target.Cell9 = 1;
-            target.Cell10 = 2;
-            target.Cell11 = 3;
+            target.Level = 4;
+            target.Title = 2;
+            target.RewardB = 1;
+            target.RewardA = 2;
+            target.RewardC = 3;
             Assert.AreEqual(new[] { 2 + 9 + 2, 30 + 60 + 1, 15 + 3 }, GUIVersusStateHandler.RewardValues(data, target));
             Assert.AreEqual(new[] { 0, 0, 0 }, GUIVersusStateHandler.RewardValues(data, null));
             data.pointsB = 1;

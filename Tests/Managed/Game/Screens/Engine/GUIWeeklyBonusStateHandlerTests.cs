@@ -39,7 +39,7 @@ public class GUIWeeklyBonusStateHandlerTests
         {
             GameDayLoginGiftListData reply = new GameDayLoginGiftListData { list = new List<GameDayLoginGiftListData.Data>() };
             for (int d = 1; d <= days; d++)
-                reply.list.Add(new GameDayLoginGiftListData.Data { Cell0 = d, Cell1 = LocalServiceTexts.Counter1Word, Cell3 = 10 * d });
+                reply.list.Add(new GameDayLoginGiftListData.Data { Day = d, GrantKind = LocalServiceTexts.Counter1Word, Count = 10 * d });
             switch (t)
             {
                 case 0: Screen.OnTrackList0(true, reply); break;
@@ -69,13 +69,13 @@ public class GUIWeeklyBonusStateHandlerTests
         using (Rig rig = new Rig())
         {
             GameDayLoginGiftListData reply = new GameDayLoginGiftListData { list = new List<GameDayLoginGiftListData.Data> {
-                new GameDayLoginGiftListData.Data { Cell0 = 1, Cell1 = LocalServiceTexts.Counter1Word, Cell3 = 100 },
-                new GameDayLoginGiftListData.Data { Cell0 = 2, Cell1 = LocalServiceTexts.ItemWord, Cell2 = 9999, Cell3 = 1 },
-                new GameDayLoginGiftListData.Data { Cell0 = 3, Cell1 = LocalServiceTexts.ItemWord, Cell2 = 4001, Cell3 = 2, Cell4 = 1 },
-                new GameDayLoginGiftListData.Data { Cell0 = 4, Cell1 = LocalServiceTexts.CharacterWord, Cell2 = 1001, Cell3 = 1, Cell4 = 2 },
-                new GameDayLoginGiftListData.Data { Cell0 = 5, Cell1 = LocalServiceTexts.SupporterWord, Cell2 = 3001, Cell3 = 1, Cell4 = 1 },
-                new GameDayLoginGiftListData.Data { Cell0 = 6, Cell1 = LocalServiceTexts.Counter6Word, Cell3 = 50 },
-                new GameDayLoginGiftListData.Data { Cell0 = 7, Cell1 = "unknown", Cell3 = 3 } } };
+                new GameDayLoginGiftListData.Data { Day = 1, GrantKind = LocalServiceTexts.Counter1Word, Count = 100 },
+                new GameDayLoginGiftListData.Data { Day = 2, GrantKind = LocalServiceTexts.ItemWord, GrantId = 9999, Count = 1 },
+                new GameDayLoginGiftListData.Data { Day = 3, GrantKind = LocalServiceTexts.ItemWord, GrantId = 4001, Count = 2, Grade = 1 },
+                new GameDayLoginGiftListData.Data { Day = 4, GrantKind = LocalServiceTexts.CharacterWord, GrantId = 1001, Count = 1, Grade = 2 },
+                new GameDayLoginGiftListData.Data { Day = 5, GrantKind = LocalServiceTexts.SupporterWord, GrantId = 3001, Count = 1, Grade = 1 },
+                new GameDayLoginGiftListData.Data { Day = 6, GrantKind = LocalServiceTexts.Counter6Word, Count = 50 },
+                new GameDayLoginGiftListData.Data { Day = 7, GrantKind = "unknown", Count = 3 } } };
             List<BonusReward> list = new List<BonusReward> { new BonusReward() };
             GUIWeeklyBonusStateHandler.FillRewardList(true, reply, list);
             List<string> shown = new List<string>();
@@ -194,7 +194,7 @@ public class GUIWeeklyBonusStateHandlerTests
             rig.FillTrack(0, 7);
             rig.FillTrack(1, 7);
             rig.Screen.SetTab(0);
-            GameDayLoginGiftData reply = new GameDayLoginGiftData { data = new GameDayLoginGiftData.Data { M143 = 8 } };
+            GameDayLoginGiftData reply = new GameDayLoginGiftData { data = new GameDayLoginGiftData.Data { Day = 8 } };
             rig.Screen.OnClaimResult(true, "OK", reply);
             Assert.AreEqual("16.109", rig.Only().text);
             rig.Screen.SetTab(1);
@@ -283,8 +283,8 @@ public class GUIWeeklyBonusStateHandlerTests
         using (Rig rig = new Rig())
         {
             GameDayLoginGiftListData reply = new GameDayLoginGiftListData { list = new List<GameDayLoginGiftListData.Data> {
-                new GameDayLoginGiftListData.Data { Cell0 = 1, Cell1 = LocalServiceTexts.Counter1Word, Cell3 = 100 },
-                new GameDayLoginGiftListData.Data { Cell0 = 2, Cell1 = LocalServiceTexts.ItemWord, Cell2 = 4001, Cell3 = 1 } } };
+                new GameDayLoginGiftListData.Data { Day = 1, GrantKind = LocalServiceTexts.Counter1Word, Count = 100 },
+                new GameDayLoginGiftListData.Data { Day = 2, GrantKind = LocalServiceTexts.ItemWord, GrantId = 4001, Count = 1 } } };
             rig.Screen.OnTrackList0(true, reply);
             rig.Screen.SetTab(0);
             rig.Screen.selectedDay = 1;

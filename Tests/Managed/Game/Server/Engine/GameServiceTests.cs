@@ -53,25 +53,25 @@ public class GameServiceTests
     static GameItemmallData.Data Entry(string id, int price1, int price2)
     {
         GameItemmallData.Data e = new GameItemmallData.Data();
-        e.Cell0 = id;
-        e.Cell1 = LocalServiceTexts.ItemWord;
-        e.Cell2 = price1;
-        e.Cell3 = price2;
-        e.Cell8 = 1;
-        e.Cell14 = Today.AddDays(1);
-        e.Cell15 = Today.AddDays(2);
-        e.Cell29 = LocalServiceTexts.NoGrantWord;
+        e.Identifier = id;
+        e.GrantKind = LocalServiceTexts.ItemWord;
+        e.Price1 = price1;
+        e.Price2 = price2;
+        e.GrantCount = 1;
+        e.SaleStart = Today.AddDays(1);
+        e.SaleEnd = Today.AddDays(2);
+        e.BonusKind = LocalServiceTexts.NoGrantWord;
         return e;
     }
 
     static GameItemmallEggPoolData.Data Pool(int group, string kind, int id, int grade = 0, int count = 1)
     {
         GameItemmallEggPoolData.Data p = new GameItemmallEggPoolData.Data();
-        p.Cell0 = group;
-        p.Cell1 = kind;
-        p.Cell2 = id;
-        p.Cell3 = grade;
-        p.Cell4 = count;
+        p.GroupId = group;
+        p.GrantKind = kind;
+        p.GrantId = id;
+        p.GrantGrade = grade;
+        p.GrantCount = count;
         return p;
     }
 
@@ -94,11 +94,11 @@ public class GameServiceTests
         {
             FakeServiceStore s = rig.store;
             GameItemmallData.Data sword = Entry("10", 50, 0);
-            sword.Cell6 = 4001;
-            sword.Cell7 = 2;
-            sword.Cell8 = 2;
-            sword.Cell16 = 30;
-            sword.Cell17 = 5;
+            sword.GrantId = 4001;
+            sword.GrantGrade = 2;
+            sword.GrantCount = 2;
+            sword.SalePrice1 = 30;
+            sword.SalePrice2 = 5;
             List<GameItemmallData.Data> mall = new List<GameItemmallData.Data> { sword, Entry("10", 1, 1) };
             s.counters[1] = 40;
             s.counters[2] = 0;
@@ -113,10 +113,10 @@ public class GameServiceTests
             Assert.AreEqual("True -", b.calls[1], "a price of 0 is never checked");
             Assert.AreEqual(0, s.counters[1]);
             Assert.AreEqual(new[] { "items 4001 x1 g2", "items 4001 x1 g2" }, s.grants.ToArray(), "equipment one by one");
-            Assert.AreEqual("10", b.last.data.M119);
-            Assert.AreEqual(2, b.last.data.M120);
-            Assert.AreEqual((InvItemData.nextUid - 1).ToString(CultureInfo.InvariantCulture), b.last.data.M25);
-            Assert.AreEqual(LocalServiceTexts.InitialIdentifier, b.last.data.M117);
+            Assert.AreEqual("10", b.last.data.ProductId);
+            Assert.AreEqual(2, b.last.data.GrantCount);
+            Assert.AreEqual((InvItemData.nextUid - 1).ToString(CultureInfo.InvariantCulture), b.last.data.ItemUid);
+            Assert.AreEqual(LocalServiceTexts.InitialIdentifier, b.last.data.CharacterUid);
             Assert.AreEqual(1, s.saves);
 
             rig.now = sword.SaleEnd;
@@ -146,7 +146,7 @@ public class GameServiceTests
 
             // A sale that sets no price for a currency does not give the offer away.
             rig.now = sword.SaleEnd;
-            sword.Cell16 = 0;
+            sword.SalePrice1 = 0;
             s.counters[1] = 49;
             s.counters[2] = 5;
             rig.service.BuyMallItem("10", mall, null, null, b.Take);
@@ -165,12 +165,12 @@ public class GameServiceTests
         {
             FakeServiceStore s = rig.store;
             GameItemmallData.Data unknown = Entry("20", 10, 0), pool = Entry("21", 10, 0), bundle = Entry("22", 10, 0), gold = Entry("23", 10, 0);
-            unknown.Cell6 = 4999;
-            pool.Cell5 = 7;
-            bundle.Cell24 = 8;
-            gold.Cell9 = 100;
-            gold.Cell10 = 3;
-            gold.Cell12 = 1;
+            unknown.GrantId = 4999;
+            pool.PoolId = 7;
+            bundle.BundleId = 8;
+            gold.Amount1 = 100;
+            gold.Amount2 = 3;
+            gold.RefillCounter4 = 1;
             List<GameItemmallData.Data> mall = new List<GameItemmallData.Data> { unknown, pool, bundle, gold };
             List<GameItemmallEggPoolData.Data> pools = new List<GameItemmallEggPoolData.Data> { Pool(7, LocalServiceTexts.ItemWord, 4999) };
             List<GameItemmallEggPoolData.Data> bundles = new List<GameItemmallEggPoolData.Data> { Pool(8, "other", 4002), Pool(9, LocalServiceTexts.ItemWord, 4002) };
@@ -194,9 +194,9 @@ public class GameServiceTests
         {
             FakeServiceStore s = rig.store;
             GameItemmallData.Data pool = Entry("30", 0, 0), both = Entry("31", 0, 0);
-            pool.Cell5 = 5;
-            both.Cell5 = 5;
-            both.Cell24 = 6;
+            pool.PoolId = 5;
+            both.PoolId = 5;
+            both.BundleId = 6;
             List<GameItemmallData.Data> mall = new List<GameItemmallData.Data> { pool, both };
             List<GameItemmallEggPoolData.Data> pools = new List<GameItemmallEggPoolData.Data> {
                 Pool(5, LocalServiceTexts.ItemWord, 4002), Pool(4, LocalServiceTexts.ItemWord, 4001), Pool(5, LocalServiceTexts.ItemWord, 4003), Pool(5, LocalServiceTexts.ItemWord, 4004) };
@@ -224,8 +224,8 @@ public class GameServiceTests
             Assert.AreEqual(2, s.grants.Count);
             Assert.AreEqual("supporter 3001 g2", s.grants[1], "the bundle's first grantable entry alone");
             Assert.AreEqual(saves + 1, s.saves);
-            Assert.AreEqual((SupporterAttrib.nextUid - 1).ToString(CultureInfo.InvariantCulture), b.last.data.M118);
-            Assert.AreEqual("last " + s.grants[0].Split(' ')[1], b.last.data.M25, "a stackable item names the last owned one");
+            Assert.AreEqual((SupporterAttrib.nextUid - 1).ToString(CultureInfo.InvariantCulture), b.last.data.SupporterUid);
+            Assert.AreEqual("last " + s.grants[0].Split(' ')[1], b.last.data.ItemUid, "a stackable item names the last owned one");
         }
     }
 
@@ -238,15 +238,15 @@ public class GameServiceTests
             GameItemmallData.Data pack = Entry("41", 0, 0), other = Entry("42", 0, 0);
             foreach (GameItemmallData.Data e in new[] { pack, other })
             {
-                e.Cell21 = "store.pack";
-                e.Cell9 = 100;
-                e.Cell10 = 10;
-                e.Cell22 = 3;
-                e.Cell26 = 1001;
-                e.Cell27 = 1;
-                e.Cell29 = LocalServiceTexts.CharacterWord;
+                e.PackId = "store.pack";
+                e.Amount1 = 100;
+                e.Amount2 = 10;
+                e.FirstTimeMarker = 3;
+                e.BonusId = 1001;
+                e.BonusCount = 1;
+                e.BonusKind = LocalServiceTexts.CharacterWord;
             }
-            other.Cell25 = 1;
+            other.BonusOnce = 1;
             List<GameItemmallData.Data> mall = new List<GameItemmallData.Data> { pack, other };
             List<string> calls = new List<string>();
             Action<bool, GameItemmallData.Data, int, bool> take = (ok, e, doubled, first) => calls.Add(ok + " " + (e != null ? e.Identifier : "-") + " " + doubled + " " + first);
@@ -256,7 +256,7 @@ public class GameServiceTests
             Assert.AreEqual(new[] { "character 1001 g0" }, s.grants.ToArray());
             Assert.AreEqual(0, other.FirstTimeMarker);
             Assert.AreEqual(new[] { 42 }, s.CreditedPacks.ToArray());
-            other.Cell22 = 3;
+            other.FirstTimeMarker = 3;
             rig.service.ProcessRewards("store.pack", mall, take);
             Assert.AreEqual("True 42 0 False", calls[1]);
             Assert.IsTrue(s.counters[1] == 300 && s.counters[2] == 30);
@@ -273,11 +273,11 @@ public class GameServiceTests
         for (int i = 0; i < kindsIdsCounts.Length; i += 3)
         {
             GameDayLoginGiftListData.Data d = new GameDayLoginGiftListData.Data();
-            d.Cell0 = i / 3 + 1;
-            d.Cell1 = (string)kindsIdsCounts[i];
-            d.Cell2 = (int)kindsIdsCounts[i + 1];
-            d.Cell3 = (int)kindsIdsCounts[i + 2];
-            d.Cell4 = 1;
+            d.Day = i / 3 + 1;
+            d.GrantKind = (string)kindsIdsCounts[i];
+            d.GrantId = (int)kindsIdsCounts[i + 1];
+            d.Count = (int)kindsIdsCounts[i + 2];
+            d.Grade = 1;
             list.Add(d);
         }
         return list;
@@ -323,8 +323,8 @@ public class GameServiceTests
             Assert.AreEqual(0, s.counters[2], "slot 1 floors counter 2 at 0");
             Assert.AreEqual(new[] { "supporter 3001 g1" }, s.grants.ToArray());
             GameDayLoginGiftData last = rewards[rewards.Count - 1];
-            Assert.AreEqual(2, last.data.M143);
-            Assert.AreEqual((SupporterAttrib.nextUid - 1).ToString(CultureInfo.InvariantCulture), last.data.M118);
+            Assert.AreEqual(2, last.data.Day);
+            Assert.AreEqual((SupporterAttrib.nextUid - 1).ToString(CultureInfo.InvariantCulture), last.data.SupporterUid);
 
             s.GiftAvailable[0] = 1;
             rig.service.ClaimGiftSlot0(3, days, take);
@@ -405,7 +405,7 @@ public class GameServiceTests
             GameAchievementQuestRewardData result = null;
             rig.service.ClaimQuestReward(first, (ok, m, id, r) => { calls.Add(ok + " " + m + " " + id); result = r; });
             Assert.AreEqual(new[] { "True " + LocalServiceTexts.Success + " 1" }, calls.ToArray());
-            Assert.IsTrue(s.QuestPoints == 7 && s.counters[6] == 2 && result.data.M145 == 7 && result.data.M144 == 1);
+            Assert.IsTrue(s.QuestPoints == 7 && s.counters[6] == 2 && result.data.Points == 7 && result.data.QuestId == 1);
             Assert.AreEqual(new[] { "character 1001 g3" }, s.grants.ToArray());
             Assert.AreEqual(1, s.GetQuest(1).value2);
             calls.Clear();
@@ -559,8 +559,8 @@ public class GameServiceTests
             Assert.IsTrue(ReferenceEquals(GameDataManager.Reporter(), service), "the game data reports to the service");
             m.currency1 = 30;
             GameItemmallData.Data potion = Entry("50", 20, 0);
-            potion.Cell6 = 4002;
-            potion.Cell8 = 3;
+            potion.GrantId = 4002;
+            potion.GrantCount = 3;
             Bought b = new Bought();
             service.BuyMallItem("50", new List<GameItemmallData.Data> { potion }, null, null, b.Take);
             Assert.AreEqual(new[] { "True -" }, b.calls.ToArray());
@@ -570,7 +570,7 @@ public class GameServiceTests
             string stack = null;
             foreach (InvItemData item in m.ItemsWithTemplateId(4002))
                 stack = item.uid;
-            Assert.AreEqual(stack, b.last.data.M25);
+            Assert.AreEqual(stack, b.last.data.ItemUid);
 
             service.questDefinitions = Quests(GameDataTexts.CharacterLevelWord, 8, 0, 50);
             m.CreateCharacter(player.Hero, 2, 12, true);

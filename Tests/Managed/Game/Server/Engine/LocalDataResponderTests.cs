@@ -253,7 +253,7 @@ public class LocalDataResponderTests
             foreach (object step in Until(() => gifts.Flags.Count == 5 && codes.Flags.Count == 1 && products.Flags.Count == 1))
                 yield return step;
             Assert.AreEqual(new[] { true, true, true, true, true }, gifts.Flags.ToArray());
-            List<int> days = gifts.Replies.ConvertAll(g => g.list[0].Cell0);
+            List<int> days = gifts.Replies.ConvertAll(g => g.list[0].Day);
             days.Sort();
             Assert.AreEqual(new[] { 1, 2, 3, 4, 5 }, days.ToArray());
             Assert.AreEqual(5, new HashSet<GameDayLoginGiftListData>(gifts.Replies).Count);

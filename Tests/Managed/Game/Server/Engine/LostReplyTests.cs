@@ -27,10 +27,10 @@ public class LostReplyTests
         command.InitParams();
         command.runId = run;
         command.stageId = 401;
-        command.r3 = 1;
-        command.r4 = 1;
-        command.r5 = 40;
-        command.r6 = 6;
+        command.finished = 1;
+        command.won = 1;
+        command.elapsedSeconds = 40;
+        command.kills = 6;
         return command;
     }
 
@@ -50,7 +50,7 @@ public class LostReplyTests
             GameConnection.EnterStageDone += entered;
             try
             {
-                mediator.EnqueueRequest(new EnterStageCommand { a = "", stageId = 401 });
+                mediator.EnqueueRequest(new EnterStageCommand { allyId = "", stageId = 401 });
                 foreach (object step in Until(() => mediator.requestQueue.Count == 0 && run != 0, "the stage was not entered"))
                     yield return step;
                 Assert.AreEqual(90, data.Gold, "its cost paid");
@@ -58,7 +58,7 @@ public class LostReplyTests
                 // again and gets the first reply.
                 int start = GameServerPeer.Log().Count;
                 GameServerPeer.Script("BuyItemMallItem", "{\"fault\":\"lost\"}");
-                mediator.EnqueueRequest(new BuyItemMallItemCommand { a = "108", b = 1 });
+                mediator.EnqueueRequest(new BuyItemMallItemCommand { productId = "108", onSale = 1 });
                 foreach (object step in Until(() => mediator.requestQueue.Count == 0, "the purchase did not end"))
                     yield return step;
                 Assert.IsFalse(mediator.holdAfterFailure, "no failure seen");
@@ -68,7 +68,7 @@ public class LostReplyTests
                 // (what is lost, its command, gold and gems the first result brings)
                 object[][] cases =
                 {
-                    new object[] { "BuyItemMallItem", new BuyItemMallItemCommand { a = "110", b = 1 }, 3090, 40 },
+                    new object[] { "BuyItemMallItem", new BuyItemMallItemCommand { productId = "110", onSale = 1 }, 3090, 40 },
                     new object[] { "FinishStage", Win(run), 3140, 40 },
                 };
                 foreach (object[] c in cases)
@@ -96,7 +96,7 @@ public class LostReplyTests
                     Assert.AreEqual("", sent[0].Problems + sent[1].Problems, name);
                 }
                 // Applied once each: the next purchase pays from 40 gems and 3140 gold.
-                mediator.EnqueueRequest(new BuyItemMallItemCommand { a = "108", b = 1 });
+                mediator.EnqueueRequest(new BuyItemMallItemCommand { productId = "108", onSale = 1 });
                 foreach (object step in Until(() => mediator.requestQueue.Count == 0, "the next purchase did not end"))
                     yield return step;
                 Assert.AreEqual(new[] { 5140, 35 }, new[] { data.Gold, data.Gems }, "the next purchase counts from the first results");

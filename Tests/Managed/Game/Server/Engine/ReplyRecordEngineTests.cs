@@ -41,11 +41,11 @@ public class ReplyRecordEngineTests
         {
             GameLoginPlayerFriendData friends = new GameLoginPlayerFriendData();
             friends.Parse(new JsonNode("[[\"h\"],[1,\"id\",\"\\u006bz\",\"x\"]]"));
-            Assert.AreEqual("Az", friends.list[0].Cell2);
+            Assert.AreEqual("Az", friends.list[0].Name);
             GameCollectionData collection = new GameCollectionData();
             collection.Parse(new JsonNode("[[\"h\"],[1,\"t\",null,\"\\u006b\",4,5,6,7,8,9,10,11,\"u\",13,14,15,16,17,18]]"));
-            Assert.IsNull(collection.list[0].Cell2);
-            Assert.AreEqual("A", collection.list[0].Cell3);
+            Assert.IsNull(collection.list[0].Name);
+            Assert.AreEqual("A", collection.list[0].SecondName);
         }
         finally
         {

@@ -41,7 +41,7 @@ public class BattleMediatorLinkTests
                 Assert.IsTrue(BattleFlowManager.Mediator is BattleMediatorLink, "the mediator links the battle");
                 Assert.IsNull(BattleFlowManager.Mediator.VersusLog, "no versus reply yet");
                 GameServerPeer.Script("LoadVersusTeam", VersusReply);
-                mediator.EnqueueRequest(new LoadVersusTeamCommand { playerId = "p1", a = 1 });
+                mediator.EnqueueRequest(new LoadVersusTeamCommand { playerId = "p1", tab = 1 });
                 foreach (object f in Drain(mediator))
                     yield return f;
                 Assert.AreEqual(4, BattleFlowManager.Mediator.VersusLog.Count, "the rows under the header");
@@ -90,7 +90,7 @@ public class BattleMediatorLinkTests
                 Assert.AreEqual(before, screen.Calls.Count, "the battle left the mediator with its scene");
 
                 GameServerPeer.Script("LoadVersusTeam", "{\"fault\":\"statusFailure\"}");
-                mediator.EnqueueRequest(new LoadVersusTeamCommand { playerId = "p1", a = 1 });
+                mediator.EnqueueRequest(new LoadVersusTeamCommand { playerId = "p1", tab = 1 });
                 foreach (object f in Drain(mediator))
                     yield return f;
                 Assert.IsNull(BattleFlowManager.Mediator.VersusLog, "a failed reply keeps no log");

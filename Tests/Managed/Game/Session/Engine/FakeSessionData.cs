@@ -88,7 +88,7 @@ public sealed class FakeSessionData : ISessionGameData
 
     public void SetPlayerValues(GameLoginPlayerInfoData player) { Player = player; }
     public int Gold, Gems;
-    public void SetStatusValues(GamePlayerStatusData.Data status) { Calls.Add("SetStatusValues"); Gold = status.M63; Gems = status.M22; }
+    public void SetStatusValues(GamePlayerStatusData.Data status) { Calls.Add("SetStatusValues"); Gold = status.Currency1; Gems = status.Currency2; }
     public void SetConfiguration(string name, string text, int value) { Calls.Add("SetConfiguration " + name); }
     public void SetReplyValues(int reply, int a, int b, int c) { Calls.Add("SetReplyValues " + reply); }
     public void SetStageReport(string text, int value) { Calls.Add("SetStageReport " + text + " " + value); }

@@ -33,7 +33,7 @@ public class GameDataSessionTests
                     + "\"M4\":[[\"h\"],[\"13\",4002,2,0,0,0,0,0,0,0,0,0]],"
                     + "\"M5\":[[\"h\"],[\"s\",402,1,1,0,0,0,0,0]]}}");
                 LoginCommand login = new LoginCommand();
-                login.a = 1;
+                login.language = 1;
                 mediator.EnqueueRequest(login);
                 for (int frames = 0; mediator.requestQueue.Count > 0; frames++)
                 {
@@ -92,7 +92,7 @@ public class GameDataSessionTests
 
     static GamePlayerStatusData Status(int friendPoints)
     {
-        return new GamePlayerStatusData { data = new GamePlayerStatusData.Data { M107 = friendPoints } };
+        return new GamePlayerStatusData { data = new GamePlayerStatusData.Data { FriendPoints = friendPoints } };
     }
 
     [Test]

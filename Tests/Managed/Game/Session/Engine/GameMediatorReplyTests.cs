@@ -76,7 +76,7 @@ public class GameMediatorReplyTests
             if (spec != null)
                 GameServerPeer.Script("Login", spec);
             LoginCommand login = new LoginCommand();
-            login.a = 1;
+            login.language = 1;
             Mediator.EnqueueRequest(login);
             for (int frames = 0; Mediator.requestQueue.Count > 0; frames++)
             {
@@ -350,7 +350,7 @@ public class GameMediatorReplyTests
             List<string> relayed = new List<string>();
             rig.Mediator.Relay20 += (ok, a, b) => relayed.Add(ok + " " + a + " " + b);
             EquipUnitItemCommand add = new EquipUnitItemCommand();
-            add.a = 0;
+            add.action = 0;
             add.itemId = "7";
             rig.Mediator.requestQueue.Add(add);
             rig.Connection.RaiseEquipUnitItemDone(true, null, null, 0, 0);
@@ -381,11 +381,11 @@ public class GameMediatorReplyTests
             rig.Mediator.Relay18 += (ok, value, reached) => relayed.Add(ok + " " + value + " " + reached);
             EnhanceUnitCommand head = new EnhanceUnitCommand();
             head.InitParams();
-            head.a = 1;
-            head.b = "1";
-            head.texts[0] = "2";
-            head.e = 1;
-            head.g = 11;
+            head.targetKind = 1;
+            head.targetId = "1";
+            head.materialIds[0] = "2";
+            head.cost1 = 1;
+            head.passedOn = 11;
             rig.Mediator.requestQueue.Add(head);
             rig.Connection.RaiseEnhanceUnitDone(true, null, 5, 70);
             rig.Mediator.requestQueue.Clear();
@@ -480,10 +480,10 @@ public class GameMediatorReplyTests
     static GameVersusTeamCharData.Data Member(string owner, string id, int last)
     {
         GameVersusTeamCharData.Data row = new GameVersusTeamCharData.Data();
-        row.Cell0 = owner;
-        row.Cell1 = id;
-        row.Cell2 = 1;
-        row.Cell10 = last;
+        row.OwnerId = owner;
+        row.Uid = id;
+        row.TemplateId = 1;
+        row.BattleStat6 = last;
         return row;
     }
 
@@ -494,12 +494,12 @@ public class GameMediatorReplyTests
         {
             GameVersusTeamData header = new GameVersusTeamData();
             header.data = new GameVersusTeamData.Data();
-            header.data.M123 = "c1";
-            header.data.M124 = "c2";
-            header.data.M125 = "c3";
-            header.data.M128 = "o1";
-            header.data.M129 = "o2";
-            header.data.M130 = "o3";
+            header.data.PlayerTeam1 = "c1";
+            header.data.PlayerTeam2 = "c2";
+            header.data.PlayerTeam3 = "c3";
+            header.data.OpponentTeam1 = "o1";
+            header.data.OpponentTeam2 = "o2";
+            header.data.OpponentTeam3 = "o3";
             GameVersusTeamCharData members = new GameVersusTeamCharData();
             members.list = new List<GameVersusTeamCharData.Data>
             {

@@ -366,6 +366,28 @@ public class GameMediatorTests
     }
 
     [Test]
+    public IEnumerator AReplyLeftToTheScreensReachesThemThroughTheMediatorAsItCame()
+    {
+        using (Rig rig = new Rig())
+        {
+            yield return null;
+            List<string> heard = new List<string>();
+            GameConnection.LoadRankingDoneHandler onRanking = (ok, key, ranking, second) =>
+                heard.Add(ok + " " + key + " " + (ranking != null) + " " + (second != null));
+            GameConnection.LoadVersusCharStatusDoneHandler onStatus = (ok, statuses) => heard.Add("status " + ok);
+            rig.Mediator.Relay2 += onRanking;
+            rig.Mediator.Relay32 += onStatus;
+            Assert.AreEqual(36, MediatorHandlers(), "the mediator itself handles only the replies it applies");
+            rig.Connection.RaiseLoadRankingDone(true, "weekly", new GameLoadRankingInfoData(), null);
+            rig.Connection.RaiseLoadVersusCharStatusDone(false, null);
+            rig.Mediator.Relay2 -= onRanking;
+            rig.Connection.RaiseLoadRankingDone(true, "again", null, null);
+            Assert.AreEqual(new[] { "True weekly True False", "status False" }, heard.ToArray());
+            rig.Mediator.Relay32 -= onStatus;
+        }
+    }
+
+    [Test]
     public IEnumerator ASecondHolderDestroysItselfAndTheFirstKeepsItsParts()
     {
         SessionDataHolder first = new GameObject("Holder").AddComponent<SessionDataHolder>();

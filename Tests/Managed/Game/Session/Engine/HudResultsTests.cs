@@ -225,8 +225,8 @@ public class HudResultsTests
             FinishStageCommand report = (FinishStageCommand)mediator.requestQueue[0];
             Assert.AreEqual(rig.Data.runId, report.runId, "the run id of the stage start");
             Assert.AreEqual(401, report.stageId);
-            Assert.AreEqual(3, report.r0);
-            Assert.AreEqual(2, report.r6);
+            Assert.AreEqual(3, report.rewardA);
+            Assert.AreEqual(2, report.kills);
 
             GameStageResultData reply = new GameStageResultData();
             reply.data = new RewardRecord { prizeIndex = 1, count = 4 };

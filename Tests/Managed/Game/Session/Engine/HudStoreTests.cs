@@ -60,7 +60,7 @@ public class HudStoreTests
                 Assert.AreEqual(new[] { HudTexts.CurrencyProducts[1] }, asked.ToArray());
                 Assert.IsNotNull(hud.productList);
                 List<string> lines = GUINotice.GetInstance().lines;
-                Assert.AreEqual(GUIShopOverlayStateHandler.FindProduct(hud.productList, HudTexts.CurrencyProducts[1]).Cell20,
+                Assert.AreEqual(GUIShopOverlayStateHandler.FindProduct(hud.productList, HudTexts.CurrencyProducts[1]).NoticeText,
                     lines[lines.Count - 1], "the pack's notice");
                 Assert.AreEqual(5 + 300, manager.currency2, "the pack is credited");
                 Assert.IsFalse(hud.storePanel.active, "back from the store");

@@ -43,7 +43,7 @@ public class RequestTestPanelTests
                 panel.sendInterval = 1e9f;
                 panel.lastSendTime = Time.time;
                 LoginCommand login = new LoginCommand();
-                login.a = 1;
+                login.language = 1;
                 panel.EnqueueRequest(login);
                 Assert.IsTrue(r.Connection.Login(2));
                 foreach (object step in r.UntilIdle())

@@ -1,4 +1,0 @@
-// The second ranking list: rows read and tested as the first list's.
-public class GameLoadRankingTaoFaInfoData : GameLoadRankingInfoData
-{
-}
