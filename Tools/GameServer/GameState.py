@@ -63,8 +63,9 @@ COUNT_KEPT = 99999
 # Other players a list shows at most: allies beside the friends, found by a search, and versus opponents a page.
 ALLIES_LISTED = 20
 TARGETS_LISTED = 50
-# The army battle's flag of a squad destroyed by a strike.
+# The army battle's flag of a squad destroyed by a strike; the speed of every squad the server fights.
 DESTROYED = 0x8000000
+VERSUS_SPEED = 10
 
 SCHEMA = """
 CREATE TABLE IF NOT EXISTS accounts (name TEXT PRIMARY KEY, player INTEGER NOT NULL UNIQUE, nickname TEXT NOT NULL,
@@ -770,8 +771,11 @@ class Game:
                                  (self.account, opponent, won, int(time.time()))).lastrowid
         wins, losses = self.one("SELECT wins, losses FROM versus WHERE account = ?")
         ids = lambda team: [t[0] for t in team] + [NO_CHANGE] * (3 - len(team))
+        # Each member's battle figures as the army battle reads them: troops, the strike's low and
+        # high, defence, critical and speed.
         members = [["h"]] + [[str(owner), i, str(template), str(level), "1", str(self.versus_rule("troopsPerLevel") * level),
-                              str(self.versus_rule("powerPerLevel") * level), "0", "0", "0", "0"]
+                              str(self.versus_rule("powerPerLevel") * level), str(self.versus_rule("powerPerLevel") * level),
+                              "0", "0", str(VERSUS_SPEED)]
                              for owner, team in ((player, mine), (other, theirs)) for i, template, level in team]
         header = dict(zip(("M123", "M124", "M125"), ids(mine)))
         header.update(zip(("M128", "M129", "M130"), ids(theirs)))

@@ -103,7 +103,9 @@ public sealed class GameDataSession : ISessionGameData
     public StageProgress FindStageProgress(int stage) { return data.FindStageProgress(stage); }
     public void StoreStageProgress(StageProgress record) { data.StoreStageProgress(record); }
 
-    // The server's gold and gems are M63 and M22 of the player record and of the status.
+    // The server's gold, gems and versus tickets are M63, M22 and M67 of the player record and of the
+    // status; the player record's M64 is the versus rank, M66, M68 and M72 the three balances a
+    // challenge is checked against.
     public void SetPlayerValues(GameLoginPlayerInfoData player)
     {
         data.accountId = player.M58 ?? "";
@@ -114,6 +116,11 @@ public sealed class GameDataSession : ISessionGameData
         data.friendPoints = player.M107;
         data.currency1 = player.M63;
         data.currency2 = player.M22;
+        data.pointsB = player.M67;
+        data.versusRank = player.M64;
+        data.versusBalanceA = player.M66;
+        data.versusBalanceB = player.M68;
+        data.versusBalanceC = player.M72;
         Unkept("player record values");
     }
 
@@ -122,13 +129,19 @@ public sealed class GameDataSession : ISessionGameData
         data.friendPoints = status.M107;
         data.currency1 = status.M63;
         data.currency2 = status.M22;
+        data.pointsB = status.M67;
         Unkept("status values");
     }
     public void SetConfiguration(string name, string text, int value) { Unkept("configuration " + name); }
     public void SetReplyValues(int reply, int a, int b, int c) { Unkept("values of reply " + reply); }
     public void SetStageReport(string text, int value) { Unkept("stage report"); }
     public void CountClaim(int counter) { Unkept("claim counter " + counter); }
-    public void ApplyVersusRecord(GameVersusTeamData.Data record) { Unkept("versus record"); }
+    // The challenge took a ticket: M67 is what is left.
+    public void ApplyVersusRecord(GameVersusTeamData.Data record)
+    {
+        data.pointsB = record.M67;
+        Unkept("versus record values");
+    }
     // The versus challenge's two teams become the army battle's set-up: the player on the right, the
     // opponent on the left, home again after it.
     public void ResetVersusTeam(bool opponent, int count, string emptySlot)
@@ -141,7 +154,7 @@ public sealed class GameDataSession : ISessionGameData
         setup.nextScene = GameMediator.HomeScene;
         BattleSide side = opponent ? setup.left : setup.right;
         side.characters = new CharAttrib[Math.Max(count, 0)];
-        side.stats = null;
+        side.stats = new GroupStats[Math.Max(count, 0)];
         side.bonusTables = null;
         if (!opponent)
         {
@@ -158,6 +171,10 @@ public sealed class GameDataSession : ISessionGameData
         if (side == null || side.characters == null || slot < 0 || slot >= side.characters.Length)
             return;
         side.characters[slot] = character;
+        // The server's six figures of the member: the battle it fought is the one replayed.
+        if (battleStats != null && battleStats.Length >= 6)
+            side.stats[slot] = new GroupStats { maxTroops = battleStats[0], attackLow = battleStats[1], attackHigh = battleStats[2],
+                                                defence = battleStats[3], critical = battleStats[4], speed = battleStats[5] };
         if (!opponent && slot < setup.party.Count)
             setup.party[slot] = id;
     }
