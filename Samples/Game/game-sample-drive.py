@@ -62,8 +62,9 @@ key of the sample's local replies). The runs:
   versus     against the local game server with two opponents in its database
              (SampleVersusOnlineTests): "Tester" registered, the menu bar's Versus, the weak opponent
              challenged and beaten (the free panel, the extra spin), the strong one challenged and
-             lost to (the extra spin), home; the battles as the server kept them, and the save and
-             the server's database agree on gold, gems and tickets
+             lost to (the extra spin), a friend request of the weak one accepted on the friend page,
+             home; the battles and the friendship as the server kept them, and the save and the
+             server's database agree on gold, gems and tickets
 The battle runs' captures match their golden pictures (BATTLE_GOLDEN). With --gles 1 the battle
 runs play on the ES 1.1 device, where a shader without its fallback draws flat magenta: no capture
 may show a magenta pixel, shaded or not, and each matches the ES 2.0 golden picture within ES1_MOST.
@@ -485,8 +486,9 @@ def check_online(args, data, folder):
 VERSUS_LINE = re.compile(r"SampleVersus: save (\w+) gold (\d+) gems (\d+) tickets (\d+)")
 
 
-# The versus run's captures against their golden pictures: the versus page with the server's opponents.
-VERSUS_GOLDEN = ["versus-opponents.png"]
+# The versus run's captures against their golden pictures: the versus page with the server's
+# opponents, the friend page with a request the server keeps.
+VERSUS_GOLDEN = ["versus-opponents.png", "versus-friend-requests.png"]
 
 
 def play_versus(args, data, folder):
@@ -508,13 +510,30 @@ def play_versus(args, data, folder):
         db.close()
     server, port, key = PlayOnline.start_server(folder)
     PlayOnline.write_settings(data, port, key)
+    result = {}
+    game = threading.Thread(target=lambda: result.update(output=play(args, "versus", args.size, data)), daemon=True)
+    asked = os.path.join(shots(data), "versus-befriend")
     try:
-        output = play(args, "versus", args.size, data)
+        game.start()
+        while game.is_alive():
+            game.join(0.1)
+            if os.path.exists(asked):
+                # The weak opponent asks the new account to be friends.
+                db = sqlite3.connect(os.path.join(folder, "game.sqlite"), timeout=30)
+                try:
+                    with db:
+                        db.execute("INSERT INTO friend_requests VALUES ('tester1', 'weakling')")
+                finally:
+                    db.close()
+                os.remove(asked)
+                open(os.path.join(shots(data), "versus-befriended"), "w").close()
     finally:
         log = server_log(port)
         stop_server(server)
         print("the server's log: %s" % ["%s%s" % (e["request"], " (%s)" % e["problemText"] if e["problems"] else "") for e in log])
-    return output, log
+    if "output" not in result:
+        raise SystemExit("the versus run failed")
+    return result["output"], log
 
 
 def check_versus(args, data, folder):
@@ -528,12 +547,15 @@ def check_versus(args, data, folder):
     if names != ["LoadVersusTeam", "SubmitBattleResult", "DrawExtraPrize", "LoadVersusTeam", "DrawExtraPrize"]:
         raise SystemExit("the server's log holds the battles' requests as %s" % names)
     saves = {when: tuple(int(v) for v in values) for when, *values in VERSUS_LINE.findall(output)}
-    if sorted(saves) != ["home", "login", "won"]:
+    if sorted(saves) != ["home", "login", "lost", "won"]:
         raise SystemExit("the run printed the saves %s" % sorted(saves))
     with sqlite3.connect(os.path.join(folder, "game.sqlite")) as db:
         kept = db.execute("SELECT p.gold, p.gems, v.tickets FROM players p JOIN versus v ON v.account = p.account"
                           " WHERE p.account = 'tester1'").fetchone()
         battles = db.execute("SELECT opponent, won, prized, extra FROM battles WHERE account = 'tester1' ORDER BY number").fetchall()
+        friends = db.execute("SELECT * FROM friends ORDER BY 1").fetchall() + db.execute("SELECT * FROM friend_requests").fetchall()
+    if friends != [("tester1", "weakling"), ("weakling", "tester1")]:
+        raise SystemExit("the server kept the friends and requests %s, not the accepted request's friendship" % friends)
     if saves["home"] != kept:
         raise SystemExit("the save (gold, gems, tickets) %s and the server's database %s differ" % (saves["home"], kept))
     if battles != [("weakling", 1, 1, 1), ("champion", 0, 0, 1)]:

@@ -9,7 +9,7 @@ using VornaTest;
 // weak one and a strong one: a new account "Tester" registered and logged in, the menu bar's Versus,
 // the server's opponents in its rows, the weak one challenged and beaten (the free panel and the
 // extra spin after the win), home's Versus again, the strong one challenged and lost to (the extra
-// spin after the loss), home. The battles are the server's: the army battle replays the log it sent.
+// spin after the loss), a friend request from the weak one accepted on the friend page, home. The battles are the server's: the army battle replays the log it sent.
 // After each battle and at the end the run prints the save as "SampleVersus: save ..." for the
 // drive to hold against the server's database.
 [TestFixture]
@@ -19,13 +19,16 @@ public class SampleVersusOnlineTests
     const float RegisterX = 480, RegisterY = 450, StartX = 480, StartY = 370, SubmitX = 400, SubmitY = 470;
     const float PopupOkX = 480, PopupOkY = 420;
     // The menu bar's Versus; the versus page's rows (from (40, 144), 72 apart) and its Fight and Back.
-    const float BarVersusX = 352, BarY = 604, RowX = 320, FirstRowY = 176, RowStep = 72;
+    const float BarHomeX = 32, BarVersusX = 352, BarFriendsX = 480, BarY = 604, RowX = 320, FirstRowY = 176, RowStep = 72;
     const float ChallengeX = 860, ChallengeY = 440, BackX = 860, BackY = 104;
     // The army battle's Skip and end buttons (touch buttons 64 x 40 at (440, 580) and (120, 530)).
     const float SkipX = 472, SkipY = 600, EndX = 152, EndY = 550;
     // The flow result's first free panel, its roulette dialog's OK, the extra spin and the close button.
     const float PanelX = 523, PanelY = 168, RouletteOkX = 480, RouletteOkY = 442, SpinX = 843, SpinY = 168;
     const float CloseX = 872, CloseY = 51;
+    // The friend page's Friends and Requests tabs (120 x 44 at (8, 72) and (134, 72)) and its first
+    // row's Accept (90 x 36 at (600, 24) of the list, drawn from (130, 170)).
+    const float TabFriendsX = 68, TabRequestsX = 194, TabY = 94, AcceptX = 775, AcceptY = 212;
     // The result's question dialog's OK (its OK 131 x 60 at (210, 500) of the dialog at (80, 30)).
     const float ListOkX = 355, ListOkY = 560;
 
@@ -101,8 +104,38 @@ public class SampleVersusOnlineTests
         Assert.AreEqual(1, data.pointsB, "another ticket spent");
         Assert.AreEqual(gold + 10, data.currency1, "the extra spin's gold after a loss");
         Assert.AreEqual(gems - 10, data.currency2, "the extra spin's gems after a loss");
-        yield return LeaveTo(GUIVersusStateHandler.ScreenName, BackX, BackY, GUIHomeStateHandler.ScreenName);
+        Print(data, "lost");
+
+        // A friend request from the weak opponent, in the server's database: the friend page's
+        // Requests shows it, its Accept makes the two friends, Friends lists the new friend.
+        yield return Signal("versus-befriend", "versus-befriended");
+        yield return LeaveTo(GUIVersusStateHandler.ScreenName, BarFriendsX, BarY, GUIFriendStateHandler.PageName);
+        GUIFriendStateHandler friends = GUIManager.GetInstance().GetComponent<GUIFriendStateHandler>();
+        yield return Until(() => Settled(), "the friend page settled");
+        Assert.AreEqual(0, friends.friends.Count, "no friends yet");
+        yield return Press(TabRequestsX, TabY, () => friends.requests.Count == 1, "the server's friend request");
+        Assert.AreEqual("Weak", friends.requests[0].name, "the request's sender");
+        yield return Until(() => Settled(), "the requests settled");
+        yield return Frames(5);
+        yield return SampleDrive.Capture("versus-friend-requests.png");
+        yield return Press(AcceptX, AcceptY, () => friends.friends.Count == 1, "Accept");
+        yield return Answer(GUIFriendStateHandler.TagFriendDone, "the accepted request's message");
+        yield return Press(TabFriendsX, TabY, () => friends.currentTab == 0, "the Friends tab");
+        Assert.AreEqual("Weak", friends.friends[0].name, "the new friend");
+        yield return LeaveTo(GUIFriendStateHandler.PageName, BarHomeX, BarY, GUIHomeStateHandler.ScreenName);
         Print(data, "home");
+    }
+
+    // Asks the drive for a step on the server (a file named ask in the documents folder) and waits
+    // for its answer (the file answer).
+    static IEnumerator Signal(string ask, string answer)
+    {
+        string done = System.IO.Path.Combine(SampleDrive.DocumentsFolder(), answer);
+        System.IO.File.Delete(done);
+        string path = System.IO.Path.Combine(SampleDrive.DocumentsFolder(), ask);
+        System.IO.File.WriteAllText(path + ".part", "");
+        System.IO.File.Move(path + ".part", path);
+        yield return Until(() => System.IO.File.Exists(done), "the drive's answer " + answer);
     }
 
     // The opponent's row pressed, then Fight: the army battle scene with the server's battle.
