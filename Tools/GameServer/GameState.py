@@ -621,6 +621,10 @@ class Game:
                                " ORDER BY player LIMIT ?", pattern, ALLIES_LISTED) if values["b"] else []
         return self.players_part(found)
 
+    def friend_summary(self, values):
+        """The add-friend page's summary: the friend points (the server keeps none) and the number of friends."""
+        return {"M107": "0", "M146": str(len(self.friend_names()))}
+
     def friend_account(self, player):
         text = player[1:] if player.startswith("p") else player
         row = self.db.execute("SELECT name FROM accounts WHERE player = ?", (int(text) if text.isdigit() else -1,)).fetchone()
@@ -837,6 +841,7 @@ HANDLERS = {
     "AnswerPlayer": Game.search_players,
     "SendPlayerAction": Game.add_friend,
     "FindPlayer": Game.answer_friend,
+    "LoadBoardA": Game.friend_summary,
     "UndoPlayerAction": Game.remove_friend,
     "FindVersusTarget": Game.versus_targets,
     "LoadVersusCharStatus": Game.versus_status,

@@ -69,6 +69,8 @@ class OtherPlayersTests(unittest.TestCase):
             self.assertEqual(theirs, [e for e in self.shown(other.send("LoadPlayerListA")) if e[0] != stranger], name + ": other's friends")
             self.assertEqual(asked, self.shown(other.send("LoadPlayerListB")), name + ": other's requests")
         self.assertEqual([(them, "Other", "1001")], self.shown(third.send("LoadPlayerListA")), "the two who asked each other")
+        self.assertEqual(("0", "1"), (lambda r: (r["M107"], r["M146"]))(third.send("LoadBoardA")), "one friend, no friend points kept")
+        self.assertEqual("0", tester.send("LoadBoardA")["M146"], "no friend left")
         self.assertEqual([(them, "Other", "1001"), (me, "Tester", "1001")], self.shown(third.send("LoadPlayerListC")),
                          "allies: the friends first, then the other players")
         self.assertEqual([(them, "Other", "1001")], self.shown(tester.send("AnswerPlayer", playerId="F", b="Oth")), "found by name")
