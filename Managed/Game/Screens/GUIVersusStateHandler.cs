@@ -185,6 +185,10 @@ public class GUIVersusStateHandler : GUIListeningStateHandler, IPopupListener
         if (listGroup != null && listGroup.scroll != null)
             listGroup.scroll.itemCount = currentList != null ? currentList.Count : 0;
         selected = currentList != null && currentList.Count > 0 ? currentList[0] : null;
+        // The list shows the first row as the one selected (a row's code is its row times the
+        // manager's row factor plus the widget's place: the row's frame is its first widget).
+        if (listGroup != null)
+            listGroup.selection = selected != null ? 0 : -1;
         currentTab = tab;
     }
 
