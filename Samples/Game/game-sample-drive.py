@@ -68,6 +68,12 @@ key of the sample's local replies). The runs:
              purchase, which the connection watcher's dialog lets the player try again; the
              server's log holds each request once, verified, in order, and the save and the
              server's database agree on gold, gems and stage 401
+  versus     against the local game server with two opponents in its database
+             (SampleVersusOnlineTests): "Tester" registered, the menu bar's Versus, the weak opponent
+             challenged and beaten (the free panel, the extra spin), the strong one challenged and
+             lost to (the extra spin), a friend request of the weak one accepted on the friend page,
+             home; the battles and the friendship as the server kept them, and the save and the
+             server's database agree on gold, gems and tickets
 The battle runs' captures match their golden pictures (BATTLE_GOLDEN). With --gles 1 the battle
 runs play on the ES 1.1 device, where a shader without its fallback draws flat magenta: no capture
 may show a magenta pixel, shaded or not, and each matches the ES 2.0 golden picture within ES1_MOST.
@@ -138,6 +144,7 @@ RUNS = {"screen-b": ("SampleDriveTests", "2 passed, 0 failed"),
         "continue": ("SampleBattleTests", "4 passed, 0 failed"), "broke": ("SampleBattleTests", "4 passed, 0 failed"),
         "online": ("SampleOnlineTests", "3 passed, 0 failed"), "online-atlas": ("SampleOnlineTests", "3 passed, 0 failed"),
         "modes": ("SampleModesTests", "1 passed, 0 failed"),
+        "versus": ("SampleVersusOnlineTests", "1 passed, 0 failed"),
         "name-options": ("SampleNameOptionsTests", "1 passed, 0 failed"),
         "quit": ("SampleQuitTests", None), "quit-saved": ("SampleQuitTests", "2 passed, 0 failed")}
 # No test failure, exception or error line; "_error" names (texts of the tables) do not count.
@@ -170,6 +177,8 @@ def play(args, run, size, data, capture=None, gles="2"):
         variables["VORNA_SAMPLE_ONLINE"] = "1"
     elif run == "online-atlas":
         variables["VORNA_SAMPLE_ONLINE"] = "atlas"
+    elif run == "versus":
+        variables["VORNA_SAMPLE_ONLINE"] = "versus"
     elif run in ("quit", "quit-saved"):
         variables["VORNA_SAMPLE_QUIT"] = "1" if run == "quit" else "saved"
     else:
@@ -421,7 +430,12 @@ def regenerate(args):
                 subprocess.run(["convert", os.path.join(shots(data), name), "-alpha", "off",
                                 "PNG24:" + os.path.join(GOLDEN, "game-" + name)], check=True)
         battle += names
-    for name in [SCREEN_B] + [os.path.join(GOLDEN, "game-" + n) for n in ROAD_GOLDEN + ATLAS_GOLDEN + ONLINE_ATLAS + battle]:
+    with tempfile.TemporaryDirectory() as data, tempfile.TemporaryDirectory() as folder:
+        play_versus(args, data, folder)
+        for name in VERSUS_GOLDEN:
+            subprocess.run(["convert", os.path.join(shots(data), name), "-alpha", "off",
+                            "PNG24:" + os.path.join(GOLDEN, "game-" + name)], check=True)
+    for name in [SCREEN_B] + [os.path.join(GOLDEN, "game-" + n) for n in ROAD_GOLDEN + ATLAS_GOLDEN + ONLINE_ATLAS + battle + VERSUS_GOLDEN]:
         print("wrote %s: check it by eye" % name)
 
 
@@ -518,6 +532,96 @@ def check_online(args, data, folder):
         raise SystemExit("the save (gold, gems, stage, won) %s and the server's database %s differ" % (saved[-1], (gold, gems, 401, won)))
 
 
+# The versus run's saves as it prints them: after the login, each battle and home.
+VERSUS_LINE = re.compile(r"SampleVersus: save (\w+) gold (\d+) gems (\d+) tickets (\d+)")
+
+
+# The versus run's captures against their golden pictures: the versus page with the server's
+# opponents, the friend page with a request the server keeps.
+VERSUS_GOLDEN = ["versus-opponents.png", "versus-friend-requests.png"]
+
+
+def play_versus(args, data, folder):
+    """The versus run against a game server started here with two opponents in its database (one
+    character of level 1, three of level 9); its output and the server's log."""
+    sys.path.insert(0, os.path.join(ROOT, "Tools", "GameServer"))
+    import GameState
+    import PlayOnline
+    db = sqlite3.connect(os.path.join(folder, "game.sqlite"), isolation_level=None)
+    try:
+        GameState.create_tables(db)
+        accounts, rules = GameState.Accounts(db, None), GameState.load_rules()
+        for name, nickname in (("weakling", "Weak"), ("champion", "Strong")):
+            if accounts.register("register", name, nickname, "secret1", "rival@example.org", "", rules)[0] != "registered":
+                raise SystemExit("the opponent %s was not registered" % name)
+        db.execute("DELETE FROM characters WHERE account = 'weakling' AND id > 1")
+        db.execute("UPDATE characters SET level = 9 WHERE account = 'champion'")
+    finally:
+        db.close()
+    server, port, key = PlayOnline.start_server(folder)
+    PlayOnline.write_settings(data, port, key)
+    result = {}
+    game = threading.Thread(target=lambda: result.update(output=play(args, "versus", args.size, data)), daemon=True)
+    asked = os.path.join(shots(data), "versus-befriend")
+    try:
+        game.start()
+        while game.is_alive():
+            game.join(0.1)
+            if os.path.exists(asked):
+                # The weak opponent asks the new account to be friends.
+                db = sqlite3.connect(os.path.join(folder, "game.sqlite"), timeout=30)
+                try:
+                    with db:
+                        db.execute("INSERT INTO friend_requests VALUES ('tester1', 'weakling')")
+                finally:
+                    db.close()
+                os.remove(asked)
+                open(os.path.join(shots(data), "versus-befriended"), "w").close()
+    finally:
+        log = server_log(port)
+        stop_server(server)
+        print("the server's log: %s" % ["%s%s" % (e["request"], " (%s)" % e["problemText"] if e["problems"] else "") for e in log])
+    if "output" not in result:
+        raise SystemExit("the versus run failed")
+    return result["output"], log
+
+
+def check_versus(args, data, folder):
+    """The versus run: the server's log and database against the game's save, its captures against
+    their golden pictures."""
+    output, log = play_versus(args, data, folder)
+    problems = ["%s: %s" % (e["request"], e["problemText"]) for e in log if e["problems"]]
+    if problems:
+        raise SystemExit("the server refused requests of the versus run: %s" % problems)
+    names = [e["request"] for e in log if e["request"] in ("LoadVersusTeam", "SubmitBattleResult", "DrawExtraPrize")]
+    if names != ["LoadVersusTeam", "SubmitBattleResult", "DrawExtraPrize", "LoadVersusTeam", "DrawExtraPrize"]:
+        raise SystemExit("the server's log holds the battles' requests as %s" % names)
+    saves = {when: tuple(int(v) for v in values) for when, *values in VERSUS_LINE.findall(output)}
+    if sorted(saves) != ["home", "login", "lost", "won"]:
+        raise SystemExit("the run printed the saves %s" % sorted(saves))
+    with sqlite3.connect(os.path.join(folder, "game.sqlite")) as db:
+        kept = db.execute("SELECT p.gold, p.gems, v.tickets FROM players p JOIN versus v ON v.account = p.account"
+                          " WHERE p.account = 'tester1'").fetchone()
+        battles = db.execute("SELECT opponent, won, prized, extra FROM battles WHERE account = 'tester1' ORDER BY number").fetchall()
+        friends = db.execute("SELECT * FROM friends ORDER BY 1").fetchall() + db.execute("SELECT * FROM friend_requests").fetchall()
+    if friends != [("tester1", "weakling"), ("weakling", "tester1")]:
+        raise SystemExit("the server kept the friends and requests %s, not the accepted request's friendship" % friends)
+    if saves["home"] != kept:
+        raise SystemExit("the save (gold, gems, tickets) %s and the server's database %s differ" % (saves["home"], kept))
+    if battles != [("weakling", 1, 1, 1), ("champion", 0, 0, 1)]:
+        raise SystemExit("the server kept the battles %s" % battles)
+    logged, won = saves["login"], saves["won"]
+    if (won[0] - logged[0], won[1] - logged[1], won[2] - logged[2]) != (110, -5, -1):
+        raise SystemExit("the win changed the save by %s, not the panel's 100 and the spin's 10 gold for 5 gems and a ticket"
+                         % ((won[0] - logged[0], won[1] - logged[1], won[2] - logged[2]),))
+    left = (int(args.size.split("x")[0]) - DESIGN_W) // 2
+    for name in VERSUS_GOLDEN:
+        actual = design_part(os.path.join(shots(data), name), left, folder)
+        golden = design_part(os.path.join(GOLDEN, "game-" + name), 0, folder)
+        sample_captures.check_picture(actual, golden, FUZZ, DESIGN_W * DESIGN_H // 100, os.path.join(folder, "difference-" + name),
+                                      os.path.join(os.path.dirname(args.bundle), "actual-%s-%s" % (args.size, name)), name)
+
+
 # Design-space parts of battle captures that show one colour alone: the level-up page's ground
 # right of its slots, where the battle level's pieces showed through.
 ONE_COLOUR = {"win": [("win-levelup.png", (460, 120, 480, 420))]}
@@ -574,6 +678,8 @@ def check(args):
             check_online(args, data, folder)
         elif args.run == "online-atlas":
             check_online_atlas(args, args.size, data, folder)
+        elif args.run == "versus":
+            check_versus(args, data, folder)
         elif args.run == "name-options":
             play(args, "name-options", args.size, data)
             picture = os.path.join(shots(data), "new-options.png")

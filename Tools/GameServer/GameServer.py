@@ -603,7 +603,7 @@ class Handler(http.server.BaseHTTPRequestHandler):
                 store.take_sequence(account, token, sequence, body, reply)
         except GameState.Refused as e:
             problems.append(str(e))
-            return protocol.reply_body(protocol.refusal())
+            return protocol.reply_body(protocol.refusal(e.code or REFUSED_MESSAGE))
         return reply
 
     def account_request(self, name, body):

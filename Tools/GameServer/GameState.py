@@ -21,7 +21,20 @@ Of a login's chain of refreshed sessions the newest REFRESHED_KEPT are kept besi
 own; the others, and ended sessions, are dropped with their sequences.
 
 The replies are written by the member names of the request catalogue (ReplyView): in the player
-record and the status part Currency1 is the gold and Currency2 the gems.
+record and the status part Currency1 is the gold, Currency2 the gems and VersusTickets the versus
+tickets; the player record's VersusBalanceA, VersusBalanceB and VersusBalanceC are the three
+balances the versus page checks a challenge's costs against (the rules' "balances"; the server
+takes a ticket for a challenge, not those costs). The versus header's M121 is the battle, M134 1
+for a win, M131 and M132 the player's versus wins and losses, M67 the tickets left and M71 the time
+the next ticket counts from.
+
+The other players are the other accounts: the friend pages' lists (friends, the requests the
+player got, the allies one may take along, a search by id or nickname) come from the database, a
+friend request becomes a friendship when the other player accepts it (or sent one first). The versus
+page's opponents are the other players; the server fights a challenge itself when it answers it
+(GameRules.json's "versus": troops and strikes by the characters' levels), spends one of the
+player's tickets, keeps the battle and its outcome, and pays the won battle's free panel and the
+paid extra spin after either outcome once each.
 """
 import base64
 import hashlib
@@ -32,6 +45,7 @@ import secrets
 import threading
 import time
 import unicodedata
+from itertools import zip_longest
 
 from cryptography.hazmat.primitives.asymmetric import padding
 
@@ -51,6 +65,12 @@ ROWS_KEPT = 1000
 COUNT_KEPT = 99999
 # The reply records by the catalogue's names; the server sets the view of the catalogue it serves.
 VIEW = ReplyView.load()
+# Other players a list shows at most: allies beside the friends, found by a search, and versus opponents a page.
+ALLIES_LISTED = 20
+TARGETS_LISTED = 50
+# The army battle's flag of a squad destroyed by a strike; the speed of every squad the server fights.
+DESTROYED = 0x8000000
+VERSUS_SPEED = 10
 
 SCHEMA = """
 CREATE TABLE IF NOT EXISTS accounts (name TEXT PRIMARY KEY, player INTEGER NOT NULL UNIQUE, nickname TEXT NOT NULL,
@@ -70,6 +90,11 @@ CREATE TABLE IF NOT EXISTS stages (account TEXT NOT NULL, stage INTEGER NOT NULL
 CREATE TABLE IF NOT EXISTS purchases (number INTEGER PRIMARY KEY AUTOINCREMENT, account TEXT NOT NULL,
     entry TEXT NOT NULL, gold INTEGER NOT NULL, gems INTEGER NOT NULL, time INTEGER NOT NULL);
 CREATE TABLE IF NOT EXISTS friends (account TEXT NOT NULL, friend TEXT NOT NULL, PRIMARY KEY (account, friend));
+CREATE TABLE IF NOT EXISTS friend_requests (account TEXT NOT NULL, sender TEXT NOT NULL, PRIMARY KEY (account, sender));
+CREATE TABLE IF NOT EXISTS versus (account TEXT PRIMARY KEY, tickets INTEGER NOT NULL, ticket_time INTEGER NOT NULL,
+    wins INTEGER NOT NULL, losses INTEGER NOT NULL);
+CREATE TABLE IF NOT EXISTS battles (number INTEGER PRIMARY KEY AUTOINCREMENT, account TEXT NOT NULL, opponent TEXT NOT NULL,
+    won INTEGER NOT NULL, prized INTEGER NOT NULL, extra INTEGER NOT NULL, time INTEGER NOT NULL);
 """
 
 
@@ -112,7 +137,12 @@ def form_problem(path, nickname, name, password, mail, invite):
 
 
 class Refused(Exception):
-    """A game request the account's state does not allow: answered with the failure reply, nothing changed."""
+    """A game request the account's state does not allow: answered with the failure reply (its
+    message the code the client reads, when one is given), nothing changed."""
+
+    def __init__(self, problem, code=None):
+        super().__init__(problem)
+        self.code = code
 
 
 def sha1(text):
@@ -334,15 +364,17 @@ class Game:
 
     def status(self):
         gold, gems = self.wallet()
-        return VIEW.members("GamePlayerStatusData", Currency1=gold, Currency2=gems)
+        return VIEW.members("GamePlayerStatusData", Currency1=gold, Currency2=gems, VersusTickets=self.tickets()[0])
 
     def player(self):
         player, nickname = self.one("SELECT player, nickname FROM accounts WHERE name = ?")
         gold, gems = self.wallet()
         team = [str(r[0]) for r in self.rows("SELECT id FROM characters WHERE account = ? ORDER BY id LIMIT 3")]
         members = {"Team%d" % (n + 1): team[n] for n in range(min(len(team), 3))}
+        balances = dict(zip(("VersusBalanceA", "VersusBalanceB", "VersusBalanceC"), self.versus_rule("balances")))
         return VIEW.members("GameLoginPlayerInfoData", text_default=NO_CHANGE, PlayerId=player, AccountId=self.account,
-                            Nickname=nickname, Currency1=gold, Currency2=gems, **members)
+                            Nickname=nickname, Currency1=gold, Currency2=gems, VersusTickets=self.tickets()[0],
+                            **members, **balances)
 
     def characters(self):
         return VIEW.table("GameLoginPlayerCharData", [dict(Uid=i, TemplateId=t, Level=level, Experience=exp, Quality=1)
@@ -537,12 +569,56 @@ class Game:
         return {"M8": [["h"], own] + [[str(player), nickname, str(cleared), str(gold), "0", "0"]
                                       for _, player, nickname, gold, cleared in rows], "M9": [["h"]]}
 
+    # ---- friends: lists of players, requests and answers ----
+
+    def players_part(self, names):
+        """The friend pages' player lists of these accounts: one entry and one leader link (their
+        first character) a player, no items."""
+        entries, links = [["h"]], [["h"]]
+        for name in names[:ROWS_KEPT]:
+            player, nickname = self.db.execute("SELECT player, substr(nickname, 1, 10) FROM accounts WHERE name = ?", (name,)).fetchone()
+            cleared = self.db.execute("SELECT COUNT(*) FROM stages WHERE account = ? AND won > 0", (name,)).fetchone()[0]
+            leader = self.db.execute("SELECT id, template, level FROM characters WHERE account = ? ORDER BY id LIMIT 1", (name,)).fetchone()
+            if leader is None:
+                continue
+            entries.append(["p%d" % player, "1", "0", nickname, str(cleared), "1"])
+            links.append(["c%d-%d" % (player, leader[0]), "p%d" % player, str(leader[1]), "1", str(leader[2])])
+        return {"M53": entries, "M54": links, "M55": [["h"]]}
+
+    def names(self, sql, *args):
+        return [row[0] for row in self.db.execute(sql, (self.account,) + args).fetchall()]
+
+    def friend_names(self):
+        return self.names("SELECT f.friend FROM friends f JOIN accounts a ON a.name = f.friend WHERE f.account = ? ORDER BY a.player LIMIT ?",
+                          ROWS_KEPT)
+
     def friend_lists(self, values):
-        rows = self.db.execute("SELECT a.player, substr(a.nickname, 1, 10), (SELECT COUNT(*) FROM stages s WHERE s.account = a.name AND s.won > 0)"
-                               " FROM friends f JOIN accounts a ON a.name = f.friend WHERE f.account = ? ORDER BY a.player LIMIT ?",
-                               (self.account, ROWS_KEPT)).fetchall()
-        return {"M53": [["h"]] + [["p%d" % player, "1", "0", nickname, str(cleared), "1"] for player, nickname, cleared in rows],
-                "M54": [["h"]], "M55": [["h"]]}
+        return self.players_part(self.friend_names())
+
+    def request_lists(self, values):
+        """The friend requests sent to the player, oldest first."""
+        return self.players_part(self.names("SELECT sender FROM friend_requests WHERE account = ? ORDER BY rowid LIMIT ?", ROWS_KEPT))
+
+    def ally_lists(self, values):
+        """The players one may take along: friends first, then the others by player id."""
+        friends = self.friend_names()
+        others = self.names("SELECT name FROM accounts WHERE name != ? ORDER BY player LIMIT ?", ALLIES_LISTED + len(friends))
+        return self.players_part(friends + [n for n in others if n not in friends][:ALLIES_LISTED])
+
+    def search_players(self, values):
+        """The players of the id given, or else those whose nickname begins with the text given."""
+        text = values["playerId"][1:] if values["playerId"].startswith("p") else values["playerId"]
+        if text.isdigit():
+            found = self.names("SELECT name FROM accounts WHERE name != ? AND player = ?", int(text))
+        else:
+            pattern = values["b"].replace("\\", "\\\\").replace("%", "\\%").replace("_", "\\_") + "%"
+            found = self.names("SELECT name FROM accounts WHERE name != ? AND nickname LIKE ? ESCAPE '\\'"
+                               " ORDER BY player LIMIT ?", pattern, ALLIES_LISTED) if values["b"] else []
+        return self.players_part(found)
+
+    def friend_summary(self, values):
+        """The add-friend page's summary: the friend points (the server keeps none) and the number of friends."""
+        return {"M107": "0", "M146": str(len(self.friend_names()))}
 
     def friend_account(self, player):
         text = player[1:] if player.startswith("p") else player
@@ -551,17 +627,197 @@ class Game:
             raise Refused("no other player %r" % player)
         return row[0]
 
-    def add_friend(self, values):
-        friend = self.friend_account(values["playerId"])
+    def befriend(self, friend):
         for a, b in ((self.account, friend), (friend, self.account)):
             self.db.execute("INSERT INTO friends VALUES (?, ?) ON CONFLICT DO NOTHING", (a, b))
+            self.db.execute("DELETE FROM friend_requests WHERE account = ? AND sender = ?", (a, b))
+
+    def add_friend(self, values):
+        """A friend request to the player named; when that player asked first, both are friends."""
+        friend = self.friend_account(values["playerId"])
+        if self.one("SELECT 1 FROM friends WHERE account = ? AND friend = ?", friend):
+            raise Refused("%s is a friend already" % friend)
+        if self.one("SELECT 1 FROM friend_requests WHERE account = ? AND sender = ?", friend):
+            self.befriend(friend)
+        else:
+            self.db.execute("INSERT INTO friend_requests VALUES (?, ?) ON CONFLICT DO NOTHING", (friend, self.account))
+        return {}
+
+    def answer_friend(self, values):
+        """The answer to a friend request the player got: 1 accepts it, anything else declines."""
+        friend = self.friend_account(values["query"])
+        if not self.one("SELECT 1 FROM friend_requests WHERE account = ? AND sender = ?", friend):
+            raise Refused("no friend request from %s" % friend)
+        if values["a"] == "1":
+            self.befriend(friend)
+        else:
+            self.db.execute("DELETE FROM friend_requests WHERE account = ? AND sender = ?", (self.account, friend))
         return {}
 
     def remove_friend(self, values):
         friend = self.friend_account(values["playerId"])
+        if not self.one("SELECT 1 FROM friends WHERE account = ? AND friend = ?", friend):
+            raise Refused("%s is no friend" % friend)
         self.db.execute("DELETE FROM friends WHERE (account = ? AND friend = ?) OR (account = ? AND friend = ?)",
                         (self.account, friend, friend, self.account))
         return {}
+
+    # ---- versus: opponents, the challenge the server fights, its prizes ----
+
+    def versus_rule(self, key):
+        return self.rules["versus"][key]
+
+    def tickets(self, account=None):
+        """(tickets, the time the next one counts from) of the account, refilled one each
+        ticketSeconds up to the most it holds."""
+        account = account or self.account
+        most, seconds, now = self.versus_rule("tickets"), self.versus_rule("ticketSeconds"), int(time.time())
+        self.db.execute("INSERT INTO versus VALUES (?, ?, ?, 0, 0) ON CONFLICT DO NOTHING", (account, most, now))
+        held, since = self.db.execute("SELECT tickets, ticket_time FROM versus WHERE account = ?", (account,)).fetchone()
+        if held < most and now - since >= seconds:
+            gained = (now - since) // seconds
+            held, since = (most, now) if held + gained >= most else (held + gained, since + gained * seconds)
+            self.db.execute("UPDATE versus SET tickets = ?, ticket_time = ? WHERE account = ?", (held, since, account))
+        return held, since
+
+    def team_of(self, account):
+        return self.db.execute("SELECT id, template, level FROM characters WHERE account = ? ORDER BY id LIMIT 3", (account,)).fetchall()
+
+    def played_today(self, opponent):
+        midnight = int(time.time()) // 86400 * 86400
+        return self.one("SELECT COUNT(*) FROM battles WHERE account = ? AND opponent = ? AND time >= ?", opponent, midnight)[0]
+
+    def versus_targets(self, values):
+        """A page of opponents: tab 0 every other player, tab 1 the friends, tab 2 the players who
+        beat the player (the latest first); each with its level, wins, the challenges of today and their limit."""
+        tab, first, count = (int(values[k]) if values[k].lstrip("-").isdigit() else 0 for k in ("a", "b", "c"))
+        first, count = max(first, 0), min(max(count, 0), TARGETS_LISTED)
+        if tab == 1:
+            names = self.friend_names()
+        elif tab == 2:
+            names = self.names("SELECT name FROM (SELECT opponent AS name, number FROM battles WHERE account = ? AND won = 0"
+                               " UNION ALL SELECT account, number FROM battles WHERE opponent = ? AND won = 1)"
+                               " GROUP BY name ORDER BY MAX(number) DESC LIMIT ?", self.account, ROWS_KEPT)
+        else:
+            names = self.names("SELECT name FROM accounts WHERE name != ? ORDER BY player LIMIT ?", first + count)
+        rows = [["h"]]
+        for name in names[first:first + count]:
+            player, nickname = self.db.execute("SELECT player, substr(nickname, 1, 10) FROM accounts WHERE name = ?", (name,)).fetchone()
+            level = self.db.execute("SELECT COALESCE(MAX(level), 1) FROM characters WHERE account = ?", (name,)).fetchone()[0]
+            self.tickets(name)
+            wins = self.db.execute("SELECT wins FROM versus WHERE account = ?", (name,)).fetchone()[0]
+            rows.append(["p%d" % player, nickname, str(level), "0", str(wins), str(self.played_today(name)),
+                         str(self.versus_rule("dailyLimit")), "0", "1", "0", "0", "0"])
+        return {"M38": rows}
+
+    def versus_status(self, values):
+        return {"M39": [["h"]] + [[str(i), str(level), "0", "0", "0", "0", "0"] for i, _, level in self.team_of(self.account)]}
+
+    def fight(self, right, left):
+        """The battle of two teams of (id, level) as the army battle replays it, the player's on
+        the right: each round every squad standing, right and left by turns, strikes the first
+        enemy standing; after the rounds or when a side has fallen, the side with more troops
+        wins. The log rows and the winner (+1 right, -1 left, 0 even)."""
+        troops = {str(i): self.versus_rule("troopsPerLevel") * level for i, level in right + left}
+        power = {str(i): self.versus_rule("powerPerLevel") * level for i, level in right + left}
+        sides = ([str(i) for i, _ in right], [str(i) for i, _ in left])
+        order = [squad for pair in zip_longest(*sides) for squad in pair if squad is not None]
+        total = lambda side: sum(troops[s] for s in side)
+        log = []
+        for round_number in range(1, self.versus_rule("rounds") + 1):
+            log.append([0, round_number, "", "", 0, 0, 0, 0, 0, 0])
+            if not total(sides[0]) or not total(sides[1]):
+                break
+            for squad in order:
+                enemies = [e for e in sides[1 if squad in sides[0] else 0] if troops[e] > 0]
+                if troops[squad] <= 0 or not enemies:
+                    continue
+                target = enemies[0]
+                struck = min(power[squad], troops[target])
+                troops[target] -= struck
+                result = struck | (DESTROYED if troops[target] == 0 else 0)
+                log.append([2, 0, squad, target, 0, result, 0, struck, troops[squad], troops[target]])
+                if not total(sides[0]) or not total(sides[1]):
+                    break
+            if not total(sides[0]) or not total(sides[1]):
+                break
+        winner = (total(sides[0]) > total(sides[1])) - (total(sides[0]) < total(sides[1]))
+        log.append([1, winner, "", "", 0, 0, 0, 0, 0, 0])
+        return [[str(cell) for cell in row] for row in log], winner
+
+    def challenge(self, values):
+        """The challenge of the opponent named: one ticket, refused without one or past the day's
+        limit against that opponent; the server fights it, keeps its outcome and answers both
+        teams and the log."""
+        opponent = self.friend_account(values["playerId"])
+        if self.played_today(opponent) >= self.versus_rule("dailyLimit"):
+            raise Refused("%s challenged %d times today" % (opponent, self.versus_rule("dailyLimit")), "-42")
+        held, since = self.tickets()
+        if held < 1:
+            raise Refused("no versus ticket left")
+        if held >= self.versus_rule("tickets"):
+            since = int(time.time())
+        player = self.one("SELECT player FROM accounts WHERE name = ?")[0]
+        other, nickname = self.db.execute("SELECT player, substr(nickname, 1, 10) FROM accounts WHERE name = ?", (opponent,)).fetchone()
+        # The opponent's characters by ids of their own: the army battle tells squads by their ids.
+        mine = [(str(i), template, level) for i, template, level in self.team_of(self.account)]
+        theirs = [("%d-%d" % (other, i), template, level) for i, template, level in self.team_of(opponent)]
+        log, winner = self.fight([(i, level) for i, _, level in mine], [(i, level) for i, _, level in theirs])
+        won = 1 if winner > 0 else 0
+        self.db.execute("UPDATE versus SET tickets = ?, ticket_time = ?, wins = wins + ?, losses = losses + ? WHERE account = ?",
+                        (held - 1, since, won, 1 - won, self.account))
+        battle = self.db.execute("INSERT INTO battles (account, opponent, won, prized, extra, time) VALUES (?, ?, ?, 0, 0, ?)",
+                                 (self.account, opponent, won, int(time.time()))).lastrowid
+        wins, losses = self.one("SELECT wins, losses FROM versus WHERE account = ?")
+        ids = lambda team: [t[0] for t in team] + [NO_CHANGE] * (3 - len(team))
+        # Each member's battle figures as the army battle reads them: troops, the strike's low and
+        # high, defence, critical and speed.
+        members = [["h"]] + [[str(owner), i, str(template), str(level), "1", str(self.versus_rule("troopsPerLevel") * level),
+                              str(self.versus_rule("powerPerLevel") * level), str(self.versus_rule("powerPerLevel") * level),
+                              "0", "0", str(VERSUS_SPEED)]
+                             for owner, team in ((player, mine), (other, theirs)) for i, template, level in team]
+        header = dict(zip(("M123", "M124", "M125"), ids(mine)))
+        header.update(zip(("M128", "M129", "M130"), ids(theirs)))
+        header.update({"M121": str(battle), "M122": "p%d" % other, "M126": str(player), "M127": nickname,
+                       "M131": str(wins), "M132": str(losses), "M133": "0", "M67": str(held - 1), "M71": str(since), "M134": str(won)})
+        header.update({"M40": members, "M41": [["h"]] + log})
+        return header
+
+    def open_battle(self, values):
+        """(number, won, prized, extra) of the player's last battle when the request names it; refused otherwise."""
+        row = self.one("SELECT number, won, prized, extra FROM battles WHERE account = ? ORDER BY number DESC LIMIT 1")
+        if row is None or str(row[0]) != values["battleId"]:
+            raise Refused("battle %r is not the player's last" % values["battleId"][:20])
+        return row
+
+    def grant_prize(self, prize):
+        """The prize ({index, kind, count}: gold, gems or the team's experience) given; the
+        stage result that names it."""
+        kind, count = prize["kind"], prize["count"]
+        if kind in (1, 2):
+            self.db.execute("UPDATE players SET gold = gold + ?, gems = gems + ? WHERE account = ?",
+                            (count if kind == 1 else 0, count if kind == 2 else 0, self.account))
+        return {"M111": self.status(), "M16": self.team_rewards(count if kind == 6 else 0),
+                "M20": {"M112": "0", "M113": str(prize["index"]), "M114": str(kind), "M115": "0", "M116": str(count),
+                        "M25": NO_CHANGE, "M117": NO_CHANGE, "M118": NO_CHANGE}}
+
+    def battle_prize(self, values):
+        """The free panel after a won battle, once: the rules' win prize."""
+        number, won, prized, _ = self.open_battle(values)
+        if not won or prized:
+            raise Refused("battle %d is %s" % (number, "lost" if not won else "prized already"))
+        self.db.execute("UPDATE battles SET prized = 1 WHERE number = ?", (number,))
+        return self.grant_prize(self.versus_rule("winPrize"))
+
+    def extra_prize(self, values):
+        """The paid extra spin after a battle, once: its price in gems, then the rules' prize for a won or lost battle."""
+        number, won, _, extra = self.open_battle(values)
+        if extra:
+            raise Refused("battle %d had its extra spin" % number)
+        outcome = "won" if won else "lost"
+        self.pay(0, self.versus_rule("extraPrice")[outcome])
+        self.db.execute("UPDATE battles SET extra = 1 WHERE number = ?", (number,))
+        return self.grant_prize(self.versus_rule("extraPrize")[outcome])
 
 
 # The requests an account's state answers; the others keep their catalogue replies.
@@ -575,8 +831,18 @@ HANDLERS = {
     "BuyItemMallItem": Game.buy,
     "LoadRanking": Game.ranking,
     "LoadPlayerListA": Game.friend_lists,
+    "LoadPlayerListB": Game.request_lists,
+    "LoadPlayerListC": Game.ally_lists,
+    "AnswerPlayer": Game.search_players,
     "SendPlayerAction": Game.add_friend,
+    "FindPlayer": Game.answer_friend,
+    "LoadBoardA": Game.friend_summary,
     "UndoPlayerAction": Game.remove_friend,
+    "FindVersusTarget": Game.versus_targets,
+    "LoadVersusCharStatus": Game.versus_status,
+    "LoadVersusTeam": Game.challenge,
+    "SubmitBattleResult": Game.battle_prize,
+    "DrawExtraPrize": Game.extra_prize,
 }
 
 
@@ -590,5 +856,6 @@ def create_tables(db):
 
 
 def forget(db):
-    for table in ("sequences", "accounts", "sessions", "players", "characters", "items", "stages", "purchases", "friends"):
+    for table in ("sequences", "accounts", "sessions", "players", "characters", "items", "stages", "purchases", "friends",
+                  "friend_requests", "versus", "battles"):
         db.execute("DELETE FROM " + table)

@@ -61,7 +61,7 @@ public class GUIVersusStateHandler : GUIListeningStateHandler, IPopupListener
     }
 
     public GUIPanel listGroup, mainGroup;
-    public GUIWidget pageButton, offlineWidget;
+    public GUIWidget pageButton, offlineWidget, challengeButton;
     public GUIDrawUtil gaugeImage;
     public int[] teamStatus = new int[3];
     public TabPage[] tabPages;
@@ -96,6 +96,7 @@ public class GUIVersusStateHandler : GUIListeningStateHandler, IPopupListener
             mainGroup = manager.FindPanel(MainGroupName);
             pageButton = manager.FindWidget(mainGroup, PageWidgetName);
             offlineWidget = manager.FindWidget(mainGroup, OfflineWidgetName);
+            challengeButton = manager.FindWidget(mainGroup, ChallengeWidgetName);
         }
         team = CardScreenLookup.Find(gameObject);
         gaugeImage = GUIStatusPanel.FindGlyphFont(GaugeImageName);
@@ -110,9 +111,14 @@ public class GUIVersusStateHandler : GUIListeningStateHandler, IPopupListener
             team.OnEnter(arg);
         if (offlineWidget != null)
             offlineWidget.visible = !GameAssets.OnlineMode;
+        // Offline there is no opponent to challenge.
+        if (challengeButton != null)
+            challengeButton.visible = GameAssets.OnlineMode;
         Subscribe(true);
         if (GameAssets.OnlineMode)
             Send(new LoadVersusCharStatusCommand());
+        // The page the menu asked for when it was made came before the screen listened: it is asked again.
+        RequestPage(currentTab, tabPages[currentTab].page);
         SelectTab(currentTab);
     }
 
@@ -183,6 +189,10 @@ public class GUIVersusStateHandler : GUIListeningStateHandler, IPopupListener
         if (listGroup != null && listGroup.scroll != null)
             listGroup.scroll.itemCount = currentList != null ? currentList.Count : 0;
         selected = currentList != null && currentList.Count > 0 ? currentList[0] : null;
+        // The list shows the first row as the one selected (a row's code is its row times the
+        // manager's row factor plus the widget's place: the row's frame is its first widget).
+        if (listGroup != null)
+            listGroup.selection = selected != null ? 0 : -1;
         currentTab = tab;
     }
 

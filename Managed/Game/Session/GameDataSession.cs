@@ -108,7 +108,9 @@ public sealed class GameDataSession : ISessionGameData
     public StageProgress FindStageProgress(int stage) { return data.FindStageProgress(stage); }
     public void StoreStageProgress(StageProgress record) { data.StoreStageProgress(record); }
 
-    // The server's gold and gems are Currency1 and Currency2 of the player record and of the status.
+    // The server's gold, gems and versus tickets are Currency1, Currency2 and VersusTickets of the
+    // player record and of the status; the player record also carries the versus rank and the three
+    // balances a challenge is checked against.
     public void SetPlayerValues(GameLoginPlayerInfoData player)
     {
         data.accountId = player.PlayerId ?? "";
@@ -119,6 +121,11 @@ public sealed class GameDataSession : ISessionGameData
         data.friendPoints = player.FriendPoints;
         data.currency1 = player.Currency1;
         data.currency2 = player.Currency2;
+        data.pointsB = player.VersusTickets;
+        data.versusRank = player.VersusRank;
+        data.versusBalanceA = player.VersusBalanceA;
+        data.versusBalanceB = player.VersusBalanceB;
+        data.versusBalanceC = player.VersusBalanceC;
         Unkept("player record values");
     }
 
@@ -127,13 +134,19 @@ public sealed class GameDataSession : ISessionGameData
         data.friendPoints = status.FriendPoints;
         data.currency1 = status.Currency1;
         data.currency2 = status.Currency2;
+        data.pointsB = status.VersusTickets;
         Unkept("status values");
     }
     public void SetConfiguration(string name, string text, int value) { Unkept("configuration " + name); }
     public void SetReplyValues(int reply, int a, int b, int c) { Unkept("values of reply " + reply); }
     public void SetStageReport(string text, int value) { Unkept("stage report"); }
     public void CountClaim(int counter) { Unkept("claim counter " + counter); }
-    public void ApplyVersusRecord(GameVersusTeamData.Data record) { Unkept("versus record"); }
+    // The challenge took a ticket: the record says how many are left.
+    public void ApplyVersusRecord(GameVersusTeamData.Data record)
+    {
+        data.pointsB = record.VersusTickets;
+        Unkept("versus record values");
+    }
     // The versus challenge's two teams become the army battle's set-up: the player on the right, the
     // opponent on the left, home again after it.
     public void ResetVersusTeam(bool opponent, int count, string emptySlot)
@@ -146,7 +159,7 @@ public sealed class GameDataSession : ISessionGameData
         setup.nextScene = GameMediator.HomeScene;
         BattleSide side = opponent ? setup.left : setup.right;
         side.characters = new CharAttrib[Math.Max(count, 0)];
-        side.stats = null;
+        side.stats = new GroupStats[Math.Max(count, 0)];
         side.bonusTables = null;
         if (!opponent)
         {
@@ -163,6 +176,10 @@ public sealed class GameDataSession : ISessionGameData
         if (side == null || side.characters == null || slot < 0 || slot >= side.characters.Length)
             return;
         side.characters[slot] = character;
+        // The server's six figures of the member: the battle it fought is the one replayed.
+        if (battleStats != null && battleStats.Length >= 6)
+            side.stats[slot] = new GroupStats { maxTroops = battleStats[0], attackLow = battleStats[1], attackHigh = battleStats[2],
+                                                defence = battleStats[3], critical = battleStats[4], speed = battleStats[5] };
         if (!opponent && slot < setup.party.Count)
             setup.party[slot] = id;
     }

@@ -67,7 +67,7 @@ def picture_specs():
         "MenuTier": (96, 48, (230, 190, 60, 255)), "MenuTurning": (48, 48, (200, 200, 240, 255)),
         "MenuNoticeMark": (16, 16, (250, 60, 60, 255)), "MenuStagePicture": (320, 180, (70, 100, 60, 255)),
         "MenuPreviewFrame": (96, 96, (40, 48, 80, 255)), "MenuProgress": (8, 8, (90, 200, 90, 255)),
-        "MenuRowFrame": (560, 64, (40, 48, 80, 255)), "MenuRowBand": (560, 40, (205, 212, 228, 255)), "MenuMaterial": (64, 64, (180, 120, 220, 255)),
+        "MenuRowFrame": (560, 64, (40, 48, 80, 255)), "MenuRowFrameSelected": (560, 64, (64, 80, 132, 255)), "MenuRowBand": (560, 40, (205, 212, 228, 255)), "MenuMaterial": (64, 64, (180, 120, 220, 255)),
         "MenuLessonHighlight": (64, 64, (255, 230, 0, 255)), "MenuLessonPortrait": (64, 64, (230, 180, 40)),
         "MenuShade": (8, 8, (0, 0, 0, 140)),
         # Behind the words for lists that stay empty offline.
@@ -235,10 +235,15 @@ class Pages:
         b, c = self.button, self.custom
         main = panel("VersusMain", rect(0, 64, DESIGN_W, 504), [
             b("Back", 800, 16, (120, 48)), b("NextPage", 800, 420, (120, 48), greyed=True), self.tab("Tab0", 40, 16),
-            self.tab("Tab1", 180, 16), self.tab("Tab2", 320, 16), c("Offline", 300, 200, 360, 60, ["MenuCaption360x60"])])
+            self.tab("Tab1", 180, 16), self.tab("Tab2", 320, 16), c("Offline", 300, 200, 360, 60, ["MenuCaption360x60"]),
+            b("Challenge", 800, 352, (120, 48))])
         main["selection"] = 2
+        # A row an opponent: its place, level, name and wins; a row pressed selects the opponent the
+        # page's Challenge fights.
         rows = panel("VersusList", rect(40, 144, 560, 400), [
-            c("Frame", 0, 0, 560, 64, ["MenuRowFrame"]), c("Name", 8, 12, 300, 40), b("Challenge", 460, 8, (64, 56))])
+            widget("Frame", 3, rect(0, 0, 560, 64), [self.ref("MenuRowFrame"), self.ref("MenuRowFrameSelected")]),
+            c("Position", 8, 12, 40, 40), c("Level", 56, 12, 96, 40),
+            c("Name", 160, 12, 240, 40), c("Score", 420, 12, 120, 40)])
         rows["repeated"] = True
         rows["scroll"].update({"locked": True, "vertical": True, "stepY": 72})
         return [main, rows]
@@ -306,6 +311,8 @@ def add_to_menu(objects, pics, scripts):
     root["screenD"] = at["GUIStageSelectStateHandler"]
     # Its Menu opens the chapter map.
     root["screenB"] = at["GUIChapterStateHandler"]
+    # A versus battle comes back to the versus page.
+    root["screenE"] = at["GUIVersusStateHandler"]
     bar = [None] * 15
     bar[0] = at["GUIHomeStateHandler"]
     bar[1] = at["GUIChapterStateHandler"]

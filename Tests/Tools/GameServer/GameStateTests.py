@@ -263,6 +263,7 @@ class GameStateTests(unittest.TestCase):
         self.assertEqual(["1001", "1002", "1003"], [r[1] for r in theirs["M2"][1:]], "the other's own team")
         self.assertEqual([["h"]], tester.send("LoadPlayerListA")["M53"])
         self.assertEqual("OK", tester.send("SendPlayerAction", playerId="p" + theirs["M1"]["M58"])["status"])
+        self.assertEqual("OK", other.send("FindPlayer", query="p" + mine["M1"]["M58"], a=1)["status"], "the request accepted")
         self.assertEqual(["Other"], [row[3] for row in tester.send("LoadPlayerListA")["M53"][1:]])
         self.assertEqual(["Tester"], [row[2] for row in other.send("Login", clientTag="t", clientNumber=1, language=0)["M6"][1:]])
         self.assertEqual("NG", tester.send("SendPlayerAction", playerId="p" + mine["M1"]["M58"])["status"], "not oneself")

@@ -97,6 +97,7 @@ public class GUIVersusStateHandlerTests
             rig.Click(GUIVersusStateHandler.ChallengeWidgetName);
             Assert.AreEqual(0, rig.Queue.Count);
             Assert.IsTrue(rig.Versus.offlineWidget.visible);
+            Assert.IsFalse(rig.Versus.challengeButton.visible, "no opponent to fight offline");
             Assert.IsTrue(rig.Versus.pageButton.locked, "no page to turn to offline");
             Assert.IsFalse(rig.Start.Mediator.stopped, "the mediator keeps running");
             rig.Versus.OnLeave();
@@ -112,8 +113,9 @@ public class GUIVersusStateHandlerTests
         {
             Assert.AreEqual("page 0 0 5", rig.Requests(), "the first page at set-up");
             rig.Versus.OnEnter(null);
-            Assert.AreEqual("LoadVersusCharStatusCommand", rig.Requests());
+            Assert.AreEqual("LoadVersusCharStatusCommand|page 0 0 5", rig.Requests(), "the current page again, now listened for");
             Assert.IsFalse(rig.Versus.offlineWidget.visible);
+            Assert.IsTrue(rig.Versus.challengeButton.visible, "online the page fights");
             rig.Click(GUIVersusStateHandler.PageWidgetName);
             rig.Click(GUIVersusStateHandler.PageWidgetName);
             Assert.AreEqual("page 0 5 5|page 0 10 5", rig.Requests());

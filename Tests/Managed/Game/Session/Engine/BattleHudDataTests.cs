@@ -154,7 +154,7 @@ public class BattleHudDataTests
             session.ResetVersusTeam(false, 2, "-");
             session.ResetVersusTeam(true, 1, "-");
             session.SetVersusMember(false, 1, mine.uid, mine, new int[6]);
-            session.SetVersusMember(true, 0, "o1", theirs, new int[6]);
+            session.SetVersusMember(true, 0, "o1", theirs, new[] { 900, 20, 30, 4, 5, 6 });
             session.SetVersusMember(true, 3, "o2", theirs, new int[6]);
             BattleSetup setup = manager.battleSetup;
             Assert.IsNotNull(setup, "the set-up the army battle reads");
@@ -162,6 +162,10 @@ public class BattleHudDataTests
             Assert.AreEqual("- " + mine.uid, string.Join(" ", setup.party.ToArray()));
             Assert.IsTrue(setup.right.characters.Length == 2 && setup.right.characters[1] == mine && setup.right.characters[0] == null);
             Assert.IsTrue(setup.left.characters.Length == 1 && setup.left.characters[0] == theirs);
+            GroupStats figures = setup.left.stats[0];
+            Assert.AreEqual("900 20 30 4 5 6", string.Format("{0} {1} {2} {3} {4} {5}", figures.maxTroops, figures.attackLow,
+                figures.attackHigh, figures.defence, figures.critical, figures.speed), "the server's figures of the member");
+            Assert.IsTrue(setup.right.stats.Length == 2 && setup.right.stats[0] == null, "none for a slot without a member");
             Assert.AreEqual("Tester", setup.playerName);
             Assert.AreEqual(GameMediator.HomeScene, setup.nextScene);
         }

@@ -1,0 +1,275 @@
+using System;
+using System.Collections;
+using System.Globalization;
+using VornaEngine;
+using VornaTest;
+
+// Versus online, played by the test drive against the local game server that
+// Samples/Game/game-sample-drive.py starts (--run versus) with two opponents in its database, a
+// weak one and a strong one: a new account "Tester" registered and logged in, the menu bar's Versus,
+// the server's opponents in its rows, the weak one challenged and beaten (the free panel and the
+// extra spin after the win), home's Versus again, the strong one challenged and lost to (the extra
+// spin after the loss), a friend request from the weak one accepted on the friend page, home. The battles are the server's: the army battle replays the log it sent.
+// After each battle and at the end the run prints the save as "SampleVersus: save ..." for the
+// drive to hold against the server's database.
+[TestFixture]
+public class SampleVersusOnlineTests
+{
+    // The login page's Register and Start, the registration's Submit, a message's single button.
+    const float RegisterX = 480, RegisterY = 450, StartX = 480, StartY = 370, SubmitX = 400, SubmitY = 470;
+    const float PopupOkX = 480, PopupOkY = 420;
+    // The menu bar's Versus; the versus page's rows (from (40, 144), 72 apart) and its Fight and Back.
+    const float BarHomeX = 32, BarVersusX = 352, BarFriendsX = 480, BarY = 604, RowX = 320, FirstRowY = 176, RowStep = 72;
+    const float ChallengeX = 860, ChallengeY = 440, BackX = 860, BackY = 104;
+    // The army battle's Skip and end buttons (touch buttons 64 x 40 at (440, 580) and (120, 530)).
+    const float SkipX = 472, SkipY = 600, EndX = 152, EndY = 550;
+    // The flow result's first free panel, its roulette dialog's OK, the extra spin and the close button.
+    const float PanelX = 523, PanelY = 168, RouletteOkX = 480, RouletteOkY = 442, SpinX = 843, SpinY = 168;
+    const float CloseX = 872, CloseY = 51;
+    // The friend page's Friends and Requests tabs (120 x 44 at (8, 72) and (134, 72)) and its first
+    // row's Accept (90 x 36 at (600, 24) of the list, drawn from (130, 170)).
+    const float TabFriendsX = 68, TabRequestsX = 194, TabY = 94, AcceptX = 775, AcceptY = 212;
+    // The result's question dialog's OK (its OK 131 x 60 at (210, 500) of the dialog at (80, 30)).
+    const float ListOkX = 355, ListOkY = 560;
+
+    static bool Run
+    {
+        get { return Environment.GetEnvironmentVariable("VORNA_SAMPLE_ONLINE") == "versus"; }
+    }
+
+    [Test]
+    public IEnumerator ANewAccountChallengesTheServersOpponentsAndWinsAndLoses()
+    {
+        return SampleDrive.Flat(Road());
+    }
+
+    static IEnumerator Road()
+    {
+        if (!Run)
+            yield break;
+        Assert.IsTrue(GameAssets.OnlineMode && GameAssets.UseServer, "the player's settings name online play");
+        SampleDrive.Begin(true);
+        yield return SampleDrive.StartUp();
+        GameDataManager data = GameDataManager.Instance;
+        if (data.progressFlags != null)
+            for (int i = 0; i < data.progressFlags.Length && i <= 10; i++)
+                data.progressFlags[i] = true;
+        yield return SampleDrive.Touch(340, 440);
+        yield return SampleDrive.WaitFor(GUITitleStateHandler.PageName, 900);
+        yield return SampleDrive.Touch(300, 560);
+        yield return SampleDrive.WaitFor(GUILoginStateHandler.PageName, 900);
+        yield return SampleDrive.Touch(RegisterX, RegisterY);
+        yield return SampleDrive.WaitFor(GUIRegisterStateHandler.PageName, 900);
+        GUIRegisterStateHandler form = GUIManager.GetInstance().GetComponent<GUIRegisterStateHandler>();
+        form.nickname = "Tester";
+        form.accountId = "tester1";
+        form.password = form.passwordRepeat = "secret1";
+        form.contactAddress = "tester@example.org";
+        yield return null;
+        yield return SampleDrive.Touch(SubmitX, SubmitY);
+        yield return Answer(GUIRegisterStateHandler.SuccessTag, "the registration's message");
+        yield return PageAfterServer(GUILoginStateHandler.PageName);
+        yield return SampleDrive.Touch(StartX, StartY);
+        yield return PageAfterServer(GUIHomeStateHandler.ScreenName);
+        Assert.AreEqual(3, data.pointsB, "the server's versus tickets");
+        Print(data, "login");
+
+        GUIVersusStateHandler versus = null;
+        yield return Until(() => Settled(), "home settled");
+        yield return LeaveTo(GUIHomeStateHandler.ScreenName, BarVersusX, BarY, GUIVersusStateHandler.ScreenName);
+        versus = GUIManager.GetInstance().GetComponent<GUIVersusStateHandler>();
+        yield return Until(() => versus.currentList != null && versus.currentList.Count == 2, "the server's two opponents");
+        Assert.AreEqual("Weak Strong", versus.currentList[0].Cell1 + " " + versus.currentList[1].Cell1, "the opponents by player id");
+        Assert.AreEqual(9, versus.currentList[1].Cell2, "the strong one's level");
+        yield return Until(() => Settled(), "the versus page settled");
+        yield return Frames(5);
+        yield return SampleDrive.Capture("versus-opponents.png");
+
+        int gold = data.currency1, gems = data.currency2;
+        yield return Challenge(versus, 0, "Weak");
+        yield return Battle(true);
+        yield return PageAfterServer(GUIVersusStateHandler.ScreenName);
+        Assert.AreEqual(2, data.pointsB, "a ticket spent");
+        Assert.AreEqual(gold + 100 + 10, data.currency1, "the free panel's and the extra spin's gold");
+        Assert.AreEqual(gems - 5, data.currency2, "the extra spin's gems after a win");
+        Print(data, "won");
+
+        versus = GUIManager.GetInstance().GetComponent<GUIVersusStateHandler>();
+        yield return Until(() => versus.currentList != null && versus.currentList.Count == 2, "the opponents again");
+        gold = data.currency1;
+        gems = data.currency2;
+        yield return Challenge(versus, 1, "Strong");
+        yield return Battle(false);
+        yield return PageAfterServer(GUIVersusStateHandler.ScreenName);
+        Assert.AreEqual(1, data.pointsB, "another ticket spent");
+        Assert.AreEqual(gold + 10, data.currency1, "the extra spin's gold after a loss");
+        Assert.AreEqual(gems - 10, data.currency2, "the extra spin's gems after a loss");
+        Print(data, "lost");
+
+        // A friend request from the weak opponent, in the server's database: the friend page's
+        // Requests shows it, its Accept makes the two friends, Friends lists the new friend.
+        yield return Signal("versus-befriend", "versus-befriended");
+        yield return LeaveTo(GUIVersusStateHandler.ScreenName, BarFriendsX, BarY, GUIFriendStateHandler.PageName);
+        GUIFriendStateHandler friends = GUIManager.GetInstance().GetComponent<GUIFriendStateHandler>();
+        yield return Until(() => Settled(), "the friend page settled");
+        Assert.AreEqual(0, friends.friends.Count, "no friends yet");
+        yield return Press(TabRequestsX, TabY, () => friends.requests.Count == 1, "the server's friend request");
+        Assert.AreEqual("Weak", friends.requests[0].name, "the request's sender");
+        yield return Until(() => Settled(), "the requests settled");
+        yield return Frames(5);
+        yield return SampleDrive.Capture("versus-friend-requests.png");
+        yield return Press(AcceptX, AcceptY, () => friends.friends.Count == 1, "Accept");
+        yield return Answer(GUIFriendStateHandler.TagFriendDone, "the accepted request's message");
+        yield return Press(TabFriendsX, TabY, () => friends.currentTab == 0, "the Friends tab");
+        Assert.AreEqual("Weak", friends.friends[0].name, "the new friend");
+        yield return LeaveTo(GUIFriendStateHandler.PageName, BarHomeX, BarY, GUIHomeStateHandler.ScreenName);
+        Print(data, "home");
+    }
+
+    // Asks the drive for a step on the server (a file named ask in the documents folder) and waits
+    // for its answer (the file answer).
+    static IEnumerator Signal(string ask, string answer)
+    {
+        string done = System.IO.Path.Combine(SampleDrive.DocumentsFolder(), answer);
+        System.IO.File.Delete(done);
+        string path = System.IO.Path.Combine(SampleDrive.DocumentsFolder(), ask);
+        System.IO.File.WriteAllText(path + ".part", "");
+        System.IO.File.Move(path + ".part", path);
+        yield return Until(() => System.IO.File.Exists(done), "the drive's answer " + answer);
+    }
+
+    // The opponent's row pressed, then Fight: the army battle scene with the server's battle.
+    static IEnumerator Challenge(GUIVersusStateHandler versus, int row, string name)
+    {
+        yield return Until(() => Settled(), "the versus page settled");
+        for (int i = 0; versus.selected == null || versus.selected.Cell1 != name; i++)
+        {
+            Assert.IsTrue(i < 10, "the row of " + name + " did not select it");
+            yield return SampleDrive.Touch(RowX, FirstRowY + RowStep * row);
+            yield return Frames(5);
+        }
+        for (int i = 0; BattleFlowManager.FindInstance() == null; i++)
+        {
+            Assert.IsTrue(i < 30, "Fight did not lead to the battle (up: " + SampleDrive.ActivePages() + ")");
+            if (SampleDrive.PageUp(GUIVersusStateHandler.ScreenName) && Settled())
+                yield return SampleDrive.Touch(ChallengeX, ChallengeY);
+            yield return Frames(20);
+        }
+    }
+
+    // The battle the server sent, replayed to its end, its result, its prizes and home.
+    static IEnumerator Battle(bool win)
+    {
+        BattleFlowManager m = null;
+        yield return Until(() => (m = BattleFlowManager.FindInstance()) != null && m.State == BattleFlowState.Playback, "the battle's replay");
+        Assert.AreEqual(win ? 1 : -1, m.winnerSide, "the server's outcome");
+        Assert.IsTrue(m.events.FindAll(e => e.kind == BattleEventKind.Attack).Count > 0, "the server's strikes");
+        yield return Press(SkipX, SkipY, () => m.AtEnd, "Skip to the replay's end");
+        yield return Press(EndX, EndY, () => m.State == (win ? BattleFlowState.ResultWon : BattleFlowState.ResultLost), "the end button");
+        if (win)
+        {
+            yield return Press(PanelX, PanelY, () => m.step >= BattleRewardFlow.ChoosePanel, "the result shown");
+            yield return Press(PanelX, PanelY, () => m.step >= BattleRewardFlow.PanelSpinning, "the first free panel");
+            yield return Press(RouletteOkX, RouletteOkY, () => m.step >= BattleRewardFlow.ExtraOffer, "the panel's prize taken");
+        }
+        else
+            yield return Press(SpinX, SpinY, () => m.step >= BattleRewardFlow.ExtraOffer, "the result shown");
+        // The spin asks first: its OK spins.
+        yield return Press(new[] { SpinX, ListOkX }, new[] { SpinY, ListOkY }, () => m.step >= BattleRewardFlow.ExtraSpinning, "the extra spin");
+        yield return Press(RouletteOkX, RouletteOkY, () => m.step >= BattleRewardFlow.Done, "the extra spin's prize");
+        yield return Press(CloseX, CloseY, () => BattleFlowManager.FindInstance() == null || m.State == BattleFlowState.Leaving, "Close");
+    }
+
+    // Presses a point of the design space (the screen's, 960 x 640) until done, at most 40 times.
+    static IEnumerator Press(float x, float y, Func<bool> done, string what)
+    {
+        return Press(new[] { x }, new[] { y }, done, what);
+    }
+
+    // Presses the points by turns until done.
+    static IEnumerator Press(float[] xs, float[] ys, Func<bool> done, string what)
+    {
+        for (int i = 0; !done(); i++)
+        {
+            Assert.IsTrue(i < 40, what + " did not answer its button");
+            yield return Tap(xs[i % xs.Length], ys[i % ys.Length]);
+            yield return Frames(15);
+        }
+    }
+
+    static IEnumerator Tap(float x, float y)
+    {
+        GUIManager manager = GUIManager.GetInstance();
+        Vector3 p = manager != null ? manager.scaleMatrix.MultiplyPointAffine(new Vector3(x, y, 0)) : new Vector3(x, y, 0);
+        VornaTestHooks.PostTouch(3, VornaTestHooks.Began, p.x, p.y);
+        yield return null;
+        yield return null;
+        VornaTestHooks.PostTouch(3, VornaTestHooks.Ended, p.x, p.y);
+        yield return Frames(4);
+    }
+
+    static IEnumerator Frames(int n)
+    {
+        for (int i = 0; i < n; i++)
+            yield return null;
+    }
+
+    static bool Settled()
+    {
+        GameMediator mediator = GameMediator.Instance;
+        GUIPopupQueue queue = GUIPopupQueue.GetInstance();
+        GUIManager manager = GUIManager.GetInstance();
+        bool busy = mediator != null && (mediator.requestInFlight || (mediator.requestQueue != null && mediator.requestQueue.Count > 0));
+        return !busy && (queue == null || !queue.HasPending()) && (manager == null || !manager.modal);
+    }
+
+    // The server answers in real time: the waits on it are bounded by the wall clock.
+    static IEnumerator Until(Func<bool> done, string what)
+    {
+        System.Diagnostics.Stopwatch waited = System.Diagnostics.Stopwatch.StartNew();
+        for (int frames = 0; !done(); frames++)
+        {
+            if (waited.Elapsed.TotalSeconds >= 300)
+                Assert.Fail(string.Format(CultureInfo.InvariantCulture, "{0} did not come within 300 s ({1} frames; up: {2})",
+                                          what, frames, SampleDrive.ActivePages()));
+            yield return null;
+        }
+    }
+
+    static IEnumerator PageAfterServer(string page)
+    {
+        yield return Until(() => SampleDrive.PageUp(page), "the page " + page);
+        yield return Frames(3);
+    }
+
+    static IEnumerator LeaveTo(string page, float x, float y, string next)
+    {
+        yield return PageAfterServer(page);
+        for (int i = 0; SampleDrive.PageUp(page) && !SampleDrive.PageUp(next); i++)
+        {
+            Assert.IsTrue(i < 60, page + " did not lead on to " + next);
+            yield return Until(() => Settled(), "the session settled on " + page);
+            yield return SampleDrive.Touch(x, y);
+            yield return Frames(10);
+        }
+    }
+
+    static IEnumerator Answer(string tag, string what)
+    {
+        GUIPopupQueue queue = GUIPopupQueue.GetInstance();
+        yield return Until(() => queue.GetHead() != null && queue.GetHead().tag == tag, what);
+        PopupRequest asked = queue.GetHead();
+        for (int i = 0; queue.GetHead() == asked; i++)
+        {
+            Assert.IsTrue(i < 10, what + ": its OK did not take it away");
+            yield return SampleDrive.Touch(PopupOkX, PopupOkY);
+            yield return Frames(10);
+        }
+    }
+
+    static void Print(GameDataManager data, string when)
+    {
+        Debug.Log(string.Format(CultureInfo.InvariantCulture, "SampleVersus: save {0} gold {1} gems {2} tickets {3}",
+                                when, data.currency1, data.currency2, data.pointsB));
+    }
+}
