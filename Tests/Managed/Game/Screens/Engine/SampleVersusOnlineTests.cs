@@ -79,8 +79,8 @@ public class SampleVersusOnlineTests
         yield return LeaveTo(GUIHomeStateHandler.ScreenName, BarVersusX, BarY, GUIVersusStateHandler.ScreenName);
         versus = GUIManager.GetInstance().GetComponent<GUIVersusStateHandler>();
         yield return Until(() => versus.currentList != null && versus.currentList.Count == 2, "the server's two opponents");
-        Assert.AreEqual("Weak Strong", versus.currentList[0].Cell1 + " " + versus.currentList[1].Cell1, "the opponents by player id");
-        Assert.AreEqual(9, versus.currentList[1].Cell2, "the strong one's level");
+        Assert.AreEqual("Weak Strong", versus.currentList[0].Name + " " + versus.currentList[1].Name, "the opponents by name");
+        Assert.AreEqual(9, versus.currentList[1].Level, "the strong one's level");
         yield return Until(() => Settled(), "the versus page settled");
         yield return Frames(5);
         yield return SampleDrive.Capture("versus-opponents.png");
@@ -142,7 +142,7 @@ public class SampleVersusOnlineTests
     static IEnumerator Challenge(GUIVersusStateHandler versus, int row, string name)
     {
         yield return Until(() => Settled(), "the versus page settled");
-        for (int i = 0; versus.selected == null || versus.selected.Cell1 != name; i++)
+        for (int i = 0; versus.selected == null || versus.selected.Name != name; i++)
         {
             Assert.IsTrue(i < 10, "the row of " + name + " did not select it");
             yield return SampleDrive.Touch(RowX, FirstRowY + RowStep * row);
