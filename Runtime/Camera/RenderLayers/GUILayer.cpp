@@ -35,7 +35,7 @@ Vorna::Material* PictureMaterial()
 {
     EngineSetupHooks& hooks = GetEngineSetupHooks();
     Object* resource =
-        hooks.getBuiltinResource != nullptr ? hooks.getBuiltinResource(Shader::GetClassIDStatic(), "Internal-GUITextureOpaque.shader") : nullptr;
+        hooks.getBuiltinResource != nullptr ? hooks.getBuiltinResource(Shader::GetClassIDStatic(), "Internal-BlitCopy.shader") : nullptr;
     Shader* shader = CastByClassID<Shader>(resource);
     Vorna::Material* kept = s_PictureMaterial.Resolve();
     if (kept != nullptr && kept->GetShader() == shader)

@@ -122,8 +122,8 @@ protected:
         if (HasFatalFailure())
             return;
         InitializeRenderBufferManager();
-        GUITextureTest::AddBuiltinResource("Internal-GUITextureOpaque.shader",
-                                           MakeShader(GUITextureTest::BuiltinShaderText("Internal-GUITextureOpaque.shader")));
+        GUITextureTest::AddBuiltinResource("Internal-BlitCopy.shader",
+                                           MakeShader(GUITextureTest::BuiltinShaderText("Internal-BlitCopy.shader")));
         m_Camera = BlackCamera(true);
         m_Camera->SetBackgroundColor(ColorRGBAf(0.2f, 0.6f, 0.4f, 1));
         GUITexture* shade = NewGUITexture(MakeTexture(16, &HalvesTexel), Rectf(-64, -64, 128, 128), ColorRGBAf(0.1f, 0.1f, 0.3f, 0.3f));
