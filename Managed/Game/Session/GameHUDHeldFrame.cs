@@ -33,10 +33,29 @@ public partial class GameHUD
         }
         if (frameHeld && heldState == state && heldStep == subStep)
             return;
-        GUILayer.HoldFrame(pausePanel.transform.localPosition.z);
+        GUILayer.HoldFrame(HeldDepth());
         frameHeld = true;
         heldState = state;
         heldStep = subStep;
+    }
+
+    // The shade's depth, or that of a shown dialog's box under its buttons and text (drawn in front
+    // of the battle's controls at depth 0), which stays as it is while the dialog waits.
+    float HeldDepth()
+    {
+        float depth = pausePanel.transform.localPosition.z;
+        foreach (GameObject panel in new GameObject[] { confirmPanel, continuePanel })
+        {
+            if (panel == null || !panel.active)
+                continue;
+            foreach (GUITexture t in panel.GetComponentsInChildren<GUITexture>())
+            {
+                float z = t.transform.localPosition.z;
+                if (z < 0 && z > depth)
+                    depth = z;
+            }
+        }
+        return depth;
     }
 
     void ReleaseHeldFrame()
