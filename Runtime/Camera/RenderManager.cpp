@@ -3,7 +3,12 @@
 #include <algorithm>
 
 #include "Runtime/BaseClasses/ManagerTable.h"
+#include "Runtime/Camera/Base/CameraUtil.h"
 #include "Runtime/Camera/Camera.h"
+#include "Runtime/Camera/HeldFrame.h"
+#include "Runtime/Camera/ViewportUtil.h"
+#include "Runtime/GfxDevice/GfxDevice.h"
+#include "Runtime/Graphics/RenderTexture/RenderTexture.h"
 #include "Runtime/Camera/Renderers/VornaScene.h"
 #include "Runtime/Mono/MonoBehaviour.h"
 #include "Runtime/Serialize/TransferFunctions/SerializeTransfer.h"
@@ -90,9 +95,31 @@ void RenderManager::RemoveCamera(Camera* camera)
 void RenderManager::RenderCameraList(CameraList& cameras, bool sceneSteps)
 {
     m_InsideRendering = 1;
+    // A held frame is made by the last on-screen camera's GUI layer and, standing, drawn by it
+    // in place of every on-screen camera.
+    size_t last = cameras.size();
+    if (sceneSteps && HeldFrame::IsHeld())
+    {
+        for (size_t i = 0; i < cameras.size(); ++i)
+        {
+            Camera* camera = ResolveCamera(cameras[i]);
+            if (camera && camera->GetEnabled())
+                last = i;
+        }
+        HeldFrame::SetHeldCamera(last < cameras.size() ? ResolveCamera(cameras[last]) : NULL);
+    }
+    const bool standing = sceneSteps && last < cameras.size() && HeldFrame::Stands();
     // Index walk: the list itself only changes after the pass.
     for (size_t i = 0; i < cameras.size(); ++i)
     {
+        if (standing)
+        {
+            if (i == last)
+                DrawHeldFrame(*ResolveCamera(cameras[i]));
+            if (i == last && Vorna::GetScenePtr() != NULL)
+                Vorna::GetScenePtr()->ApplyPendingRemovals();
+            continue;
+        }
         Vorna::Scene* scene = sceneSteps ? Vorna::GetScenePtr() : NULL;
         if (scene)
             scene->PrepareCameraCull();
@@ -107,8 +134,28 @@ void RenderManager::RenderCameraList(CameraList& cameras, bool sceneSteps)
         if (sceneSteps && (scene = Vorna::GetScenePtr()) != NULL)
             scene->ApplyPendingRemovals();
     }
+    if (sceneSteps)
+        HeldFrame::SetHeldCamera(NULL);
     m_InsideRendering = 0;
     AddRemovePendingCameras();
+}
+
+void RenderManager::DrawHeldFrame(Camera& camera)
+{
+    m_CurrentCamera = &camera;
+    RenderTexture::SetActive(NULL);
+    camera.SetCurrentTargetTexture(NULL);
+    GfxDevice& device = GetGfxDevice();
+    const RectInt viewport = RoundRectToPixels(camera.GetScreenViewportRect());
+    m_CurrentViewPort[0] = viewport.x;
+    m_CurrentViewPort[1] = viewport.y;
+    m_CurrentViewPort[2] = viewport.width;
+    m_CurrentViewPort[3] = viewport.height;
+    int rect[4] = { viewport.x, viewport.y, viewport.width, viewport.height };
+    FlipScreenRectIfNeeded(device, rect);
+    device.SetViewport(rect[0], rect[1], rect[2], rect[3]);
+    if (GetCameraLayerHooks().renderGUILayer != NULL)
+        GetCameraLayerHooks().renderGUILayer(camera);
 }
 
 void RenderManager::RenderCameras()

@@ -58,6 +58,8 @@ public:
 
 private:
     void RenderCameraList(CameraList& cameras, bool sceneSteps);
+    // The standing held frame in place of the on-screen cameras: the camera's GUI layer draws it.
+    void DrawHeldFrame(Camera& camera);
 
     Camera* m_CurrentCamera;
     CameraList m_Cameras;

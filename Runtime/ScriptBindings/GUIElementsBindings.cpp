@@ -5,6 +5,7 @@
 
 #include "Runtime/Export/BindingUtility.h"
 #include "Runtime/Camera/Camera.h"
+#include "Runtime/Camera/HeldFrame.h"
 #include "Runtime/Camera/RenderLayers/GUIElement.h"
 #include "Runtime/Camera/RenderLayers/GUILayer.h"
 #include "Runtime/Camera/RenderLayers/GUIText.h"
@@ -75,6 +76,16 @@ MonoObject* GUILayer_INTERNAL_CALL_HitTest(MonoObject* self, const Vector3f* scr
 {
     GUILayer* layer = ScriptingWrapperToObjectOrRaise<GUILayer>(self);
     return layer != NULL ? ObjectToScriptingObject(layer->HitTest(*screenPosition)) : NULL;
+}
+
+void GUILayer_HoldFrame(float depth)
+{
+    HeldFrame::Hold(depth);
+}
+
+void GUILayer_ReleaseFrame()
+{
+    HeldFrame::Release();
 }
 
 MonoString* GUIText_get_text(MonoObject* self)

@@ -4,10 +4,20 @@
 #include <limits>
 #include <vector>
 
+#include "Runtime/BaseClasses/PPtr.h"
 #include "Runtime/Camera/Camera.h"
+#include "Runtime/Camera/HeldFrame.h"
+#include "Runtime/Camera/RenderLayers/DrawGUITexture/DrawGUITexture.h"
 #include "Runtime/Camera/RenderLayers/GUIElement.h"
 #include "Runtime/Camera/RenderManager.h"
+#include "Runtime/Camera/ViewportUtil.h"
+#include "Runtime/GfxDevice/GfxDevice.h"
+#include "Runtime/Graphics/RenderTexture/RenderTexture.h"
+#include "Runtime/Math/Matrix4x4.h"
 #include "Runtime/Math/Vector3.h"
+#include "Runtime/Misc/EngineSetup.h"
+#include "Runtime/Shaders/Assets/Material.h"
+#include "Runtime/Shaders/Assets/Shader.h"
 #include "Runtime/Serialize/TransferFunctions/SerializeTransfer.h"
 
 namespace
@@ -19,11 +29,75 @@ bool LayerAdmitted(UInt32 mask, UInt32 layer)
     return layer < 32 && (mask & (1u << layer)) != 0;
 }
 
+PPtr<Vorna::Material> s_PictureMaterial;
+
+Vorna::Material* PictureMaterial()
+{
+    EngineSetupHooks& hooks = GetEngineSetupHooks();
+    Object* resource =
+        hooks.getBuiltinResource != nullptr ? hooks.getBuiltinResource(Shader::GetClassIDStatic(), "Internal-BlitCopy.shader") : nullptr;
+    Shader* shader = CastByClassID<Shader>(resource);
+    Vorna::Material* kept = s_PictureMaterial.Resolve();
+    if (kept != nullptr && kept->GetShader() == shader)
+        return kept;
+    Vorna::Material* material = shader != nullptr ? Vorna::Material::CreateMaterial(*shader, 13) : nullptr;
+    s_PictureMaterial = material;
+    return material;
+}
+
+// The window's pixels into the held frame's texture, from the framebuffer's corner whatever the
+// camera's viewport.
+void GrabHeldFrame()
+{
+    if (RenderTexture* texture = HeldFrame::GetPictureTexture())
+    {
+        texture->GrabPixels(0, 0, texture->GetWidth(), texture->GetHeight());
+        HeldFrame::PictureMade();
+    }
+}
+
+// The held frame over the whole window, texel for pixel and opaque.
+void DrawHeldFrame(RenderTexture& picture)
+{
+    Vorna::Material* material = PictureMaterial();
+    if (material == nullptr)
+        return;
+    GfxDevice& device = GetGfxDevice();
+    int viewport[4];
+    device.GetViewport(viewport);
+    DeviceMatrices saved;
+    SaveDeviceMatrices(saved);
+    const float width = (float)picture.GetWidth(), height = (float)picture.GetHeight();
+    device.SetViewport(0, 0, picture.GetWidth(), picture.GetHeight());
+    LoadPixelMatrix(Rectf(0.0f, 0.0f, width, height), true, false);
+    device.SetWorldMatrix(Matrix4x4f::identity);
+    // y grows upwards here, as the grabbed rows do: the rectangle's top (its largest y) takes the
+    // texture's top row.
+    DrawGUITexture(Rectf(0.0f, 0.0f, width, height), &picture, Rectf(0, 1, 1, -1), 0, 0, 0, 0, ColorRGBA32(255, 255, 255, 255), material);
+    device.SetViewport(viewport[0], viewport[1], viewport[2], viewport[3]);
+    LoadDeviceMatrices(saved);
+}
+
 void RenderCameraGUILayer(Camera& camera)
 {
     Vorna::GameObject* gameObject = camera.GetGameObject();
     GUILayer* layer = gameObject != nullptr ? gameObject->QueryComponent<GUILayer>() : nullptr;
-    if (layer != nullptr && layer->GetEnabled())
+    const bool enabled = layer != nullptr && layer->GetEnabled();
+    if (HeldFrame::IsHeldCamera(camera))
+    {
+        if (RenderTexture* picture = HeldFrame::GetPicture())
+        {
+            DrawHeldFrame(*picture);
+            if (enabled)
+                layer->RenderGUILayer(GUILayer::kAboveHeldFrame);
+        }
+        else if (enabled)
+            layer->RenderGUILayer(GUILayer::kMakingHeldFrame);
+        else
+            GrabHeldFrame();
+        return;
+    }
+    if (enabled)
         layer->RenderGUILayer();
 }
 } // namespace
@@ -54,13 +128,13 @@ void GUILayer::CleanupClass()
     s_Registry = nullptr;
 }
 
-void GUILayer::RenderGUILayer()
+void GUILayer::RenderGUILayer(int part)
 {
     if (s_Registry == nullptr)
         return;
     s_Registry->ApplyPendingChanges();
-    if (s_Registry->GetElements().empty())
-        return;
+    const float heldDepth = HeldFrame::GetDepth();
+    bool grabbed = part != kMakingHeldFrame;
     std::vector<std::pair<float, GUIElement*>> elements;
     for (SInt32 id : s_Registry->GetElements())
     {
@@ -71,16 +145,26 @@ void GUILayer::RenderGUILayer()
                      [](const std::pair<float, GUIElement*>& a, const std::pair<float, GUIElement*>& b) { return a.first < b.first; });
     Vorna::GameObject* gameObject = GetGameObject();
     Camera* camera = gameObject != nullptr ? gameObject->QueryComponent<Camera>() : nullptr;
-    if (camera == nullptr)
-        return;
-    const UInt32 mask = camera->GetCullingMask();
-    const Rectf cameraRect = camera->GetScreenViewportRect();
+    const UInt32 mask = camera != nullptr ? camera->GetCullingMask() : 0;
+    const Rectf cameraRect = camera != nullptr ? camera->GetScreenViewportRect() : Rectf();
     for (const auto& entry : elements)
     {
+        if (camera == nullptr)
+            break;
+        const bool held = entry.first <= heldDepth;
+        if (part == kAboveHeldFrame && held)
+            continue;
+        if (!grabbed && !held)
+        {
+            GrabHeldFrame();
+            grabbed = true;
+        }
         Vorna::GameObject* owner = entry.second->GetGameObject();
         if (owner != nullptr && LayerAdmitted(mask, owner->GetLayer()))
             entry.second->RenderGUIElement(cameraRect);
     }
+    if (!grabbed)
+        GrabHeldFrame();
 }
 
 GUIElement* GUILayer::HitTest(const Vector3f& screenPosition)

@@ -18,9 +18,13 @@ public:
     void AddToManager() override {}
     void RemoveFromManager() override {}
 
+    // What RenderGUILayer draws of a held frame (HeldFrame): every element; the elements above
+    // its depth, over the standing picture; every element, the picture grabbed before the first
+    // element above its depth (or after the last).
+    enum { kAllElements, kAboveHeldFrame, kMakingHeldFrame };
     // Takes the queued element changes, then draws the elements the camera's culling mask admits
     // by ascending depth.
-    void RenderGUILayer();
+    void RenderGUILayer(int part = kAllElements);
     // The deepest element under the position (elements on layer 2 are never hit); the queued
     // changes are not taken first.
     GUIElement* HitTest(const Vector3f& screenPosition);

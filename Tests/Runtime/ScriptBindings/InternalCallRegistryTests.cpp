@@ -51,7 +51,7 @@ const std::pair<const char*, int> kClassCallCounts[] = {
     { "VornaEngine.LightmapSettings", 8 }, { "VornaEngine.GeometryUtility", 2 }, { "VornaEngine.Screen", 24 },
     { "VornaEngine.RenderTexture", 31 }, { "VornaEngine.GL", 28 }, { "VornaEngine.GUIElement", 2 },
     { "VornaEngine.GUITexture", 6 }, { "VornaEngine.GUIText", 20 }, { "VornaEngine.Font", 5 },
-    { "VornaEngine.GUILayer", 1 }, { "VornaEngine.StaticBatchingUtility", 2 }, { "VornaEngine.LODGroup", 5 },
+    { "VornaEngine.GUILayer", 3 }, { "VornaEngine.StaticBatchingUtility", 2 }, { "VornaEngine.LODGroup", 5 },
     { "VornaEngine.GUI", 9 }, { "VornaEngine.IDList", 3 }, { "VornaEngine.GUIUtility", 16 },
     { "VornaEngine.GUIStyle", 15 }, { "VornaEngine.GUISettings", 1 }, { "VornaEngine.GUIClip", 20 },
     { "VornaEngine.Handheld", 4 }, { "VornaEngine.TouchScreenKeyboard", 20 }, { "VornaEngine.iPhone", 3 },
@@ -213,8 +213,8 @@ TEST(InternalCallListTest, HoldsTheCallsOfEveryEngineApiClassInRegistrationOrder
         EXPECT_EQ(kClassCallCounts[i].second, found[i].second) << found[i].first;
         total += kClassCallCounts[i].second;
     }
-    EXPECT_EQ(2299, total);
-    EXPECT_EQ(2299u, kInternalCallTableSize);
+    EXPECT_EQ(2301, total);
+    EXPECT_EQ(2301u, kInternalCallTableSize);
 }
 
 TEST(InternalCallListTest, NamesAreUniqueWellFormedAndConstructorsComeLast)
@@ -236,7 +236,7 @@ TEST(InternalCallListTest, NamesAreUniqueWellFormedAndConstructorsComeLast)
     EXPECT_EQ(3u, namespaces.size());
     EXPECT_EQ(21, namespaces["VornaEngine.SocialPlatforms.GameCenter"]);
     EXPECT_EQ(1, namespaces["VornaEngineInternal"]);
-    EXPECT_EQ(2277, namespaces["VornaEngine"]);
+    EXPECT_EQ(2279, namespaces["VornaEngine"]);
     for (const char* name : { "VornaEngine.SocialPlatforms.GameCenter.GcLeaderboard::Loading",
                               "VornaEngine.SocialPlatforms.GameCenter.GameCenterPlatform::Internal_Authenticate",
                               "VornaEngineInternal.Reproduction::CaptureScreenshot", "VornaEngine.WWW::.ctor",

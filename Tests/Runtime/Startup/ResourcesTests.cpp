@@ -21,8 +21,10 @@
 #include "Runtime/Mono/MonoUtility.h"
 #include "Runtime/Mono/ScriptingUtility.h"
 #include "Runtime/Persistence/PersistentManager.h"
+#include "Runtime/Utilities/FileUtilities.h"
 #include "Tests/Runtime/Mono/ScriptTestSupport.h"
 #include "Tests/Runtime/Utilities/LogRecorder.h"
+#include "Tests/Runtime/Utilities/TempFolder.h"
 
 using StartupTest::DataFolder;
 using StartupTest::SourceObject;

@@ -1,0 +1,198 @@
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "Runtime/Camera/Camera.h"
+#include "Runtime/Camera/HeldFrame.h"
+#include "Runtime/Camera/RenderLayers/GUILayer.h"
+#include "Runtime/Camera/RenderLayers/GUITexture.h"
+#include "Runtime/Camera/RenderLayers/RenderLayerClasses.h"
+#include "Runtime/Camera/RenderManager.h"
+#include "Runtime/Graphics/RenderTexture/RenderBufferManager.h"
+#include "Runtime/Graphics/Texture2D.h"
+#include "Runtime/Shaders/Assets/Shader.h"
+#include "Runtime/Transform/Transform.h"
+#include "Runtime/Misc/GameObjectUtility.h"
+#include "Tests/Runtime/Camera/CameraGLES20Test.h"
+#include "Tests/Runtime/Camera/RenderLayers/DrawGUITexture/GUITextureTestSupport.h"
+
+namespace
+{
+// A red 4-texel rim around blue.
+unsigned RimTexel(int x, int y)
+{
+    return x < 4 || y < 4 || x >= 28 || y >= 28 ? 0xFF0000FFu : 0x0000FFFFu;
+}
+
+// White above a black lower half: a picture drawn upside down shows.
+unsigned HalvesTexel(int, int y)
+{
+    return y >= 8 ? 0xFFFFFFFFu : 0x000000FFu;
+}
+
+// The overlay classes must be listed before the camera tests' one registration.
+class HeldFramePicturesEnvironment : public testing::Environment
+{
+public:
+    void SetUp() override
+    {
+        RegisterRenderLayerClasses();
+        InstallGUILayerHooks();
+    }
+};
+testing::Environment* const s_PicturesEnvironment = testing::AddGlobalTestEnvironment(new HeldFramePicturesEnvironment);
+
+// Cameras drawing GUI textures through their GUI layers on the 128 x 128 Mesa pbuffer.
+class GUILayerPicturesTest : public CameraGLES20Test
+{
+protected:
+    void SetUp() override
+    {
+        CameraGLES20Test::SetUp();
+        if (HasFatalFailure())
+            return;
+        GUITextureTest::InstallBuiltinShader(MakeShader(GUITextureTest::BuiltinShaderText("Internal-GUITexture.shader")));
+    }
+    void TearDown() override
+    {
+        GUITextureTest::UninstallBuiltinShader();
+        CameraGLES20Test::TearDown();
+    }
+
+    Camera* BlackCamera(bool withGUILayer)
+    {
+        const char* withLayer[] = { "Transform", "Camera", "GUILayer", nullptr };
+        const char* without[] = { "Transform", "Camera", nullptr };
+        Vorna::GameObject* gameObject = CreateGameObject("Camera", withGUILayer ? withLayer : without);
+        Track(gameObject);
+        Camera* camera = gameObject->QueryComponent<Camera>();
+        camera->SetClearFlags(Camera::kSolidColor);
+        camera->SetBackgroundColor(ColorRGBAf(0, 0, 0, 1));
+        return camera;
+    }
+    GUITexture* NewGUITexture(Texture2D* texture, const Rectf& inset, const ColorRGBAf& color)
+    {
+        const char* components[] = { "Transform", "GUITexture", nullptr };
+        Vorna::GameObject* gameObject = CreateGameObject("Element", components);
+        Track(gameObject);
+        Transform* transform = gameObject->QueryComponent<Transform>();
+        transform->SetPosition(Vector3f(0.5f, 0.5f, 0));
+        transform->SetLocalScale(Vector3f(0, 0, 1));
+        GUITexture* element = gameObject->QueryComponent<GUITexture>();
+        element->SetTexture(texture);
+        element->SetPixelInset(inset);
+        element->SetColor(color);
+        return element;
+    }
+    Texture2D* MakeTexture(int size, unsigned (*texel)(int, int))
+    {
+        Texture2D* texture = static_cast<Texture2D*>(Track(GUITextureTest::MakeTexture(size, size, false, texel)));
+        texture->SetFilterMode(0);
+        return texture;
+    }
+};
+} // namespace
+
+namespace
+{
+std::vector<uint32_t> ReadWindow()
+{
+    std::vector<uint32_t> pixels;
+    for (int y = 0; y < 128; y++)
+        for (int x = 0; x < 128; x++)
+            pixels.push_back(ReadPixelRGBA(x, y));
+    return pixels;
+}
+
+size_t CountDifferent(const std::vector<uint32_t>& a, const std::vector<uint32_t>& b)
+{
+    size_t different = 0;
+    for (size_t i = 0; i < a.size() && i < b.size(); i++)
+        different += a[i] != b[i];
+    return different + (a.size() > b.size() ? a.size() - b.size() : b.size() - a.size());
+}
+
+// A held frame under a translucent shade at depth -0.5, a widget at depth 0 over it.
+class HeldFrameGLES20Test : public GUILayerPicturesTest
+{
+protected:
+    void SetUp() override
+    {
+        GUILayerPicturesTest::SetUp();
+        if (HasFatalFailure())
+            return;
+        InitializeRenderBufferManager();
+        GUITextureTest::AddBuiltinResource("Internal-BlitCopy.shader",
+                                           MakeShader(GUITextureTest::BuiltinShaderText("Internal-BlitCopy.shader")));
+        m_Camera = BlackCamera(true);
+        m_Camera->SetBackgroundColor(ColorRGBAf(0.2f, 0.6f, 0.4f, 1));
+        GUITexture* shade = NewGUITexture(MakeTexture(16, &HalvesTexel), Rectf(-64, -64, 128, 128), ColorRGBAf(0.1f, 0.1f, 0.3f, 0.3f));
+        shade->GetGameObject()->QueryComponent<Transform>()->SetLocalPosition(Vector3f(0.5f, 0.5f, -0.5f));
+        m_Widget = NewGUITexture(MakeTexture(32, &RimTexel), Rectf(-16, -16, 32, 32), ColorRGBAf(0.5f, 0.5f, 0.5f, 0.5f));
+    }
+    void TearDown() override
+    {
+        HeldFrame::Release();
+        CleanupRenderBufferManager();
+        GUILayerPicturesTest::TearDown();
+    }
+
+    Camera* m_Camera = nullptr;
+    GUITexture* m_Widget = nullptr;
+};
+} // namespace
+
+TEST_F(HeldFrameGLES20Test, TheHeldPictureStandsForTheCamerasUntilHeldAgain)
+{
+    m_Manager->RenderCameras();
+    const std::vector<uint32_t> full = ReadWindow();
+
+    HeldFrame::Hold(-0.5f);
+    m_Manager->RenderCameras();
+    EXPECT_EQ(0u, CountDifferent(full, ReadWindow())) << "the frame the picture is made in";
+    EXPECT_NE(full[4 * 128 + 4], full[123 * 128 + 4]) << "the shade's halves differ";
+    EXPECT_FALSE(HeldFrame::Stands()) << "outside the cameras' pass";
+    EXPECT_EQ(1u, GetRenderBufferManager().GetTakenCount());
+
+    // The camera is skipped while the picture stands: its new colour does not show.
+    m_Camera->SetBackgroundColor(ColorRGBAf(1, 0, 0, 1));
+    for (int frame = 0; frame < 2; frame++)
+    {
+        m_Manager->RenderCameras();
+        EXPECT_EQ(0u, CountDifferent(full, ReadWindow())) << "standing frame " << frame;
+    }
+
+    // The widget above the held depth is drawn each frame over the picture, which lacks it.
+    m_Widget->SetPixelInset(Rectf(-48, -48, 32, 32));
+    m_Manager->RenderCameras();
+    const std::vector<uint32_t> moved = ReadWindow();
+    EXPECT_EQ(moved[64 * 128 + 64], full[64 * 128 + 4]) << "the widget's old place shows the shaded camera";
+    EXPECT_EQ(moved[(16 + 20) * 128 + 16 + 20], full[64 * 128 + 64]) << "the widget drawn at its new place";
+
+    // Held again, the picture is made again from the cameras.
+    HeldFrame::Hold(-0.5f);
+    m_Manager->RenderCameras();
+    m_Manager->RenderCameras();
+    const uint32_t shadedRed = ReadPixelRGBA(4, 4);
+    EXPECT_NE(full[4 * 128 + 4], shadedRed);
+
+    HeldFrame::Release();
+    EXPECT_EQ(0u, GetRenderBufferManager().GetTakenCount());
+    m_Manager->RenderCameras();
+    EXPECT_EQ(shadedRed, ReadPixelRGBA(4, 4));
+    m_Camera->SetBackgroundColor(ColorRGBAf(0, 0, 1, 1));
+    m_Manager->RenderCameras();
+    EXPECT_NE(shadedRed, ReadPixelRGBA(4, 4)) << "released, the camera draws again";
+}
+
+TEST_F(HeldFrameGLES20Test, WithoutAGUILayerTheCamerasPictureIsHeld)
+{
+    m_Camera->GetGameObject()->QueryComponent<GUILayer>()->SetEnabled(false);
+    HeldFrame::Hold(0.0f);
+    m_Manager->RenderCameras();
+    const std::vector<uint32_t> made = ReadWindow();
+    m_Camera->SetBackgroundColor(ColorRGBAf(1, 0, 0, 1));
+    m_Manager->RenderCameras();
+    EXPECT_EQ(0u, CountDifferent(made, ReadWindow()));
+    ExpectPixelNear(ReadPixelRGBA(64, 64), 51, 153, 102, 255, 1);
+}
