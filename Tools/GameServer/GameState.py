@@ -611,9 +611,9 @@ class Game:
         if text.isdigit():
             found = self.names("SELECT name FROM accounts WHERE name != ? AND player = ?", int(text))
         else:
-            pattern = values["b"].replace("\\", "\\\\").replace("%", "\\%").replace("_", "\\_") + "%"
+            pattern = values["name"].replace("\\", "\\\\").replace("%", "\\%").replace("_", "\\_") + "%"
             found = self.names("SELECT name FROM accounts WHERE name != ? AND nickname LIKE ? ESCAPE '\\'"
-                               " ORDER BY player LIMIT ?", pattern, ALLIES_LISTED) if values["b"] else []
+                               " ORDER BY player LIMIT ?", pattern, ALLIES_LISTED) if values["name"] else []
         return self.players_part(found)
 
     def friend_summary(self, values):
@@ -648,7 +648,7 @@ class Game:
         friend = self.friend_account(values["query"])
         if not self.one("SELECT 1 FROM friend_requests WHERE account = ? AND sender = ?", friend):
             raise Refused("no friend request from %s" % friend)
-        if values["a"] == "1":
+        if values["accept"] == "1":
             self.befriend(friend)
         else:
             self.db.execute("DELETE FROM friend_requests WHERE account = ? AND sender = ?", (self.account, friend))
@@ -690,7 +690,7 @@ class Game:
     def versus_targets(self, values):
         """A page of opponents: tab 0 every other player, tab 1 the friends, tab 2 the players who
         beat the player (the latest first); each with its level, wins, the challenges of today and their limit."""
-        tab, first, count = (int(values[k]) if values[k].lstrip("-").isdigit() else 0 for k in ("a", "b", "c"))
+        tab, first, count = (int(values[k]) if values[k].lstrip("-").isdigit() else 0 for k in ("tab", "firstRow", "rowCount"))
         first, count = max(first, 0), min(max(count, 0), TARGETS_LISTED)
         if tab == 1:
             names = self.friend_names()

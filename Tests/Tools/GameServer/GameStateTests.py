@@ -83,10 +83,10 @@ class Client:
         cipher = self.test.key.public_key().encrypt(base64.b64encode(digest.encode("ascii")), padding.PKCS1v15())
         return form + [(protocol.texts["signatureField"], base64.b64encode(cipher).decode("ascii"))]
 
-    def send(self, name, token=None, **values):
+    def send(self, request_name, token=None, **values):
         """The reply document of a game request, with its members by label; under the client's
         session unless another token is given."""
-        request = self.test.protocol.by_name[name]
+        request = self.test.protocol.by_name[request_name]
         return self.test.document(self.call(request["path"], self.fields(request, values, token=token)))
 
 
@@ -263,7 +263,7 @@ class GameStateTests(unittest.TestCase):
         self.assertEqual(["1001", "1002", "1003"], [r[1] for r in theirs["M2"][1:]], "the other's own team")
         self.assertEqual([["h"]], tester.send("LoadPlayerListA")["M53"])
         self.assertEqual("OK", tester.send("SendPlayerAction", playerId="p" + theirs["M1"]["M58"])["status"])
-        self.assertEqual("OK", other.send("FindPlayer", query="p" + mine["M1"]["M58"], a=1)["status"], "the request accepted")
+        self.assertEqual("OK", other.send("FindPlayer", query="p" + mine["M1"]["M58"], accept=1)["status"], "the request accepted")
         self.assertEqual(["Other"], [row[3] for row in tester.send("LoadPlayerListA")["M53"][1:]])
         self.assertEqual(["Tester"], [row[2] for row in other.send("Login", clientTag="t", clientNumber=1, language=0)["M6"][1:]])
         self.assertEqual("NG", tester.send("SendPlayerAction", playerId="p" + mine["M1"]["M58"])["status"], "not oneself")

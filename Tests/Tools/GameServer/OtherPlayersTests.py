@@ -46,12 +46,12 @@ class OtherPlayersTests(unittest.TestCase):
         cases = [
             ("a request", tester, "SendPlayerAction", {"playerId": them}, "OK", [], [], [(me, "Tester", "1001")]),
             ("the same request again", tester, "SendPlayerAction", {"playerId": them}, "OK", [], [], [(me, "Tester", "1001")]),
-            ("an answer to no request", tester, "FindPlayer", {"query": them, "a": 1}, "NG", [], [], [(me, "Tester", "1001")]),
+            ("an answer to no request", tester, "FindPlayer", {"query": them, "accept": 1}, "NG", [], [], [(me, "Tester", "1001")]),
             ("a request to oneself", tester, "SendPlayerAction", {"playerId": me}, "NG", [], [], [(me, "Tester", "1001")]),
             ("a request to no player", tester, "SendPlayerAction", {"playerId": "p999"}, "NG", [], [], [(me, "Tester", "1001")]),
-            ("declined", other, "FindPlayer", {"query": me, "a": 0}, "OK", [], [], []),
+            ("declined", other, "FindPlayer", {"query": me, "accept": 0}, "OK", [], [], []),
             ("asked again", tester, "SendPlayerAction", {"playerId": them}, "OK", [], [], [(me, "Tester", "1001")]),
-            ("accepted", other, "FindPlayer", {"query": me, "a": 1}, "OK", [(them, "Other", "1001")], [(me, "Tester", "1001")], []),
+            ("accepted", other, "FindPlayer", {"query": me, "accept": 1}, "OK", [(them, "Other", "1001")], [(me, "Tester", "1001")], []),
             ("a request to a friend", other, "SendPlayerAction", {"playerId": me}, "NG", [(them, "Other", "1001")],
              [(me, "Tester", "1001")], []),
             ("removed", tester, "UndoPlayerAction", {"playerId": them}, "OK", [], [], []),
@@ -73,10 +73,10 @@ class OtherPlayersTests(unittest.TestCase):
         self.assertEqual("0", tester.send("LoadBoardA")["M146"], "no friend left")
         self.assertEqual([(them, "Other", "1001"), (me, "Tester", "1001")], self.shown(third.send("LoadPlayerListC")),
                          "allies: the friends first, then the other players")
-        self.assertEqual([(them, "Other", "1001")], self.shown(tester.send("AnswerPlayer", playerId="F", b="Oth")), "found by name")
-        self.assertEqual([(stranger, "Third", "1001")], self.shown(tester.send("AnswerPlayer", playerId=stranger, b="")), "found by id")
-        self.assertEqual([], self.shown(tester.send("AnswerPlayer", playerId="F", b="%")), "a pattern is a text")
-        self.assertEqual([], self.shown(tester.send("AnswerPlayer", playerId=me, b="")), "not oneself")
+        self.assertEqual([(them, "Other", "1001")], self.shown(tester.send("AnswerPlayer", playerId="F", name="Oth")), "found by name")
+        self.assertEqual([(stranger, "Third", "1001")], self.shown(tester.send("AnswerPlayer", playerId=stranger, name="")), "found by id")
+        self.assertEqual([], self.shown(tester.send("AnswerPlayer", playerId="F", name="%")), "a pattern is a text")
+        self.assertEqual([], self.shown(tester.send("AnswerPlayer", playerId=me, name="")), "not oneself")
 
     def versus(self):
         """A tester of three level 1 characters and two opponents: a weak one of one level 1
@@ -91,18 +91,18 @@ class OtherPlayersTests(unittest.TestCase):
 
     def test_the_versus_page_lists_the_other_players_and_the_server_fights_and_keeps_each_challenge(self):
         tester, (me, weak, strong) = self.versus()
-        rows = tester.send("FindVersusTarget", a=0, b=0, c=5)["M38"][1:]
+        rows = tester.send("FindVersusTarget", tab=0, firstRow=0, rowCount=5)["M38"][1:]
         self.assertEqual([[weak, "Weak", "1", "0", "0", "0", "5", "0", "1"], [strong, "Strong", "9", "0", "0", "0", "5", "0", "1"]],
                          [row[:9] for row in rows], "the other players: id, name, level, grade, wins, challenged today, the day's limit")
-        self.assertEqual([[strong, "Strong"]], [r[:2] for r in tester.send("FindVersusTarget", a=0, b=1, c=5)["M38"][1:]], "a page on")
-        self.assertEqual([["h"]], tester.send("FindVersusTarget", a=1, b=0, c=5)["M38"], "no friends")
+        self.assertEqual([[strong, "Strong"]], [r[:2] for r in tester.send("FindVersusTarget", tab=0, firstRow=1, rowCount=5)["M38"][1:]], "a page on")
+        self.assertEqual([["h"]], tester.send("FindVersusTarget", tab=1, firstRow=0, rowCount=5)["M38"], "no friends")
         status = tester.send("LoadVersusCharStatus")["M39"][1:]
         self.assertEqual(3, len(status), "a row a team member")
         # (opponent, won, what the header says, the free panel's and the extra spin's gold and gems)
         cases = [(weak, True, (100, 0), (10, -5)), (strong, False, None, (10, -10))]
         for tickets, (opponent, won, panel, extra) in enumerate(cases):
             before = self.wallet()
-            reply = tester.send("LoadVersusTeam", playerId=opponent, a=0)
+            reply = tester.send("LoadVersusTeam", playerId=opponent, tab=0)
             self.assertEqual("OK", reply["status"], opponent)
             battle = reply["M121"]
             self.assertEqual((opponent, "1" if won else "0", str(2 - tickets)), (reply["M122"], reply["M134"], reply["M67"]), opponent)
@@ -132,28 +132,28 @@ class OtherPlayersTests(unittest.TestCase):
             self.assertEqual(extra, (after[0] - middle[0], after[1] - middle[1]), opponent + ": the spin's price and prize")
             self.assertEqual((str(after[0]), str(after[1])), (answer["M111"]["M63"], answer["M111"]["M22"]), "told as kept")
         self.assertEqual([(1, 1)], self.query("SELECT wins, losses FROM versus WHERE account = 'tester1'"))
-        self.assertEqual([[strong, "Strong"]], [r[:2] for r in tester.send("FindVersusTarget", a=2, b=0, c=5)["M38"][1:]],
+        self.assertEqual([[strong, "Strong"]], [r[:2] for r in tester.send("FindVersusTarget", tab=2, firstRow=0, rowCount=5)["M38"][1:]],
                          "tab 2: the players who beat the player")
         self.assertEqual("NG", tester.send("SubmitBattleResult", battleId="1", result=0)["status"], "a battle not the last")
 
     def test_a_challenge_is_refused_without_a_ticket_or_past_the_days_limit_and_changes_nothing(self):
         tester, (me, weak, strong) = self.versus()
         for _ in range(3):
-            self.assertEqual("OK", tester.send("LoadVersusTeam", playerId=weak, a=0)["status"])
-        self.assertEqual("0", tester.send("Login", clientTag="t", clientNumber=1, a=0)["M1"]["M67"], "no tickets left")
+            self.assertEqual("OK", tester.send("LoadVersusTeam", playerId=weak, tab=0)["status"])
+        self.assertEqual("0", tester.send("Login", clientTag="t", clientNumber=1, language=0)["M1"]["M67"], "no tickets left")
         cases = [("no ticket", weak, "refused"), ("oneself", me, "refused"), ("no player", "p999", "refused")]
         before = self.query("SELECT * FROM battles") + self.query("SELECT * FROM versus")
         for name, opponent, message in cases:
-            self.assertEqual({"status": "NG", "msg_detail": message}, tester.send("LoadVersusTeam", playerId=opponent, a=0), name)
+            self.assertEqual({"status": "NG", "msg_detail": message}, tester.send("LoadVersusTeam", playerId=opponent, tab=0), name)
         self.assertEqual(before, self.query("SELECT * FROM battles") + self.query("SELECT * FROM versus"), "nothing changed")
         # An hour on, one ticket more; five challenges of one opponent in a day are the most.
         self.change("UPDATE versus SET ticket_time = ticket_time - ?", GameState.load_rules()["versus"]["ticketSeconds"])
-        self.assertEqual("1", tester.send("Login", clientTag="t", clientNumber=1, a=0)["M1"]["M67"], "a ticket refilled")
+        self.assertEqual("1", tester.send("Login", clientTag="t", clientNumber=1, language=0)["M1"]["M67"], "a ticket refilled")
         self.change("UPDATE versus SET tickets = 3")
         for _ in range(2):
-            self.assertEqual("OK", tester.send("LoadVersusTeam", playerId=weak, a=0)["status"])
-        self.assertEqual({"status": "NG", "msg_detail": "-42"}, tester.send("LoadVersusTeam", playerId=weak, a=0), "the day's limit")
-        self.assertEqual("OK", tester.send("LoadVersusTeam", playerId=strong, a=0)["status"], "another opponent")
+            self.assertEqual("OK", tester.send("LoadVersusTeam", playerId=weak, tab=0)["status"])
+        self.assertEqual({"status": "NG", "msg_detail": "-42"}, tester.send("LoadVersusTeam", playerId=weak, tab=0), "the day's limit")
+        self.assertEqual("OK", tester.send("LoadVersusTeam", playerId=strong, tab=0)["status"], "another opponent")
         self.assertEqual([(0,)], self.query("SELECT tickets FROM versus WHERE account = 'tester1'"))
 
 
