@@ -81,7 +81,7 @@ void NetworkRPCs::PerformRPCSpecificTarget(const std::string& name, const Networ
 }
 
 void NetworkRPCs::BroadcastRPC(const std::string& name, const BitStream& payload, const SystemAddress& excluded, const int64_t* timestamp,
-                                  int group)
+                               int group)
 {
     const std::vector<NetworkPlayerRecord> players = m_Manager.m_Players;
     for (const NetworkPlayerRecord& player : players)
@@ -99,7 +99,7 @@ void NetworkRPCs::BroadcastRPC(const std::string& name, const BitStream& payload
 }
 
 void NetworkRPCs::RelayRPC(const std::string& name, int mode, const NetworkViewID& viewID, int group, int64_t timestamp,
-                              const SystemAddress& sender, const BitStream& payload)
+                           const SystemAddress& sender, const BitStream& payload)
 {
     m_Manager.NetworkLog(Format("Relay RPC - name: %s - mode %d - sender %s", name.c_str(), mode & 3, sender.ToString().c_str()));
     if (m_Manager.m_PeerType != NetworkManager::kServer)

@@ -97,7 +97,7 @@ int ParticleSubEmitters::EstimateSubEmitterCommands(float dt, bool fixedTimeStep
 }
 
 int ParticleSubEmitters::AddSubEmitterCommand(float& spacing, float& offset, const ParticleSystemSettings& roState, ParticleSystemRuntime& state,
-                                         ParticleStore& ps, int kind, size_t index, float t, float dt, float length)
+                                              ParticleStore& ps, int kind, size_t index, float t, float dt, float length)
 {
     Vector3f position, velocity;
     ParticleSystem::GetParticleWorldPositionAndVelocity(roState, state, ps, index, position, velocity);

@@ -11,8 +11,10 @@ public:
 
     void PerformRPC(const std::string& name, int mode, const BitStream& payload, const NetworkViewID& viewID, int group);
     void PerformRPCSpecificTarget(const std::string& name, const NetworkPlayerRecord& player, const BitStream& payload, int group);
-    void BroadcastRPC(const std::string& name, const BitStream& payload, const SystemAddress& excluded, const int64_t* timestamp, int group);
-    void RelayRPC(const std::string& name, int mode, const NetworkViewID& viewID, int group, int64_t timestamp, const SystemAddress& sender, const BitStream& payload);
+    void BroadcastRPC(const std::string& name, const BitStream& payload, const SystemAddress& excluded, const int64_t* timestamp,
+                      int group);
+    void RelayRPC(const std::string& name, int mode, const NetworkViewID& viewID, int group, int64_t timestamp,
+                  const SystemAddress& sender, const BitStream& payload);
     void RelayRPCToPlayer(const std::string& name, int targetPlayer, const BitStream& payload);
     void AddToBuffer(const std::string& name, const NetworkViewID& viewID, int sender, int group, const BitStream& payload);
     void SendRPCBuffer(const NetworkPlayerRecord& player);

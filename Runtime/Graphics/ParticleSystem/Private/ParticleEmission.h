@@ -11,7 +11,8 @@ public:
 
     void EmitParticles(float t0, float t1, float dt, bool rateOn);
     size_t ReserveParticles(int count);
-    void StartParticles(float spacing, float offset, const Vector3f& v, const Matrix4x4f& matrix, size_t first, float dt, float t, int rateCount);
+    void StartParticles(float spacing, float offset, const Vector3f& v, const Matrix4x4f& matrix, size_t first, float dt, float t,
+                        int rateCount);
 
 private:
     ParticleSystem& m_System;
