@@ -98,8 +98,9 @@ bool ReadInstantiatePayload(BitStream& stream, InstantiatePayload& out)
     return true;
 }
 
-NetworkManager::InstantiateMessageHook g_InstantiateMessageHook = nullptr;
 } // namespace
+
+NetworkManager::InstantiateMessageHook NetworkInstantiation::s_MessageHook = nullptr;
 
 NetworkInstantiation::NetworkInstantiation(NetworkManager& manager) : m_Manager(manager)
 {
@@ -107,7 +108,7 @@ NetworkInstantiation::NetworkInstantiation(NetworkManager& manager) : m_Manager(
 
 void NetworkInstantiation::SetMessageHook(NetworkManager::InstantiateMessageHook hook)
 {
-    g_InstantiateMessageHook = hook;
+    s_MessageHook = hook;
 }
 
 Object* NetworkInstantiation::Instantiate(Object& prefab, const Vector3f& position, const Quaternionf& rotation, int group)
@@ -206,8 +207,8 @@ Object* NetworkInstantiation::InstantiateFromPayload(BitStream& stream, const Sy
     if (views.size() != payload.viewIDCount)
         m_Manager.NetworkError("Network.Instantiate received non-matching number of view id's as contained in prefab");
     AwakeAndActivateClonedObjects(remap);
-    if (g_InstantiateMessageHook != nullptr && cloneGO != nullptr)
-        g_InstantiateMessageHook(*cloneGO, m_Manager.PlayerIDFromAddress(sender) >= 0 ? m_Manager.PlayerIDFromAddress(sender) : m_Manager.m_PlayerID,
+    if (s_MessageHook != nullptr && cloneGO != nullptr)
+        s_MessageHook(*cloneGO, m_Manager.PlayerIDFromAddress(sender) >= 0 ? m_Manager.PlayerIDFromAddress(sender) : m_Manager.m_PlayerID,
                                  static_cast<double>(timestampMS) / 1000.0);
     return clone;
 }

@@ -20,5 +20,7 @@ public:
     void DestroyPlayerObjects(int player);
 
 private:
+    static NetworkManager::InstantiateMessageHook s_MessageHook;
+
     NetworkManager& m_Manager;
 };
