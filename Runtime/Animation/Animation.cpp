@@ -7,6 +7,8 @@
 #include "Runtime/Animation/AnimationClip.h"
 #include "Runtime/Animation/AnimationManager.h"
 #include "Runtime/Animation/AnimationState.h"
+#include "Runtime/Animation/Private/AnimationBlender.h"
+#include "Runtime/Animation/Private/AnimationCulling.h"
 #include "Runtime/BaseClasses/ClassIDs.h"
 #include "Runtime/BaseClasses/ManagerTable.h"
 #include "Runtime/Geometry/AABB.h"
@@ -55,27 +57,6 @@ private:
     std::vector<T> m_Heap;
 };
 } // namespace
-
-UInt32 AnimationSceneCulling::GetCullingLayer()
-{
-    Vorna::GameObject* gameObject = m_Animation->GetGameObject();
-    return gameObject != NULL ? gameObject->GetLayer() : 0;
-}
-
-AABB AnimationSceneCulling::GetCullingWorldAABB()
-{
-    return m_Animation->GetWorldCullingBounds();
-}
-
-void AnimationSceneCulling::CullingBecameVisible()
-{
-    m_Animation->SetVisible(true);
-}
-
-void AnimationSceneCulling::CullingBecameInvisible()
-{
-    m_Animation->SetVisible(false);
-}
 
 Animation::Animation(MemLabelId label, ObjectCreationMode mode)
     : Behaviour(label, mode)
@@ -757,7 +738,7 @@ void Animation::AwakeAfterLoad(int awakeMode)
     Super::AwakeAfterLoad(awakeMode);
     ClearCullingRenderers();
     m_SceneCulling.remove_from_list();
-    EnterCullingType();
+    AnimationCulling(*this).EnterCullingType();
     if (m_PlayAutomatically && (awakeMode & (1 | 4 | 8)) != 0 && IsActive() && IsGamePlaying())
         PlayDefaultAnimation(kStopAll);
 }
@@ -776,166 +757,108 @@ void Animation::ObjectDestroyed(Object*)
     ClearBindings();
 }
 
-// Culling.
+// Culling, done by the animation's culling.
 
 void Animation::SetCullingType(int type)
 {
-    if (type == m_CullingType)
-        return;
-    LeaveCullingType();
-    m_CullingType = type;
-    EnterCullingType();
-}
-
-void Animation::LeaveCullingType()
-{
-    if (m_CullingType == kCullBasedOnRenderers)
-        ClearCullingRenderers();
-    else if (m_CullingType == kCullBasedOnClipBounds || m_CullingType == kCullBasedOnUserBounds)
-        m_SceneCulling.remove_from_list();
-}
-
-void Animation::EnterCullingType()
-{
-    if (m_CullingType == kCullBasedOnClipBounds || m_CullingType == kCullBasedOnUserBounds)
-    {
-        if (m_CullingType == kCullBasedOnClipBounds)
-            UpdateClipBounds();
-        LinkSceneCulling();
-    }
-    else if (m_CullingType == kCullBasedOnRenderers && !m_States.empty())
-    {
-        SetupRendererCulling();
-    }
-}
-
-void Animation::LinkSceneCulling()
-{
-    if (m_SceneCulling.is_attached())
-        return;
-    if (Vorna::Scene* scene = Vorna::GetScenePtr())
-        scene->AddAnimation(m_SceneCulling);
+    AnimationCulling(*this).SetCullingType(type);
 }
 
 void Animation::SetVisible(bool visible)
 {
-    m_Visible = visible;
-    if (!IsGamePlaying())
-        return;
-    const bool wasRegistered = IsRegistered();
-    AddToManager();
-    if (IsRegistered() && !wasRegistered)
-        UpdateAnimation(CurrentAnimationTime());
+    AnimationCulling(*this).SetVisible(visible);
 }
 
 void Animation::CheckRendererVisibility()
 {
-    bool visible = false;
-    for (Renderer* renderer : m_CullingRenderers)
-        if (renderer->IsVisibleInScene())
-            visible = true;
-    SetVisible(visible);
+    AnimationCulling(*this).CheckRendererVisibility();
 }
 
 void Animation::SetupRendererCulling()
 {
-    ClearCullingRenderers();
-    if (Transform* transform = static_cast<Transform*>(GetGameObject() != NULL ? GetGameObject()->QueryComponentExactType(ClassID(Transform)) : NULL))
-        CollectCullingRenderers(*transform);
-    if (m_CullingType == kCullBasedOnRenderers)
-    {
-        CheckRendererVisibility();
-        return;
-    }
-    ClearCullingRenderers();
-    LogStringMode(Format("Multiple visibility culling animations in the same hierarchy, animation culling for animation component in %s "
-                            "will be turned off.",
-                            GetName()), kLog, GetInstanceID());
-    AddToManager();
-}
-
-void Animation::CollectCullingRenderers(Transform& transform)
-{
-    if (Vorna::GameObject* gameObject = transform.GetGameObject())
-    {
-        if (Renderer* renderer = static_cast<Renderer*>(gameObject->QueryComponentImplementation(ClassID(Renderer))))
-        {
-            if (renderer->GetCullingAnimation() != NULL)
-            {
-                m_CullingType = kCullAlways;
-                return;
-            }
-            m_CullingRenderers.push_back(renderer);
-            renderer->SetCullingAnimation(this);
-        }
-    }
-    for (int i = 0; i < transform.GetChildrenCount() && m_CullingType == kCullBasedOnRenderers; ++i)
-        if (Transform* child = transform.GetChild(i))
-            CollectCullingRenderers(*child);
+    AnimationCulling(*this).SetupRendererCulling();
 }
 
 void Animation::ClearCullingRenderers()
 {
-    for (Renderer* renderer : m_CullingRenderers)
-        renderer->SetCullingAnimation(NULL);
-    m_CullingRenderers.clear();
+    AnimationCulling(*this).ClearCullingRenderers();
 }
 
 void Animation::RendererBecameVisible()
 {
-    SetVisible(true);
+    AnimationCulling(*this).RendererBecameVisible();
 }
 
 void Animation::RecomputeVisibility()
 {
-    CheckRendererVisibility();
+    AnimationCulling(*this).RecomputeVisibility();
 }
 
 void Animation::RemoveRenderer(Renderer* renderer)
 {
-    std::vector<Renderer*>::iterator found = std::find(m_CullingRenderers.begin(), m_CullingRenderers.end(), renderer);
-    if (found == m_CullingRenderers.end())
-        return;
-    *found = m_CullingRenderers.back();
-    m_CullingRenderers.pop_back();
+    AnimationCulling(*this).RemoveRenderer(renderer);
 }
 
 AABB Animation::ComputeClipBounds()
 {
-    Vector3f lo(INFINITY, INFINITY, INFINITY), hi(-INFINITY, -INFINITY, -INFINITY);
-    for (const PPtr<AnimationClip>& reference : m_Animations)
-    {
-        AnimationClip* clip = reference.Resolve();
-        if (clip == NULL)
-            continue;
-        const Vector3f corners[2] = { clip->m_Bounds.GetMin(), clip->m_Bounds.GetMax() };
-        for (const Vector3f& corner : corners)
-        {
-            lo = Vector3f(std::min(lo.x, corner.x), std::min(lo.y, corner.y), std::min(lo.z, corner.z));
-            hi = Vector3f(std::max(hi.x, corner.x), std::max(hi.y, corner.y), std::max(hi.z, corner.z));
-        }
-    }
-    if (!(lo.x <= hi.x && lo.y <= hi.y && lo.z <= hi.z))
-        return AABB::zero;
-    return AABB((lo + hi) * 0.5f, (hi - lo) * 0.5f);
+    return AnimationCulling(*this).ComputeClipBounds();
 }
 
 AABB Animation::GetLocalCullingBounds() const
 {
-    if (m_CullingType == kCullBasedOnClipBounds)
-        return m_ClipBounds;
-    if (m_CullingType == kCullBasedOnUserBounds)
-        return m_UserAABB;
-    return AABB::zero;
+    return AnimationCulling(const_cast<Animation&>(*this)).GetLocalCullingBounds();
 }
 
 AABB Animation::GetWorldCullingBounds()
 {
-    const AABB local = GetLocalCullingBounds();
-    Transform* transform = GetGameObject() != NULL ? static_cast<Transform*>(GetGameObject()->QueryComponentExactType(ClassID(Transform))) : NULL;
-    if (transform == NULL)
-        return local;
-    return TransformAABBByMatrix(local, transform->GetLocalToWorldMatrix());
+    return AnimationCulling(*this).GetWorldCullingBounds();
+}
+
+// Blending and sampling, done by the animation's blender.
+
+void Animation::ClearBindings()
+{
+    AnimationBlender(*this).ClearBindings();
+}
+
+void Animation::RebuildBindings()
+{
+    AnimationBlender(*this).RebuildBindings();
+}
+
+void Animation::SortStates()
+{
+    AnimationBlender(*this).SortStates();
+}
+
+bool Animation::UpdateActiveStateCache()
+{
+    return AnimationBlender(*this).UpdateActiveStateCache();
+}
+
+void Animation::BlendActiveStates()
+{
+    AnimationBlender(*this).BlendActiveStates();
+}
+
+void Animation::BlendAllStates()
+{
+    AnimationBlender(*this).BlendAllStates();
+}
+
+void Animation::ApplyAdditiveStates()
+{
+    AnimationBlender(*this).ApplyAdditiveStates();
+}
+
+void Animation::NotifyAnimatedTransforms()
+{
+    AnimationBlender(*this).NotifyAnimatedTransforms();
+}
+
+void Animation::SampleAndApply()
+{
+    AnimationBlender(*this).SampleAndApply();
 }
 
 IMPLEMENT_CLASS_HAS_INIT(Animation)

@@ -31,7 +31,8 @@ private:
 };
 
 // Plays animation clips on its game object and the objects below it (class ID 111): one state per
-// clip, play, cross-fade, blend and queue by name, and the blended pose written each update.
+// clip, play, cross-fade, blend and queue by name, and the blended pose written each update. Its
+// blending and sampling and its culling are classes of their own that it hands those jobs to.
 class Animation : public Behaviour, public DestructionReceiver, public RendererCullingAnimation
 {
     REGISTER_DERIVED_CLASS(Animation, Behaviour)
@@ -161,6 +162,9 @@ public:
     void RemoveRenderer(Renderer* renderer) override;
 
 private:
+    friend class AnimationBlender;
+    friend class AnimationCulling;
+
     AnimationState* NewState(AnimationClip* clip, const std::string& name, bool isClone);
     AnimationState* CloneStateForQueue(AnimationState& state);
     bool OwnsState(const AnimationState* state) const;
@@ -168,10 +172,6 @@ private:
     void ProcessQueue(bool& needsSampling);
     void ComputeRemainingTimes(int layer, float& all, float& inLayer);
     void SyncLayerTime(int layer);
-    void CollectCullingRenderers(Transform& transform);
-    void EnterCullingType();
-    void LeaveCullingType();
-    void LinkSceneCulling();
     void ReportMissingState(const std::string& name);
     void ReportForeignState(const AnimationState* state);
 

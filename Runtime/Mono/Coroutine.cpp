@@ -1,4 +1,5 @@
 #include "Runtime/Mono/Coroutine.h"
+#include "Runtime/Mono/Private/MonoBehaviourCoroutines.h"
 
 #include <string.h>
 
@@ -317,7 +318,11 @@ void ProcessPendingCoroutineReleases()
     ProcessMainThreadReleases();
 }
 
-Coroutine* MonoBehaviour::CreateCoroutine(MonoObject* enumerator, MonoMethod* method)
+MonoBehaviourCoroutines::MonoBehaviourCoroutines(MonoBehaviour& behaviour) : m_Behaviour(behaviour)
+{
+}
+
+Coroutine* MonoBehaviourCoroutines::CreateCoroutine(MonoObject* enumerator, MonoMethod* method)
 {
     ProcessPendingCoroutineReleases();
     MonoClass* klass = enumerator != NULL ? mono_object_get_class(enumerator) : NULL;
@@ -326,9 +331,9 @@ Coroutine* MonoBehaviour::CreateCoroutine(MonoObject* enumerator, MonoMethod* me
     if (moveNext == NULL || current == NULL)
     {
         if (method != NULL)
-            LogMessageString(Format("Coroutine '%s' couldn't be started!", mono_method_get_name(method)), 0, __FILE__, __LINE__, kLog, GetInstanceID());
+            LogMessageString(Format("Coroutine '%s' couldn't be started!", mono_method_get_name(method)), 0, __FILE__, __LINE__, kLog, m_Behaviour.GetInstanceID());
         else
-            LogMessage("Coroutine couldn't be started!", 0, __FILE__, __LINE__, kLog, GetInstanceID());
+            LogMessage("Coroutine couldn't be started!", 0, __FILE__, __LINE__, kLog, m_Behaviour.GetInstanceID());
         return NULL;
     }
 
@@ -339,8 +344,8 @@ Coroutine* MonoBehaviour::CreateCoroutine(MonoObject* enumerator, MonoMethod* me
     coroutine->method = method;
     coroutine->moveNext = moveNext;
     coroutine->current = current;
-    coroutine->behaviour = this;
-    m_ActiveCoroutines.push_back(coroutine->node);
+    coroutine->behaviour = &m_Behaviour;
+    m_Behaviour.m_ActiveCoroutines.push_back(coroutine->node);
 
     ProcessCoroutine(coroutine);
 
@@ -349,61 +354,61 @@ Coroutine* MonoBehaviour::CreateCoroutine(MonoObject* enumerator, MonoMethod* me
     return count > 1 ? coroutine : NULL;
 }
 
-Coroutine* MonoBehaviour::StartCoroutine(const char* name, MonoObject* argument)
+Coroutine* MonoBehaviourCoroutines::StartCoroutine(const char* name, MonoObject* argument)
 {
-    if (!IsActive())
+    if (!m_Behaviour.IsActive())
     {
-        LogMessageString(Format("Coroutine '%s' couldn't be started because the the game object '%s' is inactive!", name, GetName()), 0, __FILE__,
-                         __LINE__, kError, GetInstanceID());
+        LogMessageString(Format("Coroutine '%s' couldn't be started because the the game object '%s' is inactive!", name, m_Behaviour.GetName()), 0, __FILE__,
+                         __LINE__, kError, m_Behaviour.GetInstanceID());
         return NULL;
     }
-    MonoMethod* method = FindMethod(name);
+    MonoMethod* method = m_Behaviour.FindMethod(name);
     if (method == NULL)
     {
-        LogMessageString(Format("Coroutine '%s' couldn't be started!", name), 0, __FILE__, __LINE__, kError, GetInstanceID());
+        LogMessageString(Format("Coroutine '%s' couldn't be started!", name), 0, __FILE__, __LINE__, kError, m_Behaviour.GetInstanceID());
         return NULL;
     }
     Coroutine* coroutine = NULL;
-    CallMethodOrCoroutine(method, argument, &coroutine);
+    m_Behaviour.CallMethodOrCoroutine(method, argument, &coroutine);
     return coroutine;
 }
 
-MonoObject* MonoBehaviour::StartCoroutineManaged(const char* name, MonoObject* argument)
+MonoObject* MonoBehaviourCoroutines::StartCoroutineManaged(const char* name, MonoObject* argument)
 {
     return CreateManagedCoroutine(StartCoroutine(name, argument));
 }
 
-MonoObject* MonoBehaviour::StartCoroutineFromEnumerator(MonoObject* enumerator)
+MonoObject* MonoBehaviourCoroutines::StartCoroutineFromEnumerator(MonoObject* enumerator)
 {
-    if (!IsActive())
+    if (!m_Behaviour.IsActive())
     {
-        LogMessageString(Format("Coroutine couldn't be started because the the game object '%s' is inactive!", GetName()), 0, __FILE__, __LINE__,
-                         kError, GetInstanceID());
+        LogMessageString(Format("Coroutine couldn't be started because the the game object '%s' is inactive!", m_Behaviour.GetName()), 0, __FILE__, __LINE__,
+                         kError, m_Behaviour.GetInstanceID());
         return NULL;
     }
     return CreateManagedCoroutine(CreateCoroutine(enumerator, NULL));
 }
 
-void MonoBehaviour::StopCoroutine(const char* name)
+void MonoBehaviourCoroutines::StopCoroutine(const char* name)
 {
     DelayedCallManager* calls = GetDelayedCallManagerPtr();
     if (calls != NULL && name != NULL)
-        calls->CancelCallDelayed(PPtr<Object>(this), &ContinueCoroutine, &MatchesCoroutineName, const_cast<char*>(name));
+        calls->CancelCallDelayed(PPtr<Object>(&m_Behaviour), &ContinueCoroutine, &MatchesCoroutineName, const_cast<char*>(name));
 }
 
-void MonoBehaviour::StopAllCoroutines()
+void MonoBehaviourCoroutines::StopAllCoroutines()
 {
     ProcessPendingCoroutineReleases();
-    if (m_ActiveCoroutines.empty())
+    if (m_Behaviour.m_ActiveCoroutines.empty())
         return;
     if (DelayedCallManager* calls = GetDelayedCallManagerPtr())
     {
         DelayedCall* wwwCheck = s_CoroutineHooks.continueWhenWWWDone != NULL ? s_CoroutineHooks.continueWhenWWWDone : &ContinueCoroutine;
-        calls->CancelCallDelayedEither(PPtr<Object>(this), &ContinueCoroutine, wwwCheck);
+        calls->CancelCallDelayedEither(PPtr<Object>(&m_Behaviour), &ContinueCoroutine, wwwCheck);
     }
-    while (!m_ActiveCoroutines.empty())
+    while (!m_Behaviour.m_ActiveCoroutines.empty())
     {
-        Coroutine* coroutine = m_ActiveCoroutines.front().GetData();
+        Coroutine* coroutine = m_Behaviour.m_ActiveCoroutines.front().GetData();
         coroutine->node.remove_from_list();
         coroutine->behaviour = NULL;
         if (Coroutine* other = coroutine->waitingFor)

@@ -16,6 +16,9 @@
 #include "Runtime/Mono/MonoManager.h"
 #include "Runtime/Mono/MonoScriptFields.h"
 #include "Runtime/Mono/MonoUtility.h"
+#include "Runtime/Mono/Private/MonoBehaviourCoroutines.h"
+#include "Runtime/Mono/Private/MonoBehaviourGUI.h"
+#include "Runtime/Mono/Private/MonoBehaviourMessages.h"
 #include "Runtime/Mono/ScriptingUtility.h"
 #include "Runtime/Serialize/SerializedNames.h"
 #include "Runtime/Serialize/TransferFunctions/SerializeTransfer.h"
@@ -32,7 +35,6 @@ UInt32 s_ReleasedInstances = 0;
 const int kAwakeAndStartCallMode = DelayedCallBeforeFixedSteps | DelayedCallFixedStep | DelayedCallAfterUpdate;
 const float kDelayedAwakeDelay = -1000.0f;
 const float kDelayedStartDelay = -10.0f;
-const int kUsedEventType = 12;
 
 MonoClass* ReturnClass(MonoMethod* method)
 {
@@ -149,43 +151,6 @@ void ReleaseBehavioursOfScript(MonoScript& script)
     }
 }
 
-Vorna::GameObject* LiveGameObject(SInt32 instanceID)
-{
-    return CastByClassID<Vorna::GameObject>(InstanceIDToObject(instanceID));
-}
-
-Transform* TransformOf(Vorna::GameObject& gameObject)
-{
-    return gameObject.QueryComponent<Transform>();
-}
-
-// The game objects below root, depth first in child order, root first.
-void CollectHierarchy(Vorna::GameObject& root, std::vector<SInt32>& out)
-{
-    out.push_back(root.GetInstanceID());
-    Transform* transform = TransformOf(root);
-    if (transform == NULL)
-        return;
-    for (int i = 0; i < transform->GetChildrenCount(); i++)
-    {
-        Transform* child = transform->GetChild(i);
-        Vorna::GameObject* childObject = child != NULL ? child->GetGameObject() : NULL;
-        if (childObject != NULL)
-            CollectHierarchy(*childObject, out);
-    }
-}
-
-bool SendMessageToEach(const std::vector<SInt32>& gameObjects, const char* name, MonoObject* argument)
-{
-    bool received = false;
-    for (size_t i = 0; i < gameObjects.size(); i++)
-    {
-        Vorna::GameObject* gameObject = LiveGameObject(gameObjects[i]);
-        if (gameObject != NULL && SendMessageToBehaviours(*gameObject, name, argument))
-            received = true;
-    }
-    return received;
-}
 } // namespace
 
 MonoClass* GetCommonClass(int index)
@@ -821,81 +786,6 @@ void MonoBehaviour::SetName(const char* name)
         m_Name = name != NULL ? name : "";
 }
 
-int MonoBehaviour::GetSupportedMessages()
-{
-    if (GetInstance() == NULL)
-        return 0;
-    int mask = 0;
-    if (GetMethod(MonoScript::kMessageMethods + kEnterCollision.messageID) != NULL ||
-        GetMethod(MonoScript::kMessageMethods + kExitCollision.messageID) != NULL)
-        mask |= 2;
-    if (GetMethod(MonoScript::kMessageMethods + kStayCollision.messageID) != NULL)
-        mask |= 1;
-    if (GetMethod(MonoScript::kMessageMethods + kWillRenderObject.messageID) != NULL)
-        mask |= 16;
-    return mask;
-}
-
-bool MonoBehaviour::CanHandleNotifyMessage(int messageID)
-{
-    return GetInstance() != NULL && messageID >= 0 && GetMethod(MonoScript::kMessageMethods + messageID) != NULL;
-}
-
-void MonoBehaviour::HandleNotifyMessage(int messageID, int parameterType, intptr_t data)
-{
-    if (!CanHandleNotifyMessage(messageID))
-        return;
-    MonoMethod* method = GetMethod(MonoScript::kMessageMethods + messageID);
-    if (!GetEnabled() && (GetMessageHandler().MessageIDToMessageIdentifier(messageID).options & MessageIdentifier::kDontSendToDisabled))
-        return;
-
-    MessageData message(data, parameterType);
-    int32_t intValue = message.GetInt();
-    MonoBoolean boolValue = message.GetBool() ? 1 : 0;
-    float floatValue = message.GetFloat();
-    void* argument = NULL;
-    switch (parameterType)
-    {
-    case kMessageParameterNone:
-        break;
-    case kMessageParameterInt:
-        argument = &intValue;
-        break;
-    case kMessageParameterBool:
-        argument = &boolValue;
-        break;
-    case kMessageParameterFloat:
-        argument = &floatValue;
-        break;
-    case kMessageParameterCollision:
-        argument = s_MonoBehaviourHooks.collisionToScriptingObject != NULL ? s_MonoBehaviourHooks.collisionToScriptingObject(message.GetPointer()) : NULL;
-        break;
-    case kMessageParameterControllerHit:
-    {
-        MonoObject* object = reinterpret_cast<MonoObject*>(message.GetPointer());
-        MonoType* parameter = GetMonoMethodParameterCount(method) > 0 ? GetMonoMethodParameterType(method, 0) : NULL;
-        if (object != NULL && parameter != NULL)
-        {
-            MonoClass* objectClass = mono_object_get_class(object);
-            MonoClass* parameterClass = mono_class_from_mono_type(parameter);
-            if (!mono_class_is_subclass_of(objectClass, parameterClass, true))
-            {
-                LogMessageString(Format("%s couldn't be called because the expected parameter %s doesn't match %s.", mono_method_get_name(method),
-                                        mono_class_get_name(objectClass), mono_class_get_name(parameterClass)),
-                                 0, __FILE__, __LINE__, kError, GetInstanceID());
-                return;
-            }
-        }
-        argument = object;
-        break;
-    }
-    default:
-        argument = ObjectToScriptingObject(message.GetObject());
-        break;
-    }
-    InvokeMessageMethod(method, argument);
-}
-
 void MonoBehaviour::RenderObject()
 {
     SInt32 instanceID = GetInstanceID();
@@ -917,102 +807,6 @@ void MonoBehaviour::RenderImageFilter(Object* source, Object* destination)
     InvokeChecked(method, arguments);
 }
 
-MonoObject* MonoBehaviour::GetGUIState()
-{
-    if (m_GUIState == NULL)
-    {
-        m_GUIState = new GUIState();
-        m_GUIState->controlIDs = s_MonoBehaviourHooks.createGUIIDList != NULL ? s_MonoBehaviourHooks.createGUIIDList() : NULL;
-        m_GUIState->idListHandle = 0;
-    }
-    MonoClass* idListClass = GetCommonClass(CommonScriptingClasses::kIDList);
-    MonoClassField* pointer = idListClass != NULL ? mono_class_get_field_from_name(idListClass, "m_Ptr") : NULL;
-    if (m_GUIState->idListHandle != 0)
-    {
-        MonoObject* target = mono_gchandle_get_target(m_GUIState->idListHandle);
-        void* native = NULL;
-        if (target != NULL && pointer != NULL)
-            mono_field_get_value(target, pointer, &native);
-        if (target != NULL && native != NULL)
-            return target;
-        mono_gchandle_free(m_GUIState->idListHandle);
-        m_GUIState->idListHandle = 0;
-        if (InstanceIDToObject(GetInstanceID()) != this)
-            ErrorString("dynamic_instanceID_cast<MonoBehaviour*> (GetInstanceID()) != this");
-        ErrorString(Format("GUI ID List is invalid. Recreating GUI ID List: %s class: %s", GetName(), GetScriptClassName().c_str()));
-    }
-    if (idListClass == NULL || pointer == NULL)
-        return NULL;
-    MonoObject* idList = mono_object_new(mono_domain_get(), idListClass);
-    if (idList == NULL)
-        return NULL;
-    mono_runtime_object_init(idList);
-    void* record = m_GUIState;
-    mono_field_set_value(idList, pointer, &record);
-    m_GUIState->idListHandle = mono_gchandle_new(idList, true);
-    return idList;
-}
-
-bool MonoBehaviour::DoGUI(const void* inputEvent, bool a, bool b, bool c, int d)
-{
-    MonoMethod* onGUI = GetMethod(MonoScript::kOnGUI);
-    if (GetInstance() == NULL || onGUI == NULL)
-        return false;
-    SInt32 instanceID = GetInstanceID();
-    CallStart();
-    if (!IsStillAlive(instanceID))
-        return false;
-
-    MonoObject* guiState = GetGUIState();
-    MonoClass* eventClass = GetCommonClass(CommonScriptingClasses::kGUIEvent);
-    ScriptingManager* scripting = GetScriptingManagerPtr();
-    MonoObject* managedEvent = scripting != NULL ? scripting->InstantiateClass(eventClass) : NULL;
-    if (managedEvent != NULL && inputEvent != NULL && s_MonoBehaviourHooks.copyInputEventToManaged != NULL)
-        s_MonoBehaviourHooks.copyInputEventToManaged(managedEvent, inputEvent);
-
-    if (MonoMethod* begin = GetCommonMethod(CommonScriptingClasses::kSetBeginGUIArguments))
-    {
-        // The managed side takes the flags as 32-bit ints.
-        int useLayout = a ? 1 : 0;
-        void* arguments[] = { managedEvent, &d, &instanceID, &useLayout, guiState };
-        CallStaticMonoMethod(begin, arguments);
-    }
-    if (MonoMethod* begin = GetCommonMethod(CommonScriptingClasses::kBeginGUI))
-        CallStaticMonoMethod(begin, NULL);
-
-    // The event type is the first field of the record held inline in the managed Event.
-    struct EventType
-    {
-        static int Of(MonoObject* managedEvent)
-        {
-            const size_t header = sizeof(void*) * 2;
-            if (managedEvent == NULL || (size_t)mono_class_instance_size(mono_object_get_class(managedEvent)) < header + sizeof(int))
-                return 0;
-            return *reinterpret_cast<int*>(reinterpret_cast<char*>(managedEvent) + header);
-        }
-    };
-
-    MonoObject* exception = NULL;
-    mono_runtime_invoke(onGUI, GetInstance(), NULL, &exception);
-    if (exception == NULL)
-    {
-        if (MonoMethod* end = GetCommonMethod(CommonScriptingClasses::kEndGUI))
-        {
-            int first = b ? 1 : 0;
-            int second = c ? 1 : 0;
-            void* arguments[] = { &first, &second, guiState };
-            CallStaticMonoMethod(end, arguments);
-        }
-        return EventType::Of(managedEvent) == kUsedEventType;
-    }
-    void* arguments[] = { exception };
-    MonoObject* handled = CallStaticMonoMethodByName("GUIUtility", "EndGUIFromException", arguments);
-    if (ScriptingObjectIsTrue(handled))
-        return EventType::Of(managedEvent) == kUsedEventType;
-    LogScriptException(reinterpret_cast<MonoException*>(exception), instanceID, "");
-    return false;
-}
-
 void* MonoBehaviour::GetOrCreateAudioFilterDSP()
 {
     if (m_AudioCustomFilter == NULL)
@@ -1032,46 +826,59 @@ void* MonoBehaviour::GetAudioFilterDSP()
     return s_MonoBehaviourHooks.getAudioFilterUnit(m_AudioCustomFilter);
 }
 
-bool SendMessageToBehaviours(Vorna::GameObject& gameObject, const char* name, MonoObject* argument)
+// The engine messages, OnGUI and coroutines, done by the classes of the behaviour's jobs.
+
+int MonoBehaviour::GetSupportedMessages()
 {
-    if (!gameObject.IsActive())
-        return false;
-    SInt32 gameObjectID = gameObject.GetInstanceID();
-    bool called = false;
-    // A receiver may change the component list or destroy the game object.
-    for (int i = 0; LiveGameObject(gameObjectID) == &gameObject && i < gameObject.GetComponentCount(); i++)
-    {
-        if (gameObject.GetComponentClassIDAtIndex(i) != MonoBehaviour::GetClassIDStatic())
-            continue;
-        MonoBehaviour* behaviour = static_cast<MonoBehaviour*>(gameObject.GetComponentAtIndex(i));
-        if (behaviour == NULL || behaviour->GetInstance() == NULL)
-            continue;
-        MonoMethod* method = behaviour->FindMethod(name);
-        if (method == NULL)
-            continue;
-        behaviour->CallMethodOrCoroutine(method, argument);
-        called = true;
-    }
-    return called;
+    return MonoBehaviourMessages(*this).GetSupportedMessages();
 }
 
-bool SendMessageUpwards(Vorna::GameObject& gameObject, const char* name, MonoObject* argument)
+bool MonoBehaviour::CanHandleNotifyMessage(int messageID)
 {
-    std::vector<SInt32> chain;
-    for (Transform* transform = TransformOf(gameObject); transform != NULL; transform = transform->GetParent())
-    {
-        Vorna::GameObject* owner = transform->GetGameObject();
-        if (owner != NULL)
-            chain.push_back(owner->GetInstanceID());
-    }
-    if (chain.empty())
-        chain.push_back(gameObject.GetInstanceID());
-    return SendMessageToEach(chain, name, argument);
+    return MonoBehaviourMessages(*this).CanHandleNotifyMessage(messageID);
 }
 
-bool BroadcastMessageToBehaviours(Vorna::GameObject& gameObject, const char* name, MonoObject* argument)
+void MonoBehaviour::HandleNotifyMessage(int messageID, int parameterType, intptr_t data)
 {
-    std::vector<SInt32> hierarchy;
-    CollectHierarchy(gameObject, hierarchy);
-    return SendMessageToEach(hierarchy, name, argument);
+    MonoBehaviourMessages(*this).HandleNotifyMessage(messageID, parameterType, data);
+}
+
+MonoObject* MonoBehaviour::GetGUIState()
+{
+    return MonoBehaviourGUI(*this).GetGUIState();
+}
+
+bool MonoBehaviour::DoGUI(const void* inputEvent, bool a, bool b, bool c, int d)
+{
+    return MonoBehaviourGUI(*this).DoGUI(inputEvent, a, b, c, d);
+}
+
+Coroutine* MonoBehaviour::CreateCoroutine(MonoObject* enumerator, MonoMethod* method)
+{
+    return MonoBehaviourCoroutines(*this).CreateCoroutine(enumerator, method);
+}
+
+Coroutine* MonoBehaviour::StartCoroutine(const char* name, MonoObject* argument)
+{
+    return MonoBehaviourCoroutines(*this).StartCoroutine(name, argument);
+}
+
+MonoObject* MonoBehaviour::StartCoroutineManaged(const char* name, MonoObject* argument)
+{
+    return MonoBehaviourCoroutines(*this).StartCoroutineManaged(name, argument);
+}
+
+MonoObject* MonoBehaviour::StartCoroutineFromEnumerator(MonoObject* enumerator)
+{
+    return MonoBehaviourCoroutines(*this).StartCoroutineFromEnumerator(enumerator);
+}
+
+void MonoBehaviour::StopCoroutine(const char* name)
+{
+    MonoBehaviourCoroutines(*this).StopCoroutine(name);
+}
+
+void MonoBehaviour::StopAllCoroutines()
+{
+    MonoBehaviourCoroutines(*this).StopAllCoroutines();
 }

@@ -44,7 +44,8 @@ const MonoBehaviourHooks& GetMonoBehaviourHooks();
 
 // The component that carries a script (class ID 114): it owns one managed instance of the
 // script's class and turns the engine's events into calls of the script's methods. It also
-// carries script objects (ScriptableObject classes), which have no game object.
+// carries script objects (ScriptableObject classes), which have no game object. Its engine
+// messages, its OnGUI and its coroutines are classes of their own that it hands those jobs to.
 class MonoBehaviour : public Behaviour
 {
     REGISTER_DERIVED_CLASS(MonoBehaviour, Behaviour)
@@ -141,6 +142,10 @@ public:
     static void CleanupClass() {}
 
 private:
+    friend class MonoBehaviourCoroutines;
+    friend class MonoBehaviourGUI;
+    friend class MonoBehaviourMessages;
+
     template<class TransferFunction> void TransferOwnFields(TransferFunction& transfer);
     // By instance ID, never through this: a script call may have destroyed the behaviour.
     static bool IsStillAlive(SInt32 instanceID);

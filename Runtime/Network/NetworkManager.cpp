@@ -16,7 +16,14 @@
 #include "Runtime/Network/MasterServerInterface.h"
 #include "Runtime/Network/NetworkUtility.h"
 #include "Runtime/Network/NetworkView.h"
+#include "Runtime/Network/ScriptRPC.h"
 #include "Runtime/Network/PingTime.h"
+#include "Runtime/Network/Private/NetworkMessages.h"
+#include "Runtime/Network/Private/NetworkPlayers.h"
+#include "Runtime/Network/Private/NetworkInstantiation.h"
+#include "Runtime/Network/Private/NetworkRPCs.h"
+#include "Runtime/Network/Private/NetworkServices.h"
+#include "Runtime/Network/Private/NetworkViews.h"
 #include "Runtime/Network/Private/SystemAddressCodec.h"
 #include "Runtime/Serialize/TransferFunctions/SerializeTransfer.h"
 #include "Runtime/Threads/Thread.h"
@@ -48,11 +55,6 @@ const uint16_t kProxyDefaultPort = 10746;
 const uint16_t kFacilitatorDefaultPort = 50005;
 const uint16_t kConnectionTesterDefaultPort = 10737;
 
-void NetworkPlainLog(const std::string& message)
-{
-    LogMessageString(message, 0, __FILE__, __LINE__, kLog);
-}
-
 void NetworkPlainError(const std::string& message)
 {
     LogMessageString(message, 0, __FILE__, __LINE__, kError);
@@ -79,7 +81,10 @@ void NetworkManager::SetPinnedServerKey(const std::string& key)
 }
 
 NetworkManager::NetworkManager(MemLabelId label, ObjectCreationMode mode)
-    : GlobalGameManager(label, mode), m_Peer(new RakPeerInterface), m_PingThread(new Thread), m_NatClient(new NatPunchthroughClient)
+    : GlobalGameManager(label, mode), m_Peer(new RakPeerInterface), m_PingThread(new Thread), m_NatClient(new NatPunchthroughClient),
+      m_Views(new NetworkViews(*this)), m_RPCs(new NetworkRPCs(*this)), m_Instantiation(new NetworkInstantiation(*this)),
+      m_Messages(new NetworkMessages(*this)), m_Services(new NetworkServices(*this)),
+      m_PlayerTable(new NetworkPlayers(*this))
 {
     m_ProxyAddress = UnsetServiceAddress(kProxyDefaultPort);
     m_FacilitatorAddress = UnsetServiceAddress(kFacilitatorDefaultPort);
@@ -125,27 +130,6 @@ void NetworkManager::AwakeAfterLoad(int awakeMode)
     m_PrefabToAsset.clear();
     for (const auto& entry : m_AssetToPrefab)
         m_PrefabToAsset[entry.second.GetInstanceID()] = entry.first;
-}
-
-void NetworkManager::AddNetworkView(NetworkView* view, bool synchronised)
-{
-    RemoveNetworkView(view);
-    (synchronised ? m_SyncViews : m_NonSyncViews).push_back(view);
-}
-
-void NetworkManager::RemoveNetworkView(NetworkView* view)
-{
-    for (std::vector<NetworkView*>* list : { &m_SyncViews, &m_NonSyncViews })
-        list->erase(std::remove(list->begin(), list->end(), view), list->end());
-}
-
-NetworkView* NetworkManager::ViewFromID(const NetworkViewID& id) const
-{
-    for (const std::vector<NetworkView*>* list : { &m_SyncViews, &m_NonSyncViews })
-        for (NetworkView* view : *list)
-            if (view->GetViewID() == id)
-                return view;
-    return nullptr;
 }
 
 void NetworkManager::NetworkError(const std::string& message) const
@@ -208,7 +192,7 @@ int NetworkManager::InitializeServer(int connections, int listenPort, bool useNa
     NetworkInfo("Running as server. Player ID is 0.");
     if (m_UseNat && !m_Peer->IsConnected(m_FacilitatorAddress))
     {
-        ResolveFacilitator();
+        m_Services->ResolveFacilitator();
         m_NatClient->AddFacilitator(m_FacilitatorAddress);
         if (!m_Peer->Connect(m_FacilitatorAddress.ToString(false).c_str(), m_FacilitatorAddress.port, "", 0))
             NetworkPlainError("Failed to connect to NAT facilitator\n");
@@ -406,135 +390,6 @@ double NetworkManager::GetTime() const
     return static_cast<double>(m_Peer->GetClockMS()) / 1000.0;
 }
 
-void NetworkManager::SetSendingGlobal(int group, bool enabled)
-{
-    if (group < 0 || group > 31)
-        return;
-    if (enabled)
-        m_SendingGroups |= 1u << group;
-    else
-        m_SendingGroups &= ~(1u << group);
-}
-
-void NetworkManager::SetSendingSpecific(int player, int group, bool enabled)
-{
-    NetworkPlayerRecord* record = FindPlayer(player);
-    if (record == nullptr)
-    {
-        NetworkPlainError("SetSendingEnabled failed because the player is not connected.");
-        return;
-    }
-    if (group < 0 || group > 31)
-        return;
-    if (enabled)
-        record->sendGroups |= 1u << group;
-    else
-        record->sendGroups &= ~(1u << group);
-    NetworkInfo(Format(enabled ? "Enabling sending group %d for player %d" : "Disabling sending group %d for player %d", group, player));
-}
-
-void NetworkManager::SetReceivingEnabled(int player, int group, bool enabled)
-{
-    NetworkPlayerRecord* record = FindPlayer(player);
-    if (record == nullptr)
-    {
-        NetworkPlainError("SetReceivingEnabled failed because the player is not connected.");
-        return;
-    }
-    if (group < 0 || group > 31)
-        return;
-    if (enabled)
-        record->receiveGroups |= 1u << group;
-    else
-        record->receiveGroups &= ~(1u << group);
-}
-
-bool NetworkManager::IsSendingEnabled(const SystemAddress& address, int group)
-{
-    NetworkPlayerRecord* record = FindPlayer(address);
-    if (record == nullptr)
-    {
-        NetworkInfo(Format("NetworkPlayer instance not found for address %s, probably not connected", address.ToString().c_str()));
-        return false;
-    }
-    return group >= 0 && group <= 31 && (record->sendGroups >> group) & 1;
-}
-
-bool NetworkManager::IsReceivingEnabled(const SystemAddress& address, int group) const
-{
-    for (const NetworkPlayerRecord& r : m_Players)
-        if (r.address == address)
-            return group >= 0 && group <= 31 && (r.receiveGroups >> group) & 1;
-    return false;
-}
-
-NetworkPlayerRecord* NetworkManager::FindPlayer(int playerID)
-{
-    for (NetworkPlayerRecord& r : m_Players)
-        if (r.playerID == playerID)
-            return &r;
-    return nullptr;
-}
-
-NetworkPlayerRecord* NetworkManager::FindPlayer(const SystemAddress& address)
-{
-    for (NetworkPlayerRecord& r : m_Players)
-        if (r.address == address)
-            return &r;
-    return nullptr;
-}
-
-int NetworkManager::PlayerIDFromAddress(const SystemAddress& address) const
-{
-    for (const NetworkPlayerRecord& r : m_Players)
-        if (r.address == address)
-            return r.playerID;
-    return -1;
-}
-
-int NetworkManager::GetLastPing(int player) const
-{
-    for (const NetworkPlayerRecord& r : m_Players)
-        if (r.playerID == player)
-            return m_Peer->GetLastPing(r.relayed ? m_ProxyAddress : r.address);
-    return -1;
-}
-
-int NetworkManager::GetAveragePing(int player) const
-{
-    return GetLastPing(player);
-}
-
-std::string NetworkManager::GetIPAddress(int player) const
-{
-    if (player == -2 && m_PeerType == kServer && m_UseProxy)
-        return m_ProxyAddress.ToString(false);
-    for (const NetworkPlayerRecord& r : m_Players)
-        if (r.playerID == player)
-            return r.address.ToString(false);
-    return "";
-}
-
-int NetworkManager::GetPort(int player) const
-{
-    if (player == -2 && m_PeerType == kServer && m_UseProxy)
-        return m_RelayPort;
-    for (const NetworkPlayerRecord& r : m_Players)
-        if (r.playerID == player)
-            return r.address.port;
-    return 0;
-}
-
-std::string NetworkManager::GetGUID(int player) const
-{
-    if (player == -2 && m_PeerType == kServer && m_UseProxy)
-        return m_Peer->GetGuidFromSystemAddress(m_ProxyAddress).ToString();
-    for (const NetworkPlayerRecord& r : m_Players)
-        if (r.playerID == player)
-            return r.guid;
-    return "0";
-}
-
 int NetworkManager::GetLocalPort() const
 {
     return m_Peer->IsActive() ? m_Peer->GetInternalID().port : 0;
@@ -568,192 +423,6 @@ void NetworkManager::SetProxyIP(const std::string& ip)
     m_ProxyAddress.port = port;
 }
 
-void NetworkManager::SetUseNat(bool use)
-{
-    if (use == m_UseNat)
-        return;
-    m_UseNat = use;
-    if (use)
-        m_Peer->AttachPlugin(m_NatClient.get());
-    else
-        m_Peer->DetachPlugin(m_NatClient.get());
-}
-
-void NetworkManager::ResolveFacilitator()
-{
-    NetworkUtility::ResolveAddress(m_FacilitatorAddress, m_FacilitatorDefaultHost.c_str(), nullptr,
-                                   "Cannot resolve facilitator address, make sure you are connected to the internet before connecting to a server with NAT punchthrough enabled");
-}
-
-SystemAddress NetworkManager::GetFacilitatorAddress(bool resolve)
-{
-    if (resolve)
-        ResolveFacilitator();
-    return m_FacilitatorAddress;
-}
-
-void NetworkManager::SetFacilitatorIP(const std::string& ip)
-{
-    SystemAddress parsed;
-    m_FacilitatorAddress.binaryAddress = parsed.SetBinaryAddress(ip.c_str()) ? parsed.binaryAddress : 0;
-}
-
-void NetworkManager::ChangeFacilitatorAddress(const SystemAddress& address)
-{
-    // Whether it was connected is read before the close, which the kit makes at once.
-    const bool wasConnected = m_Peer->IsConnected(m_FacilitatorAddress);
-    m_Peer->CloseConnection(m_FacilitatorAddress, true, 0, LOW_PRIORITY);
-    m_PreviousFacilitator = m_FacilitatorAddress;
-    m_FacilitatorAddress = address;
-    m_NatClient->AddFacilitator(address);
-    if (wasConnected && !m_Peer->Connect(address.ToString(false).c_str(), address.port, "", 0))
-        NetworkPlainError("Internal problem connecting to new facilitator address");
-}
-
-int NetworkManager::ConnectToGuid(const RakNetGUID& target, int listenPort, const std::string& password)
-{
-    SetUseNat(true);
-    Disconnect(200, true);
-    if (!StartPeer(2, listenPort))
-    {
-        NetworkPlainError("Failed to initialize network connection before connecting.");
-        return -2;
-    }
-    ResolveFacilitator();
-    m_NatClient->AddFacilitator(m_FacilitatorAddress);
-    if (!m_Peer->Connect(m_FacilitatorAddress.ToString(false).c_str(), m_FacilitatorAddress.port, "", 0))
-    {
-        NetworkPlainError(Format("Failed to connect to NAT facilitator at %s\n", m_FacilitatorAddress.ToString().c_str()));
-        return -2;
-    }
-    NetworkInfo(Format("Sent connect request to facilitator at %s\n", m_FacilitatorAddress.ToString().c_str()));
-    if (!password.empty())
-        m_ConnectPassword = password;
-    m_NatTargetGUID = target;
-    return 0;
-}
-
-int NetworkManager::TestConnection(bool natTest, bool force)
-{
-    if (m_TestStatus != -1 && !force)
-        return m_TestStatus;
-    if (!m_ConnectionTester)
-    {
-        NetworkUtility::ResolveAddress(m_ConnectionTesterAddress, m_ConnectionTesterDefaultHost.c_str(), nullptr,
-                                       "Cannot resolve connection tester address, you must be connected to the internet before performing this or set the address to something accessible to you.");
-        m_ConnectionTester.reset(new ConnectionTester(*this, m_ConnectionTesterAddress));
-    }
-    m_TestStatus = m_ConnectionTester->RunTest(natTest);
-    return m_TestStatus;
-}
-
-void NetworkManager::SetConnectionTesterAddress(const SystemAddress& address)
-{
-    m_ConnectionTesterAddress = address;
-    if (!m_ConnectionTester)
-        m_ConnectionTester.reset(new ConnectionTester(*this, address));
-    else
-        m_ConnectionTester->SetAddress(address);
-    m_TestStatus = -1;
-}
-
-bool NetworkManager::HandleFacilitatorAccepted()
-{
-    const SystemAddress sender = m_Packet->systemAddress;
-    if (sender != m_FacilitatorAddress)
-        return false;
-    if (m_PeerType == kServer)
-    {
-        NetworkInfo(Format("Connected to facilitator at %s\n", sender.ToString().c_str()));
-        return true;
-    }
-    if (!m_UseNat)
-        return false;
-    NetworkInfo(Format("Connected to facilitator at %s\n", sender.ToString().c_str()));
-    NetworkInfo(Format("Doing NAT punch through to %s using %s\n", m_NatTargetGUID.ToString().c_str(), sender.ToString().c_str()));
-    m_NatClient->OpenNAT(m_NatTargetGUID, sender);
-    return true;
-}
-
-bool NetworkManager::HandleTesterConnected()
-{
-    if (m_Packet->systemAddress != m_ConnectionTesterAddress)
-        return false;
-    if (m_ConnectionTester)
-    {
-        m_TestStatus = ConnectionTester::kPublicIPIsConnectable;
-        m_ConnectionTester->ReportStatus(ConnectionTester::kPublicIPIsConnectable);
-    }
-    return true;
-}
-
-bool NetworkManager::IgnoreServiceLoss()
-{
-    const SystemAddress sender = m_Packet->systemAddress;
-    if (m_PeerType == kServer && (sender == m_OldMasterServerAddress || sender == m_PreviousFacilitator))
-        return true;
-    if (sender == m_ConnectionTesterAddress)
-        return true;
-    if (m_PeerType != kServer || sender != m_FacilitatorAddress)
-        return false;
-    if (m_Peer->Connect(sender.ToString(false).c_str(), sender.port, "", 0))
-        NetworkPlainLog("Connection lost to NAT facilitator, reconnecting.\n");
-    else
-        NetworkPlainError(Format("Failed to reconnect to NAT facilitator at %s\n", sender.ToString().c_str()));
-    return true;
-}
-
-void NetworkManager::HandleNatMessage(int messageID)
-{
-    const SystemAddress sender = m_Packet->systemAddress;
-    BitStream in(m_Packet->data, m_Packet->length);
-    in.IgnoreBytes(1);
-    switch (messageID)
-    {
-    case ID_NAT_TARGET_NOT_CONNECTED:
-    case ID_NAT_CONNECTION_TO_TARGET_LOST:
-    {
-        RakNetGUID target;
-        in.Read(target.g);
-        if (messageID == ID_NAT_TARGET_NOT_CONNECTED)
-            NetworkPlainError(Format("NAT target %s not connected to NAT facilitator %s\n", target.ToString().c_str(),
-                                        m_FacilitatorAddress.ToString().c_str()));
-        else
-            NetworkPlainError(Format("Connection to target %s lost\n", target.ToString().c_str()));
-        FailToConnect(messageID);
-        return;
-    }
-    case ID_NAT_PUNCHTHROUGH_FAILED:
-    {
-        bool initiator = false;
-        in.Read(initiator);
-        if (initiator)
-        {
-            NetworkPlainError(Format("Initiating NAT punchthrough attempt to target %s failed\n", m_Packet->guid.ToString().c_str()));
-            FailToConnect(messageID);
-        }
-        else
-            NetworkPlainError(Format("Receiving NAT punchthrough attempt from target %s failed\n", m_Packet->guid.ToString().c_str()));
-        return;
-    }
-    default:
-    {
-        uint8_t initiator = 0;
-        in.Read(initiator);
-        if (initiator == 0)
-        {
-            NetworkInfo(Format("Successfully accepted NAT punchthrough connection from %s\n", sender.ToString().c_str()));
-            return;
-        }
-        NetworkInfo(Format("Successfully performed NAT punchthrough to %s\n", sender.ToString().c_str()));
-        m_ServerAddress = sender;
-        if (!m_Peer->Connect(sender.ToString(false).c_str(), sender.port, m_ConnectPassword.data(), static_cast<int>(m_ConnectPassword.size())))
-            NetworkPlainError("Failed to connect. This is caused by an incorrect parameters, internal error or too many existing connections.");
-        return;
-    }
-    }
-}
-
 NetworkViewID NetworkManager::AllocateViewID()
 {
     const int batches = m_Allocator.BatchesToRequest();
@@ -781,46 +450,6 @@ NetworkViewID NetworkManager::AllocateViewID()
         NetworkPlainError("Failed to allocate view id because no NetworkView's were available to allocate from. You should increase the minimum client NetworkViewID count.");
     NetworkInfo(Format("Allocating view ID %s.\n", id.ToString().c_str()));
     return id;
-}
-
-int NetworkManager::LowestFreeInitIndex()
-{
-    for (size_t i = 0; i < m_InitIndices.size(); ++i)
-        if (!m_InitIndices[i])
-        {
-            m_InitIndices[i] = true;
-            return static_cast<int>(i);
-        }
-    m_InitIndices.push_back(true);
-    return static_cast<int>(m_InitIndices.size()) - 1;
-}
-
-void NetworkManager::RemovePlayer(const SystemAddress& address)
-{
-    for (size_t i = 0; i < m_Players.size(); ++i)
-    {
-        if (m_Players[i].address != address)
-            continue;
-        m_Players[i].disconnected = true;
-        const int playerID = m_Players[i].playerID;
-        for (NetworkView* view : m_AllViews)
-            view->SetInitialStateSent(m_Players[i].initIndex, false);
-        m_BatchRequests.erase(playerID);
-        SendToAll(kPlayerDisconnected, playerID);
-        // The receivers may have changed the table.
-        for (size_t j = 0; j < m_Players.size(); ++j)
-        {
-            if (m_Players[j].playerID != playerID)
-                continue;
-            const int index = m_Players[j].initIndex;
-            if (index >= 0 && static_cast<size_t>(index) < m_InitIndices.size())
-                m_InitIndices[index] = false;
-            m_Players.erase(m_Players.begin() + j);
-            break;
-        }
-        return;
-    }
-    NetworkPlainError("A client which was not in the connected player list disconnected. ???");
 }
 
 void NetworkManager::RegisterRPC(const char* name, void (*function)(RPCParameters*))
@@ -925,365 +554,237 @@ void NetworkManager::NetworkUpdate()
     }
 }
 
-void NetworkManager::HandleConnectionAccepted()
+void NetworkManager::SetInstantiateMessageHook(InstantiateMessageHook hook)
 {
-    const SystemAddress sender = m_Packet->systemAddress;
-    if (m_PeerType == kServer && m_Packet->systemAddress == m_ProxyAddress)
-    {
-        if (!m_UseProxy)
-        {
-            NetworkPlainError("Connected to proxy server but proxy support not enabled.");
-            return;
-        }
-        m_Scratch.Reset();
-        m_Scratch.Write(uint8_t(kProxyServerInit));
-        m_Scratch.Write(int32_t(1));
-        if (SendEngineMessage(m_Scratch, sender))
-            NetworkInfo(Format("Sending init req. to proxy server at %s", sender.ToString().c_str()));
-        else
-            NetworkPlainError("Failed to send server init to proxy server.");
-        return;
-    }
-    bool sent;
-    m_Scratch.Reset();
-    if (!m_UseProxy)
-    {
-        m_ServerAddress = sender;
-        m_Scratch.Write(uint8_t(kClientInitRequest));
-        m_Scratch.Write(int32_t(kProtocolVersion));
-        sent = SendEngineMessage(m_Scratch, sender);
-    }
-    else
-    {
-        m_Scratch.Write(uint8_t(kProxyClientInit));
-        m_Scratch.Write(int32_t(1));
-        WriteSystemAddress(m_Scratch, m_ServerAddress);
-        m_Scratch.Write(!m_ConnectPassword.empty());
-        if (!m_ConnectPassword.empty())
-        {
-            m_Scratch.Write(int32_t(m_ConnectPassword.size()));
-            m_Scratch.Write(m_ConnectPassword.data(), m_ConnectPassword.size());
-        }
-        m_Scratch.Write(false);
-        m_Scratch.Write(int32_t(1));
-        sent = SendEngineMessage(m_Scratch, sender);
-        NetworkInfo(Format("Sending init req. to %s, relayed through proxy", m_ServerAddress.ToString().c_str()));
-    }
-    if (!sent)
-        NetworkPlainError("Failed to send client init to server.");
-    NetworkInfo(Format("Connected to %s\n", sender.ToString().c_str()));
+    NetworkInstantiation::SetMessageHook(hook);
 }
 
-void NetworkManager::HandleClientInit(BitStream& stream, const SystemAddress& relayedClient, bool relayed)
+void NetworkManager::RegisterInternalRPCs()
 {
-    if (m_PeerType != kServer)
-        return;
-    const SystemAddress sender = m_Packet->systemAddress;
-    const SystemAddress address = relayed ? relayedClient : sender;
-    // A repeated request keeps the one record and its batches.
-    if (FindPlayer(address) != nullptr)
-        return;
-    const int playerID = m_LastPlayerID + 1;
-    int32_t version = 0;
-    stream.Read(version);
-    NetworkLog(Format("Network protocol version %d connected", version));
-    m_LastPlayerID = playerID;
-    m_Scratch.Reset();
-    NetworkPlayerRecord record;
-    record.playerID = playerID;
-    record.initIndex = LowestFreeInitIndex();
-    record.address = address;
-    record.guid = m_Packet->guid.ToString();
-    if (relayed)
-    {
-        record.relayed = true;
-        NetworkInfo(Format("Registering new proxied client %s", address.ToString().c_str()));
-        m_Scratch.Write(uint8_t(kProxyRelayOut));
-        WriteSystemAddress(m_Scratch, address);
-    }
-    m_Players.push_back(record);
-
-    const int batchSize = m_Allocator.GetBatchSize();
-    const int batchCount = (m_MinimumViewIDs - 1) / batchSize + 1;
-    m_Scratch.Write(uint8_t(kClientInitReply));
-    m_Scratch.Write(int32_t(1));
-    m_Scratch.Write(int32_t(m_PlayerID));
-    m_Scratch.Write(int32_t(playerID));
-    m_Scratch.Write(int32_t(batchSize));
-    m_Scratch.Write(int32_t(batchCount));
-    for (int i = 0; i < batchCount; ++i)
-        m_Scratch.Write(int32_t(m_Allocator.AddBatchOwner(playerID) * batchSize));
-    NetworkLog(Format("Allocated %d batches of size %d for player %d", batchCount, batchSize, playerID));
-    if (!SendEngineMessage(m_Scratch, sender))
-        NetworkPlainError("Failed to send initialization message to new client");
-    else
-        NetworkInfo(Format("Sent initalization to player %d", playerID));
-    if (const NetworkPlayerRecord* added = FindPlayer(playerID))
-        SendRPCBuffer(*added);
-    SendToAll(kPlayerConnected, playerID);
+    RegisterRPC("__RPCNetworkInstantiate", &NetworkInstantiation::RPCNetworkInstantiate);
+    RegisterRPC("__RPCReceiveViewIDBatch", &NetworkViews::RPCReceiveViewIDBatch);
+    RegisterRPC("__RPCRequestViewIDBatch", &NetworkViews::RPCRequestViewIDBatch);
+    RegisterRPC("__RPCNetworkDestroy", &NetworkInstantiation::RPCNetworkDestroy);
+    RegisterScriptRPCs(*this);
 }
 
-void NetworkManager::HandleClientInitReply()
+void NetworkManager::AddPrefab(const NetworkAssetGUID& guid, Vorna::GameObject* prefab)
 {
-    const SystemAddress sender = m_Packet->systemAddress;
-    const SystemAddress expected = m_UseProxy ? m_ProxyAddress : m_ServerAddress;
-    if (m_PeerType == kServer || sender != expected)
-        return;
-    m_Scratch.SetData(m_Packet->data, m_Packet->length);
-    m_Scratch.IgnoreBytes(1);
-    int32_t unused = 0, serverPlayer = 0, ownPlayer = 0, batchSize = 0, batchCount = 0;
-    if (!(m_Scratch.Read(unused) && m_Scratch.Read(serverPlayer) && m_Scratch.Read(ownPlayer) && m_Scratch.Read(batchSize) &&
-          m_Scratch.Read(batchCount)) || batchSize <= 0 || batchCount < 0 ||
-        static_cast<size_t>(batchCount) > m_Scratch.GetNumberOfUnreadBits() / 32)
-    {
-        NetworkError(Format("Unhandled message %d from %s", kClientInitReply, sender.ToString().c_str()));
-        return;
-    }
-    m_PlayerID = ownPlayer;
-    m_Allocator.Initialize(batchSize, m_MinimumViewIDs, serverPlayer, ownPlayer);
-    for (int i = 0; i < batchCount; ++i)
-    {
-        int32_t first = 0;
-        m_Scratch.Read(first);
-        m_Allocator.AddClientBatch(first / batchSize);
-    }
-    m_Players.clear();
-    NetworkPlayerRecord server;
-    server.playerID = serverPlayer;
-    server.address = sender;
-    m_Players.push_back(server);
-    m_PeerType = kClient;
-    m_SendingGroups = 0xFFFFFFFFu;
-    if (m_UseProxy)
-        m_ServerAddress = m_ProxyAddress;
-    SendToAll(kConnectedToServer);
-    NetworkInfo(Format("Set player ID to %d\n", m_PlayerID));
+    m_AssetToPrefab[guid] = prefab;
+    if (prefab != nullptr)
+        m_PrefabToAsset[prefab->GetInstanceID()] = guid;
 }
 
-void NetworkManager::HandleRelayed()
+// The jobs the manager hands to the classes it holds.
+
+void NetworkManager::AddNetworkView(NetworkView* view, bool synchronised)
 {
-    const SystemAddress sender = m_Packet->systemAddress;
-    // Only the proxy in use relays: anyone else could pose as a relayed player.
-    if (!m_UseProxy || sender != m_ProxyAddress || m_PeerType != kServer)
-    {
-        NetworkError(Format("Unhandled message %d from %s", kProxyRelayed, sender.ToString().c_str()));
-        return;
-    }
-    m_Scratch.SetData(m_Packet->data, m_Packet->length);
-    m_Scratch.IgnoreBytes(1);
-    SystemAddress source;
-    uint8_t inner = 0;
-    if (!ReadSystemAddress(m_Scratch, source) || !m_Scratch.Read(inner))
-    {
-        NetworkError(Format("Unhandled relayed message %d from %s", -1, sender.ToString().c_str()));
-        return;
-    }
-    if (inner == ID_TIMESTAMP)
-    {
-        if (m_Packet->length < 17)
-        {
-            NetworkError(Format("Unhandled relayed message %d from %s", inner, source.ToString().c_str()));
-            return;
-        }
-        inner = m_Packet->data[16];
-    }
-    switch (inner)
-    {
-    case kStateUpdate:
-    case kInitialState:
-        NetworkLog(Format("State update from client %s, through proxy", source.ToString().c_str()));
-        m_Scratch.SetReadOffset(7 * 8);
-        HandleStateMessage(m_Scratch, source);
-        return;
-    case ID_RPC:
-    {
-        const std::string error = m_Peer->HandleRPCPacket(m_Packet->data + 7, m_Packet->length - 7, source);
-        if (!error.empty())
-            NetworkError(Format("Error receiving proxy RPC: %s", error.c_str()));
-        return;
-    }
-    case ID_DISCONNECTION_NOTIFICATION:
-        NetworkInfo(Format("A proxied client has disconnected from this server. Player ID %d, IP %s", PlayerIDFromAddress(source),
-                              source.ToString().c_str()));
-        RemovePlayer(source);
-        return;
-    case kClientInitRequest:
-    {
-        int32_t proxyVersion = 0;
-        m_Scratch.Read(proxyVersion);
-        NetworkLog(Format("Proxy version %d", proxyVersion));
-        HandleClientInit(m_Scratch, source, true);
-        return;
-    }
-    default:
-        NetworkError(Format("Unhandled relayed message %d from %s", inner, source.ToString().c_str()));
-        return;
-    }
+    m_Views->AddNetworkView(view, synchronised);
 }
 
-void NetworkManager::HandleProxyInit()
+void NetworkManager::RemoveNetworkView(NetworkView* view)
 {
-    const SystemAddress sender = m_Packet->systemAddress;
-    if (!m_UseProxy || sender != m_ProxyAddress || m_PeerType != kServer)
-    {
-        NetworkError(Format("Unhandled message %d from %s", kProxyServerInit, sender.ToString().c_str()));
-        return;
-    }
-    m_Scratch.SetData(m_Packet->data, m_Packet->length);
-    m_Scratch.IgnoreBytes(1);
-    int32_t version = 0;
-    uint16_t port = 0;
-    if (!m_Scratch.Read(version) || !m_Scratch.Read(port))
-    {
-        NetworkError(Format("Unhandled message %d from %s", kProxyServerInit, sender.ToString().c_str()));
-        return;
-    }
-    NetworkLog(Format("Proxy version %d", version));
-    if (port == 0)
-    {
-        NetworkLog("Failed to initialize relay service from proxy server. No available ports reported.");
-        SendToAll(kServerInitialized, -1);
-        return;
-    }
-    m_RelayPort = port;
-    NetworkLog(Format("Successfully initialized relay service from proxy server. Using port %u.", unsigned(port)));
-    SendToAll(kServerInitialized, -2);
+    m_Views->RemoveNetworkView(view);
 }
 
-void NetworkManager::HandleLost(int messageID)
+NetworkView* NetworkManager::ViewFromID(const NetworkViewID& id) const
 {
-    const SystemAddress sender = m_Packet->systemAddress;
-    if (m_UseProxy && sender == m_ProxyAddress)
-    {
-        NetworkLog(Format("Lost connection to proxy server at %s", sender.ToString().c_str()));
-        if (m_PeerType == kClient)
-        {
-            SendToAll(kDisconnectedFromServer, messageID);
-            m_PeerType = kDisconnected;
-            m_Players.clear();
-        }
-        return;
-    }
-    if (m_PeerType == kServer)
-    {
-        NetworkInfo(Format("A client has disconnected from this server. Player ID %d, IP %s", PlayerIDFromAddress(sender),
-                              sender.ToString().c_str()));
-        RemovePlayer(sender);
-    }
-    else if (m_PeerType == kClient && sender == m_ServerAddress)
-    {
-        NetworkPlainLog("The server has disconnected from the client. Most likely the server has shut down.");
-        SendToAll(kDisconnectedFromServer, messageID);
-        m_PeerType = kDisconnected;
-        m_Players.clear();
-    }
+    return m_Views->ViewFromID(id);
+}
+
+void NetworkManager::AddToAllViews(NetworkView* view)
+{
+    m_Views->AddToAllViews(view);
+}
+
+void NetworkManager::RemoveFromAllViews(NetworkView* view)
+{
+    m_Views->RemoveFromAllViews(view);
+}
+
+NetworkViewID NetworkManager::NewSceneViewID() const
+{
+    return m_Views->NewSceneViewID();
+}
+
+void NetworkManager::ValidateSceneViewID(NetworkView* view, const NetworkViewID& id)
+{
+    m_Views->ValidateSceneViewID(view, id);
+}
+
+NetworkView* NetworkManager::FindView(const NetworkViewID& id) const
+{
+    return m_Views->FindView(id);
+}
+
+void NetworkManager::PerformRPC(const std::string& name, int mode, const BitStream& payload, const NetworkViewID& viewID, int group)
+{
+    m_RPCs->PerformRPC(name, mode, payload, viewID, group);
+}
+
+void NetworkManager::PerformRPCSpecificTarget(const std::string& name, const NetworkPlayerRecord& player, const BitStream& payload, int group)
+{
+    m_RPCs->PerformRPCSpecificTarget(name, player, payload, group);
+}
+
+void NetworkManager::BroadcastRPC(const std::string& name, const BitStream& payload, const SystemAddress& excluded, const int64_t* timestamp,
+                                  int group)
+{
+    m_RPCs->BroadcastRPC(name, payload, excluded, timestamp, group);
+}
+
+void NetworkManager::RelayRPC(const std::string& name, int mode, const NetworkViewID& viewID, int group, int64_t timestamp,
+                              const SystemAddress& sender, const BitStream& payload)
+{
+    m_RPCs->RelayRPC(name, mode, viewID, group, timestamp, sender, payload);
+}
+
+void NetworkManager::RelayRPCToPlayer(const std::string& name, int targetPlayer, const BitStream& payload)
+{
+    m_RPCs->RelayRPCToPlayer(name, targetPlayer, payload);
+}
+
+void NetworkManager::AddToBuffer(const std::string& name, const NetworkViewID& viewID, int sender, int group, const BitStream& payload)
+{
+    m_RPCs->AddToBuffer(name, viewID, sender, group, payload);
+}
+
+void NetworkManager::SendRPCBuffer(const NetworkPlayerRecord& player)
+{
+    m_RPCs->SendRPCBuffer(player);
+}
+
+void NetworkManager::RemoveRPCs(int player, const NetworkViewID& viewID, uint32_t groupMask)
+{
+    m_RPCs->RemoveRPCs(player, viewID, groupMask);
+}
+
+Object* NetworkManager::Instantiate(Object& prefab, const Vector3f& position, const Quaternionf& rotation, int group)
+{
+    return m_Instantiation->Instantiate(prefab, position, rotation, group);
+}
+
+Object* NetworkManager::InstantiateFromPayload(BitStream& payload, const SystemAddress& sender, int64_t timestampMS)
+{
+    return m_Instantiation->InstantiateFromPayload(payload, sender, timestampMS);
+}
+
+void NetworkManager::DestroyByViewID(const NetworkViewID& id)
+{
+    m_Instantiation->DestroyByViewID(id);
+}
+
+void NetworkManager::DestroyPlayerObjects(int player)
+{
+    m_Instantiation->DestroyPlayerObjects(player);
+}
+
+void NetworkManager::SetUseNat(bool use)
+{
+    m_Services->SetUseNat(use);
+}
+
+SystemAddress NetworkManager::GetFacilitatorAddress(bool resolve)
+{
+    return m_Services->GetFacilitatorAddress(resolve);
+}
+
+void NetworkManager::SetFacilitatorIP(const std::string& ip)
+{
+    m_Services->SetFacilitatorIP(ip);
+}
+
+void NetworkManager::ChangeFacilitatorAddress(const SystemAddress& address)
+{
+    m_Services->ChangeFacilitatorAddress(address);
+}
+
+int NetworkManager::ConnectToGuid(const RakNetGUID& target, int listenPort, const std::string& password)
+{
+    return m_Services->ConnectToGuid(target, listenPort, password);
+}
+
+int NetworkManager::TestConnection(bool natTest, bool force)
+{
+    return m_Services->TestConnection(natTest, force);
+}
+
+void NetworkManager::SetConnectionTesterAddress(const SystemAddress& address)
+{
+    m_Services->SetConnectionTesterAddress(address);
 }
 
 void NetworkManager::ProcessPacket(int messageID)
 {
-    const SystemAddress sender = m_Packet->systemAddress;
-    const std::string from = sender.ToString();
-    switch (messageID)
-    {
-    case ID_INTERNAL_PING:
-        return;
-    case ID_RPC:
-    {
-        const std::string error = m_Peer->HandleRPCPacket(m_Packet->data, m_Packet->length, sender);
-        if (!error.empty())
-            NetworkError(error);
-        return;
-    }
-    case ID_CONNECTION_REQUEST_ACCEPTED:
-        if (!HandleFacilitatorAccepted())
-            HandleConnectionAccepted();
-        return;
-    case ID_CONNECTION_ATTEMPT_FAILED:
-        NetworkPlainError(Format("The connection request to %s failed. Are you sure the server can be connected to?", from.c_str()));
-        FailToConnect(ID_CONNECTION_ATTEMPT_FAILED);
-        return;
-    case ID_ALREADY_CONNECTED:
-        NetworkError(Format("Failed to connect to %s because this system is already connected. This can occur when the network connection is disconnected too quickly for the remote system to receive the disconnect notification, for example when using Network.Disconnect(0).", from.c_str()));
-        FailToConnect(ID_ALREADY_CONNECTED);
-        return;
-    case ID_NEW_INCOMING_CONNECTION:
-        if (HandleTesterConnected())
-            return;
-        if (m_PeerType != kServer)
-        {
-            m_Peer->CloseConnection(sender, true, 0, LOW_PRIORITY);
-            NetworkError("New incoming connection but not a server.");
-        }
-        else
-            NetworkInfo(Format("New connection established (%s)", from.c_str()));
-        return;
-    case ID_NO_FREE_INCOMING_CONNECTIONS:
-        NetworkPlainError("The system we attempted to connect to is not accepting new connections.");
-        FailToConnect(ID_NO_FREE_INCOMING_CONNECTIONS);
-        return;
-    case ID_DISCONNECTION_NOTIFICATION:
-    case ID_CONNECTION_LOST:
-        if (!IgnoreServiceLoss())
-            HandleLost(messageID);
-        return;
-    case ID_NAT_TARGET_NOT_CONNECTED:
-    case ID_NAT_CONNECTION_TO_TARGET_LOST:
-    case ID_NAT_PUNCHTHROUGH_FAILED:
-    case ID_NAT_PUNCHTHROUGH_SUCCEEDED:
-        HandleNatMessage(messageID);
-        return;
-    case ID_RSA_PUBLIC_KEY_MISMATCH:
-        NetworkPlainError("We preset an RSA public key which does not match what the system we connected to is using.");
-        FailToConnect(ID_RSA_PUBLIC_KEY_MISMATCH);
-        return;
-    case ID_CONNECTION_BANNED:
-        NetworkPlainError("We are banned from the system we attempted to connect to.");
-        FailToConnect(ID_CONNECTION_BANNED);
-        return;
-    case ID_INVALID_PASSWORD:
-        if (FromProxy())
-            NetworkPlainError("The proxy server is using a password and has refused our connection because we did not set it correctly.");
-        else
-            NetworkPlainError("The remote system is using a password and has refused our connection because we did not set the correct password.");
-        FailToConnect(ID_INVALID_PASSWORD);
-        return;
-    case ID_MODIFIED_PACKET:
-        NetworkPlainError("A packet has been tampered with in transit.");
-        return;
-    case ID_PONG:
-        NetworkPlainLog(Format("Received pong from %s", from.c_str()));
-        if (m_WaitingForTargets)
-        {
-            m_WaitingForTargets = false;
-            ConnectInternal(sender.ToString(false), sender.port, m_ConnectPassword);
-        }
-        return;
-    case kStateUpdate:
-    case kInitialState:
-        m_Scratch.SetData(m_Packet->data, m_Packet->length);
-        HandleStateMessage(m_Scratch, sender);
-        return;
-    case kClientInitReply:
-        HandleClientInitReply();
-        return;
-    case kRemoveRPCs:
-        HandleRemoveRPCs();
-        return;
-    case kClientInitRequest:
-    {
-        BitStream request(m_Packet->data, m_Packet->length);
-        request.IgnoreBytes(1);
-        HandleClientInit(request, UNASSIGNED_SYSTEM_ADDRESS, false);
-        return;
-    }
-    case kProxyRelayed:
-        HandleRelayed();
-        return;
-    case kProxyServerInit:
-        HandleProxyInit();
-        return;
-    default:
-        NetworkError(Format("Unhandled message %d from %s", messageID, from.c_str()));
-        return;
-    }
+    m_Messages->ProcessPacket(messageID);
+}
+
+void NetworkManager::SetSendingGlobal(int group, bool enabled)
+{
+    m_PlayerTable->SetSendingGlobal(group, enabled);
+}
+
+void NetworkManager::SetSendingSpecific(int player, int group, bool enabled)
+{
+    m_PlayerTable->SetSendingSpecific(player, group, enabled);
+}
+
+void NetworkManager::SetReceivingEnabled(int player, int group, bool enabled)
+{
+    m_PlayerTable->SetReceivingEnabled(player, group, enabled);
+}
+
+bool NetworkManager::IsSendingEnabled(const SystemAddress& address, int group)
+{
+    return m_PlayerTable->IsSendingEnabled(address, group);
+}
+
+bool NetworkManager::IsReceivingEnabled(const SystemAddress& address, int group) const
+{
+    return m_PlayerTable->IsReceivingEnabled(address, group);
+}
+
+NetworkPlayerRecord* NetworkManager::FindPlayer(int playerID)
+{
+    return m_PlayerTable->FindPlayer(playerID);
+}
+
+NetworkPlayerRecord* NetworkManager::FindPlayer(const SystemAddress& address)
+{
+    return m_PlayerTable->FindPlayer(address);
+}
+
+int NetworkManager::PlayerIDFromAddress(const SystemAddress& address) const
+{
+    return m_PlayerTable->PlayerIDFromAddress(address);
+}
+
+int NetworkManager::GetLastPing(int player) const
+{
+    return m_PlayerTable->GetLastPing(player);
+}
+
+int NetworkManager::GetAveragePing(int player) const
+{
+    return m_PlayerTable->GetAveragePing(player);
+}
+
+std::string NetworkManager::GetIPAddress(int player) const
+{
+    return m_PlayerTable->GetIPAddress(player);
+}
+
+int NetworkManager::GetPort(int player) const
+{
+    return m_PlayerTable->GetPort(player);
+}
+
+std::string NetworkManager::GetGUID(int player) const
+{
+    return m_PlayerTable->GetGUID(player);
+}
+
+void NetworkManager::RemovePlayer(const SystemAddress& address)
+{
+    m_PlayerTable->RemovePlayer(address);
 }

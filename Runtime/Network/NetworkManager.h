@@ -16,6 +16,12 @@
 #include <vector>
 
 class ConnectionTester;
+class NetworkInstantiation;
+class NetworkMessages;
+class NetworkPlayers;
+class NetworkRPCs;
+class NetworkServices;
+class NetworkViews;
 class NatPunchthroughClient;
 class NetworkView;
 class RakPeerInterface;
@@ -66,7 +72,10 @@ struct NetworkPlayerRecord
 };
 
 // Owns the player's one networking-kit peer: servers, clients, the player table, groups and the
-// per-frame packet loop with the engine's connection handshake.
+// per-frame packet loop. The classes it holds do the rest of the work on its state: the views and
+// their state messages, the player table and its groups, remote procedure calls and their buffer,
+// network instantiation and destruction, the dispatch of received packets with the connection
+// handshake, and the NAT facilitator and connection tester.
 class NetworkManager : public GlobalGameManager
 {
     REGISTER_DERIVED_CLASS(NetworkManager, GlobalGameManager)
@@ -239,29 +248,18 @@ public:
     void NetworkLog(const std::string& message) const;
 
 private:
+    friend class NetworkInstantiation;
+    friend class NetworkMessages;
+    friend class NetworkPlayers;
+    friend class NetworkRPCs;
+    friend class NetworkServices;
+    friend class NetworkViews;
+
     void RegisterInternalRPCs();
-    void HandleStateMessage(BitStream& stream, const SystemAddress& sender);
-    void HandleRemoveRPCs();
-    static void RPCNetworkInstantiate(RPCParameters* parameters);
-    static void RPCReceiveViewIDBatch(RPCParameters* parameters);
-    static void RPCRequestViewIDBatch(RPCParameters* parameters);
-    static void RPCNetworkDestroy(RPCParameters* parameters);
     bool StartPeer(int connections, int listenPort);
     bool SendEngineMessage(const BitStream& stream, const SystemAddress& target);
-    void HandleConnectionAccepted();
-    void HandleClientInit(BitStream& stream, const SystemAddress& relayedClient, bool relayed);
-    void HandleClientInitReply();
-    void HandleRelayed();
-    void HandleProxyInit();
-    void HandleLost(int messageID);
     void FailToConnect(int error);
-    bool HandleFacilitatorAccepted();
-    bool HandleTesterConnected();
-    bool IgnoreServiceLoss();
-    void HandleNatMessage(int messageID);
-    void ResolveFacilitator();
     bool FromProxy() const;
-    int LowestFreeInitIndex();
     void StartPingThread(PingTime* ping);
     void JoinPingThread();
 
@@ -314,6 +312,12 @@ private:
     int m_MaxBatchRequests = 1024;
     std::map<int, int> m_BatchRequests;
     std::vector<int> m_FullBufferLogged;
+    std::unique_ptr<NetworkViews> m_Views;
+    std::unique_ptr<NetworkRPCs> m_RPCs;
+    std::unique_ptr<NetworkInstantiation> m_Instantiation;
+    std::unique_ptr<NetworkMessages> m_Messages;
+    std::unique_ptr<NetworkServices> m_Services;
+    std::unique_ptr<NetworkPlayers> m_PlayerTable;
 };
 
 // The manager in its slot; null when there is none.

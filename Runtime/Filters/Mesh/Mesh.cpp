@@ -7,6 +7,8 @@
 #include "Runtime/BaseClasses/MessageHandler.h"
 #include "Runtime/BaseClasses/MessageIdentifiers.h"
 #include "Runtime/Filters/Mesh/CompressedMesh.h"
+#include "Runtime/Filters/Mesh/Private/MeshDeviceBuffer.h"
+#include "Runtime/Filters/Mesh/Private/MeshSkin.h"
 #include "Runtime/GfxDevice/GfxDevice.h"
 #include "Runtime/Math/Color.h"
 #include "Runtime/Math/Matrix3x3.h"
@@ -250,100 +252,6 @@ const UInt16* Mesh::GetSubMeshIndices(int subMesh) const
     return reinterpret_cast<const UInt16*>(m_IndexBuffer.data() + m_SubMeshes[subMesh].firstByte);
 }
 
-void Mesh::ClearSkinCaches()
-{
-    m_Skin1Cache.clear();
-    m_Skin2Cache.clear();
-    m_MaxBoneIndex = -1;
-}
-
-const void* Mesh::GetSkinInfluences(int bonesPerVertex)
-{
-    if (m_Skin.empty())
-        return nullptr;
-    if (bonesPerVertex == 4)
-        return m_Skin.data();
-    if (bonesPerVertex == 1)
-    {
-        if (m_Skin1Cache.empty())
-        {
-            m_Skin1Cache.resize_uninitialized(m_Skin.size());
-            for (size_t i = 0; i < m_Skin.size(); ++i)
-                m_Skin1Cache[i] = m_Skin[i].boneIndex[0];
-        }
-        return m_Skin1Cache.data();
-    }
-    if (bonesPerVertex == 2)
-    {
-        if (m_Skin2Cache.empty())
-        {
-            m_Skin2Cache.resize_uninitialized(m_Skin.size());
-            for (size_t i = 0; i < m_Skin.size(); ++i)
-            {
-                const BoneInfluence& in = m_Skin[i];
-                BoneInfluence2& out = m_Skin2Cache[i];
-                const float sum = in.weight[0] + in.weight[1];
-                // No weight on either bone: all of it on the first.
-                out.weight[0] = sum != 0.0f ? in.weight[0] / sum : 1.0f;
-                out.weight[1] = sum != 0.0f ? in.weight[1] / sum : 0.0f;
-                out.boneIndex[0] = in.boneIndex[0];
-                out.boneIndex[1] = in.boneIndex[1];
-            }
-        }
-        return m_Skin2Cache.data();
-    }
-    return nullptr;
-}
-
-int Mesh::GetMaxBoneIndex()
-{
-    if (m_MaxBoneIndex >= 0)
-        return m_MaxBoneIndex;
-    SInt32 largest = 0;
-    SInt32 smallest = 0;
-    for (const BoneInfluence& influence : m_Skin)
-    {
-        for (int j = 0; j < 4; ++j)
-        {
-            largest = influence.boneIndex[j] > largest ? influence.boneIndex[j] : largest;
-            smallest = influence.boneIndex[j] < smallest ? influence.boneIndex[j] : smallest;
-        }
-    }
-    m_MaxBoneIndex = largest;
-    m_MinBoneIndex = smallest;
-    return largest;
-}
-
-int Mesh::GetMinBoneIndex()
-{
-    GetMaxBoneIndex();
-    return m_MinBoneIndex;
-}
-
-const Mesh::BoneBoundsContainer& Mesh::GetBoneBounds()
-{
-    const size_t bones = m_BindPose.size();
-    if (m_BoneBoundsCache.size() == bones)
-        return m_BoneBoundsCache;
-    m_BoneBoundsCache.clear();
-    m_BoneBoundsCache.resize_initialized(bones, MinMaxAABB());
-    StrideIterator<Vector3f> p = m_VertexData.GetChannelIterator<Vector3f>(kShaderChannelVertex);
-    size_t count = p.IsNull() ? 0 : m_VertexData.GetVertexCount();
-    count = count < m_Skin.size() ? count : m_Skin.size();
-    for (size_t v = 0; v < count; ++v)
-    {
-        const BoneInfluence& influence = m_Skin[v];
-        for (int j = 0; j < 4; ++j)
-        {
-            const SInt32 bone = influence.boneIndex[j];
-            // Indices outside the bind poses select no bone.
-            if (influence.weight[j] > 0.0f && bone >= 0 && size_t(bone) < bones)
-                m_BoneBoundsCache[bone].Encapsulate(m_BindPose[bone].MultiplyPoint3(p[v]));
-        }
-    }
-    return m_BoneBoundsCache;
-}
-
 void Mesh::CopyTransformedFrom(Mesh& source, const Matrix4x4f& matrix)
 {
     const VertexData& sv = source.m_VertexData;
@@ -515,97 +423,61 @@ void Mesh::Transfer(TransferFunction& transfer)
 IMPLEMENT_CLASS(Mesh)
 IMPLEMENT_OBJECT_SERIALIZE(Mesh)
 
+Vector3f TriangleNormal(const Vector3f& a, const Vector3f& b, const Vector3f& c)
+{
+    return Cross(b - a, c - a);
+}
+
+// The device buffer's work, done by the mesh's device mirror.
+
 VBO* Mesh::GetUpdatedVBO(uint32_t requestedChannels, uint32_t& missingChannels)
 {
-    missingChannels = 0;
-    if (m_IndexBuffer.empty() || m_VBO == nullptr)
-        return nullptr;
-    const uint32_t requested = requestedChannels != 0 ? requestedChannels : uint32_t(kVertexChannelMaskPosition);
-    const uint32_t wanted = m_VBOChannels | requested;
-    if (!m_VerticesDirty && !m_IndicesDirty && wanted == m_VBOChannels && !m_VBO->IsVertexBufferLost())
-    {
-        missingChannels = m_VBOMissingChannels & requested;
-        return m_VBO;
-    }
-    VertexUploadData vertices;
-    uint32_t missing = 0;
-    FillVertexUploadData(vertices, wanted, missing);
-    if (m_VerticesDirty || wanted != m_VBOChannels)
-        m_VBO->UpdateVertexData(vertices);
-    IndexUploadData indices;
-    GetIndexUploadData(indices);
-    if (m_IndicesDirty)
-        m_VBO->UpdateIndexData(indices);
-    m_VBOChannels = wanted;
-    m_VerticesDirty = 0;
-    m_IndicesDirty = 0;
-    m_VBOMissingChannels = missing;
-    missingChannels = missing & requested;
-    return m_VBO;
+    return MeshDeviceBuffer(*this).GetUpdatedVBO(requestedChannels, missingChannels);
 }
 
 bool Mesh::CopyToVBO(uint32_t channelMask, uint32_t& missingChannels, VBO& target)
 {
-    missingChannels = 0;
-    if (m_IndexBuffer.empty())
-        return false;
-    VertexUploadData vertices;
-    FillVertexUploadData(vertices, channelMask, missingChannels);
-    target.UpdateVertexData(vertices);
-    IndexUploadData indices;
-    GetIndexUploadData(indices);
-    target.UpdateIndexData(indices);
-    return true;
+    return MeshDeviceBuffer(*this).CopyToVBO(channelMask, missingChannels, target);
 }
 
 void Mesh::PrepareChannelsForDevice(uint32_t channelMask)
 {
-    const uint32_t current = m_VertexData.GetChannelMask();
-    const uint32_t added = channelMask & ~current & (kVertexChannelMaskColor | kVertexChannelMaskTexCoord1);
-    if (added == 0)
-        return;
-    ChangeChannels(current | added);
-    FillDefaultChannels(0, m_VertexData.GetVertexCount(), added);
+    MeshDeviceBuffer(*this).PrepareChannelsForDevice(channelMask);
 }
 
 void Mesh::FillVertexUploadData(VertexUploadData& data, uint32_t channelMask, uint32_t& missingChannels)
 {
-    PrepareChannelsForDevice(channelMask);
-    const VertexData& vd = m_VertexData;
-    missingChannels = 0;
-    for (int c = 0; c < kShaderChannelCount; ++c)
-    {
-        data.channelData[c] = nullptr;
-        data.channelStrides[c] = 0;
-        data.channelFormats[c] = c == kShaderChannelColor ? 7 : 0;
-    }
-    data.vertexSize = vd.GetVertexSize();
-    memcpy(data.streams, vd.GetStreams(), sizeof(data.streams));
-    data.vertexCount = vd.GetVertexCount();
-    const int order[kShaderChannelCount] = { kShaderChannelVertex, kShaderChannelTangent, kShaderChannelNormal,
-                                             kShaderChannelTexCoord0, kShaderChannelTexCoord1, kShaderChannelColor };
-    for (int c : order)
-    {
-        if (!(channelMask & (1u << c)))
-            continue;
-        if (vd.HasChannel(c) && vd.GetDataPtr() != nullptr)
-        {
-            data.channelData[c] = vd.GetDataPtr() + vd.GetChannel(c).offset;
-            data.channelStrides[c] = vd.GetChannel(c).stride;
-        }
-        else
-            missingChannels |= 1u << c;
-    }
+    MeshDeviceBuffer(*this).FillVertexUploadData(data, channelMask, missingChannels);
 }
 
 void Mesh::GetIndexUploadData(IndexUploadData& data) const
 {
-    data.indices = m_IndexBuffer.empty() ? nullptr : m_IndexBuffer.data();
-    data.indexSize = 2;
-    data.indexCount = uint32_t(m_IndexBuffer.size() / 2);
+    MeshDeviceBuffer(const_cast<Mesh&>(*this)).GetIndexUploadData(data);
 }
 
-Vector3f TriangleNormal(const Vector3f& a, const Vector3f& b, const Vector3f& c)
+// The skin's work, done by the mesh's skin.
+
+void Mesh::ClearSkinCaches()
 {
-    return Cross(b - a, c - a);
+    MeshSkin(*this).ClearSkinCaches();
+}
+
+const void* Mesh::GetSkinInfluences(int bonesPerVertex)
+{
+    return MeshSkin(*this).GetSkinInfluences(bonesPerVertex);
+}
+
+int Mesh::GetMaxBoneIndex()
+{
+    return MeshSkin(*this).GetMaxBoneIndex();
+}
+
+int Mesh::GetMinBoneIndex()
+{
+    return MeshSkin(*this).GetMinBoneIndex();
+}
+
+const Mesh::BoneBoundsContainer& Mesh::GetBoneBounds()
+{
+    return MeshSkin(*this).GetBoneBounds();
 }

@@ -79,7 +79,9 @@ enum
 };
 
 // The triangle-mesh asset (class ID 43): vertex channels, 16-bit indices in sub-meshes, skin,
-// bind poses and bounds, mirrored into one device vertex buffer.
+// bind poses and bounds, mirrored into one device vertex buffer. The mesh keeps the data and its
+// vertex channels; its sub-meshes' indices, its skin and its device mirror are worked on by classes
+// of their own that it hands those jobs to.
 class Mesh : public NamedObject
 {
     REGISTER_DERIVED_CLASS(Mesh, NamedObject)
@@ -206,12 +208,14 @@ public:
 
 private:
     friend class CompressedMesh;
+    friend class MeshDeviceBuffer;
+    friend class MeshIndices;
+    friend class MeshSkin;
     friend Mesh* CreateMeshInstance(Mesh* mesh, Object* owner);
 
     void NotifyUsers(const MessageIdentifier& message);
     template<class T> void SetChannel(int channel, const T* data, uint32_t count, const char* name);
     template<class T> void ExtractChannel(int channel, std::vector<T>& out) const;
-    void ComputeSubMeshVertexRange(SubMesh& subMesh) const;
     // Refuses what a loaded uncompressed mesh must not hold; true when it was valid.
     bool ValidateLoadedData();
     void ClearLoadedGeometry();

@@ -5,6 +5,8 @@
 #include <string>
 
 #include "Runtime/BaseClasses/ManagerTable.h"
+#include "Runtime/Filters/Mesh/Private/MeshIndices.h"
+#include "Runtime/Filters/Mesh/Private/MeshSkin.h"
 #include "Runtime/Filters/Mesh/TriangleStripifier.h"
 #include "Runtime/Math/Color.h"
 #include "Runtime/Math/Vector2.h"
@@ -17,11 +19,6 @@ namespace
 void LogMeshError(const std::string& message, const Object* context)
 {
     LogStringMode(message, kError, context ? context->GetInstanceID() : 0);
-}
-
-uint32_t CountNonDegenerateWindows(const UInt16* indices, uint32_t count)
-{
-    return CountStripTriangles(indices, count);
 }
 } // namespace
 
@@ -156,223 +153,6 @@ void Mesh::GetColors(std::vector<ColorRGBAf>& out) const
         out.push_back(ColorRGBAf(c));
 }
 
-bool Mesh::SetSubMeshIndices(const void* indices, uint32_t count, int subMesh, int flags)
-{
-    if (indices == nullptr && count != 0)
-    {
-        LogMeshError("failed setting triangles. triangles is NULL", this);
-        return false;
-    }
-    if (subMesh < 0 || subMesh >= GetSubMeshCount())
-    {
-        LogMeshError("Failed setting triangles. Submesh index is out of bounds.", this);
-        return false;
-    }
-    const bool strip = (flags & kMeshIndicesStrip) != 0;
-    if (!strip && count % 3 != 0)
-    {
-        LogMeshError("Failed setting triangles. The number of supplied triangle indices must be a multiple of 3.", this);
-        return false;
-    }
-    const bool sixteen = (flags & kMeshIndices16Bit) != 0;
-    const uint32_t vertexCount = m_VertexData.GetVertexCount();
-    for (uint32_t i = 0; i < count; ++i)
-    {
-        const uint32_t index = sixteen ? static_cast<const UInt16*>(indices)[i] : static_cast<const UInt32*>(indices)[i];
-        if (index >= vertexCount)
-        {
-            LogMeshError("Failed setting triangles. Some indices are referencing out of bounds vertices.", this);
-            return false;
-        }
-    }
-    WaitForPendingSkinning();
-
-    SubMesh& sub = m_SubMeshes[subMesh];
-    const size_t oldBytes = size_t(sub.indexCount) * 2;
-    const size_t newBytes = size_t(count) * 2;
-    if (newBytes > oldBytes)
-    {
-        const std::vector<UInt8> zeros(newBytes - oldBytes, 0);
-        m_IndexBuffer.insert(m_IndexBuffer.begin() + sub.firstByte + oldBytes, zeros.data(), zeros.data() + zeros.size());
-    }
-    else if (newBytes < oldBytes)
-        m_IndexBuffer.erase(m_IndexBuffer.begin() + sub.firstByte + newBytes, m_IndexBuffer.begin() + sub.firstByte + oldBytes);
-    sub.indexCount = count;
-    sub.isTriStrip = strip ? 1 : 0;
-    for (int s = subMesh + 1; s < GetSubMeshCount(); ++s)
-        m_SubMeshes[s].firstByte = m_SubMeshes[s - 1].firstByte + 2 * m_SubMeshes[s - 1].indexCount;
-
-    UInt16* out = reinterpret_cast<UInt16*>(m_IndexBuffer.data() + sub.firstByte);
-    if (sixteen && newBytes > 0)
-        memcpy(out, indices, newBytes);
-    else
-    {
-        for (uint32_t i = 0; i < count; ++i)
-            out[i] = UInt16(static_cast<const UInt32*>(indices)[i]);
-    }
-    sub.triangleCount = strip ? CountNonDegenerateWindows(out, count) : count / 3;
-    if (flags & kMeshIndicesWholeMeshRange)
-    {
-        sub.firstVertex = 0;
-        sub.vertexCount = vertexCount;
-        sub.localAABB = m_LocalAABB;
-    }
-    else
-    {
-        RecalculateSubMeshVertexRange(subMesh);
-        UpdateSubMeshBounds(subMesh);
-    }
-    if (flags & kMeshIndicesRebuildCollision)
-        m_CollisionData.MarkDirty();
-    SetChannelsDirty(0, true);
-    return true;
-}
-
-bool Mesh::SetSubMeshTriangles(const SInt32* indices, uint32_t count, int subMesh, bool strip)
-{
-    return SetSubMeshIndices(indices, count, subMesh, kMeshIndicesRebuildCollision | (strip ? kMeshIndicesStrip : 0));
-}
-
-bool Mesh::SetSubMeshTriangles16(const UInt16* indices, uint32_t count, int subMesh, bool strip)
-{
-    return SetSubMeshIndices(indices, count, subMesh, kMeshIndices16Bit | kMeshIndicesRebuildCollision | (strip ? kMeshIndicesStrip : 0));
-}
-
-void Mesh::ComputeSubMeshVertexRange(SubMesh& sub) const
-{
-    const UInt16* indices = reinterpret_cast<const UInt16*>(m_IndexBuffer.data() + sub.firstByte);
-    if (sub.indexCount == 0)
-    {
-        sub.firstVertex = 0;
-        sub.vertexCount = 0;
-        return;
-    }
-    UInt16 lowest = 0xFFFF, highest = 0;
-    for (uint32_t i = 0; i < sub.indexCount; ++i)
-    {
-        lowest = indices[i] < lowest ? indices[i] : lowest;
-        highest = indices[i] > highest ? indices[i] : highest;
-    }
-    sub.firstVertex = lowest;
-    sub.vertexCount = uint32_t(highest) - lowest + 1;
-}
-
-void Mesh::RecalculateSubMeshVertexRange(int subMesh)
-{
-    ComputeSubMeshVertexRange(m_SubMeshes[subMesh]);
-}
-
-void Mesh::SetSubMeshCount(int count)
-{
-    WaitForPendingSkinning();
-    if (count < 0)
-    {
-        LogMeshError("Mesh.subMeshCount can not be negative.", this);
-        return;
-    }
-    const int current = GetSubMeshCount();
-    if (count == 0)
-    {
-        m_IndexBuffer.clear();
-        m_SubMeshes.clear();
-    }
-    else if (count < current)
-    {
-        m_IndexBuffer.resize_uninitialized(m_SubMeshes[count].firstByte);
-        m_SubMeshes.resize_uninitialized(size_t(count));
-    }
-    else if (count > current)
-    {
-        SubMesh added;
-        added.firstByte = UInt32(m_IndexBuffer.size());
-        m_SubMeshes.resize_initialized(size_t(count), added);
-        RecalculateBounds();
-    }
-}
-
-void Mesh::GetTriangles(std::vector<UInt32>& out) const
-{
-    out.clear();
-    for (int s = 0; s < GetSubMeshCount(); ++s)
-    {
-        std::vector<UInt32> triangles;
-        GetSubMeshTriangles(s, triangles);
-        out.insert(out.end(), triangles.begin(), triangles.end());
-    }
-}
-
-bool Mesh::GetSubMeshTriangles(int subMesh, std::vector<UInt32>& out) const
-{
-    out.clear();
-    if (subMesh < 0 || subMesh >= GetSubMeshCount())
-    {
-        LogMeshError("Failed getting triangles. Submesh index is out of bounds.", this);
-        return false;
-    }
-    const SubMesh& sub = m_SubMeshes[subMesh];
-    const UInt16* indices = GetSubMeshIndices(subMesh);
-    if (indices == nullptr || sub.indexCount == 0)
-        return true;
-    if (sub.isTriStrip)
-        AppendStripAsTriangles(indices, sub.indexCount, out);
-    else
-        out.assign(indices, indices + sub.indexCount);
-    return true;
-}
-
-bool Mesh::GetTriangleStrip(int subMesh, std::vector<UInt32>& out) const
-{
-    out.clear();
-    if (subMesh < 0 || subMesh >= GetSubMeshCount())
-    {
-        LogMeshError("Failed getting triangles. Submesh index is out of bounds.", this);
-        return false;
-    }
-    const UInt16* indices = GetSubMeshIndices(subMesh);
-    if (m_SubMeshes[subMesh].isTriStrip && indices != nullptr)
-        out.assign(indices, indices + m_SubMeshes[subMesh].indexCount);
-    return true;
-}
-
-bool Mesh::GetTriangle(uint32_t triangle, UInt32 out[3]) const
-{
-    std::vector<UInt32> triangles;
-    GetTriangles(triangles);
-    if (triangle >= triangles.size() / 3)
-        return false;
-    for (int k = 0; k < 3; ++k)
-        out[k] = triangles[size_t(triangle) * 3 + k];
-    return true;
-}
-
-bool Mesh::SetBoneWeights(const BoneInfluence* weights, uint32_t count)
-{
-    WaitForPendingSkinning();
-    ClearSkinCaches();
-    if (weights == nullptr || count == 0)
-    {
-        m_Skin.clear();
-        return true;
-    }
-    if (count != m_VertexData.GetVertexCount())
-    {
-        LogMeshError("Mesh.boneWeights is out of bounds. The supplied array needs to be the same size as the Mesh.vertices array.", this);
-        return false;
-    }
-    m_Skin.assign(weights, weights + count);
-    SetChannelsDirty(0, false);
-    m_BoneBoundsCache.clear();
-    return true;
-}
-
-void Mesh::SetBindposes(const Matrix4x4f* poses, uint32_t count)
-{
-    if (poses == nullptr || count == 0)
-        m_BindPose.clear();
-    else
-        m_BindPose.assign(poses, poses + count);
-}
-
 void RecalculateVertexNormals(Vector3f* normals, const Vector3f* positions, uint32_t vertexCount, const UInt32* indices, uint32_t indexCount)
 {
     for (uint32_t i = 0; i < vertexCount; ++i)
@@ -480,4 +260,61 @@ Mesh* CreateMeshInstance(Mesh* mesh, Object* owner)
     copy->SetName((std::string(mesh->GetName()) + " Instance").c_str());
     copy->m_SourceInstanceID = ownerID;
     return copy;
+}
+
+// The skin's and the sub-meshes' editing, done by the mesh's skin and index buffer.
+
+bool Mesh::SetBoneWeights(const BoneInfluence* weights, uint32_t count)
+{
+    return MeshSkin(*this).SetBoneWeights(weights, count);
+}
+
+void Mesh::SetBindposes(const Matrix4x4f* poses, uint32_t count)
+{
+    MeshSkin(*this).SetBindposes(poses, count);
+}
+
+bool Mesh::SetSubMeshIndices(const void* indices, uint32_t count, int subMesh, int flags)
+{
+    return MeshIndices(*this).SetSubMeshIndices(indices, count, subMesh, flags);
+}
+
+bool Mesh::SetSubMeshTriangles(const SInt32* indices, uint32_t count, int subMesh, bool strip)
+{
+    return MeshIndices(*this).SetSubMeshTriangles(indices, count, subMesh, strip);
+}
+
+bool Mesh::SetSubMeshTriangles16(const UInt16* indices, uint32_t count, int subMesh, bool strip)
+{
+    return MeshIndices(*this).SetSubMeshTriangles16(indices, count, subMesh, strip);
+}
+
+void Mesh::RecalculateSubMeshVertexRange(int subMesh)
+{
+    MeshIndices(*this).RecalculateSubMeshVertexRange(subMesh);
+}
+
+void Mesh::SetSubMeshCount(int count)
+{
+    MeshIndices(*this).SetSubMeshCount(count);
+}
+
+void Mesh::GetTriangles(std::vector<UInt32>& out) const
+{
+    MeshIndices(const_cast<Mesh&>(*this)).GetTriangles(out);
+}
+
+bool Mesh::GetSubMeshTriangles(int subMesh, std::vector<UInt32>& out) const
+{
+    return MeshIndices(const_cast<Mesh&>(*this)).GetSubMeshTriangles(subMesh, out);
+}
+
+bool Mesh::GetTriangleStrip(int subMesh, std::vector<UInt32>& out) const
+{
+    return MeshIndices(const_cast<Mesh&>(*this)).GetTriangleStrip(subMesh, out);
+}
+
+bool Mesh::GetTriangle(uint32_t triangle, UInt32 out[3]) const
+{
+    return MeshIndices(const_cast<Mesh&>(*this)).GetTriangle(triangle, out);
 }

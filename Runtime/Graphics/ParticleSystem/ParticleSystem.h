@@ -27,7 +27,8 @@ class UVModule;
 class VelocityModule;
 
 // The module-based particle effect: playback settings, the live particles, the runtime record
-// the simulation works on and fifteen modules. Updated once per frame, one job per system.
+// the simulation works on and fifteen modules. Updated once per frame, one job per system. Its
+// emission of new particles and its sub-emitters are classes of their own that it hands those jobs to.
 class ParticleSystem : public Vorna::Component
 {
     REGISTER_DERIVED_CLASS(ParticleSystem, Vorna::Component)
@@ -116,8 +117,10 @@ public:
     void DidDeleteMesh() { m_ShapeModule.DidDeleteMesh(); }
 
 private:
+    friend class ParticleEmission;
+    friend class ParticleSubEmitters;
+
     // The frame's passes.
-    int EstimateSubEmitterCommands(float dt, bool fixedTimeStep);
     bool BeginUpdate(float dt);
     void PrepareBeforeJobs();
     static void* UpdateJob(void* userData);
@@ -126,14 +129,9 @@ private:
     void UpdateParticles(size_t first, float step);
     void UpdateModulesForRange(size_t from, size_t to, float step);
     void Integrate(size_t first, float step);
-    void EmitParticles(float t0, float t1, float dt, bool rateOn);
-    size_t ReserveParticles(int count);
-    void StartParticles(float spacing, float offset, const Vector3f& emitterVelocity, const Matrix4x4f& matrix, size_t first, float dt, float t,
-                        int rateCount);
     void UpdateMaxima();
     void UpdateBounds();
     void AdvanceSystemTime(float dt);
-    void ProcessSubEmitterCommands(bool fixedTimeStep);
     void EndUpdate();
     void RestartIfStopped();
     bool SimulateSetup(float t, float& simTime);

@@ -1,4 +1,6 @@
 #include "Runtime/Graphics/ParticleSystem/ParticleSystem.h"
+#include "Runtime/Graphics/ParticleSystem/Private/ParticleEmission.h"
+#include "Runtime/Graphics/ParticleSystem/Private/ParticleSubEmitters.h"
 
 #include <float.h>
 #include <math.h>
@@ -25,8 +27,6 @@
 
 namespace
 {
-const int kMaxSubEmitterCommandsPerSystem = 1024;
-
 // Read on the main thread before any job starts.
 float s_FixedDeltaTime = 0.02f;
 
@@ -100,7 +100,7 @@ void ParticleSystem::UpdateAll(ParticleSystem* const* systems, size_t count, flo
     size_t total = 0;
     for (size_t i = 0; i < count; ++i)
     {
-        capacities[i] = std::min(systems[i]->EstimateSubEmitterCommands(dt, fixedTimeStep), kMaxSubEmitterCommandsPerSystem);
+        capacities[i] = std::min(ParticleSubEmitters(*systems[i]).EstimateSubEmitterCommands(dt, fixedTimeStep), ParticleSubEmitters::kMaxCommandsPerSystem);
         total += size_t(capacities[i]);
     }
     for (size_t i = 0; i < count; ++i)
@@ -134,7 +134,7 @@ void ParticleSystem::UpdateAll(ParticleSystem* const* systems, size_t count, flo
         ParticleSystem& system = *systems[i];
         ParticleSystemRuntime& rt = *system.m_Runtime;
         if (started[i] && rt.subEmitterCommandCount > 0)
-            system.ProcessSubEmitterCommands(fixedTimeStep);
+            ParticleSubEmitters(system).ProcessSubEmitterCommands(fixedTimeStep);
         rt.subEmitterCommands = NULL;
         rt.subEmitterCommandCount = 0;
         rt.subEmitterCommandCapacity = 0;
@@ -144,64 +144,6 @@ void ParticleSystem::UpdateAll(ParticleSystem* const* systems, size_t count, flo
     }
     for (size_t i = 0; i < count; ++i)
         systems[i]->EndUpdate();
-}
-
-int ParticleSystem::EstimateSubEmitterCommands(float dt, bool fixedTimeStep)
-{
-    if (!m_SubModule->GetEnabled())
-        return 0;
-    ParticleSystemRuntime& rt = *m_Runtime;
-    ParticleSystem* subs[kSubEmitterKindCount];
-    GetUniqueSubEmitters(subs);
-    int resolved = 0;
-    for (int kind = 0; kind < kSubEmitterKindCount; ++kind)
-    {
-        ParticleSystem* sub = subs[kind];
-        if (sub == NULL)
-            continue;
-        ++resolved;
-        rt.hasSubEmitter[kind] = true;
-        rt.subEmitterEmission[kind] = sub->m_EmissionModule.GetEmissionData();
-        sub->m_Runtime->stopEmitting = true;
-        sub->m_Runtime->isSubEmitter = true;
-        if (kind == kSubEmitterBirth)
-        {
-            rt.birthSubEmitterDelay = sub->m_Settings->startDelay;
-            rt.birthSubEmitterDuration = sub->m_Settings->looping ? FLT_MAX : sub->m_Settings->lengthInSec;
-            rt.birthSubEmitterLifetime = sub->m_InitialModule.GetLifeTimeCurve().GetScalar();
-        }
-    }
-    if (resolved == 0)
-        return 0;
-
-    const ParticleSystemSettings& s = *m_Settings;
-    const float step = GetStepLength(dt, fixedTimeStep);
-    const int particleCount = int(m_Particles.array_size());
-    long long sum = 0;
-    long long running = particleCount;
-    int repetitions = 0;
-    if (step > 0.00001f)
-    {
-        float interval = 0.0f, fraction = 0.0f;
-        float t = rt.time;
-        float rest = dt;
-        // The estimate is bounded by the cap, so long frames stop counting once past it.
-        while (rest >= step && sum < kMaxSubEmitterCommandsPerSystem)
-        {
-            float t1 = t + step;
-            t1 = s.looping ? ModuloLength(t1, s.lengthInSec) : FloatMin(t1, s.lengthInSec);
-            int rateCount = 0;
-            running += EmissionModule::CalculateEmission(interval, fraction, m_EmissionModule.GetEmissionData(), rt.emitterVelocity, t, t1, step,
-                                                         s.lengthInSec, rateCount);
-            sum += running;
-            t = t1;
-            rest -= step;
-            ++repetitions;
-        }
-    }
-    long long estimate = repetitions == 0 ? (particleCount + 5) : (sum + running + 5);
-    estimate *= resolved;
-    return int(std::min<long long>(estimate, kMaxSubEmitterCommandsPerSystem));
 }
 
 void ParticleSystem::PrepareBeforeJobs()
@@ -272,7 +214,7 @@ void ParticleSystem::Update(float dt, bool fixedTimeStep)
         {
             float end = rt.time + rt.accumulatedTime;
             end = s.looping ? ModuloLength(end, s.lengthInSec) : FloatMin(end, s.lengthInSec);
-            EmitParticles(rt.time, end, scaled, true);
+            ParticleEmission(*this).EmitParticles(rt.time, end, scaled, true);
         }
         UpdateSteps(0, step);
         UpdateMaxima();
@@ -318,7 +260,7 @@ void ParticleSystem::UpdateSteps(size_t first, float step)
             rt.stopEmitting = true;
         }
         UpdateParticles(first, step);
-        EmitParticles(t0, t1, step, !rt.emitByDistance && !rt.stopEmitting);
+        ParticleEmission(*this).EmitParticles(t0, t1, step, !rt.emitByDistance && !rt.stopEmitting);
         const float before = rt.accumulatedTime;
         rt.accumulatedTime -= step;
         // A step too small to lower the time would never end the loop.
@@ -399,111 +341,6 @@ void ParticleSystem::GetParticleWorldPositionAndVelocity(const ParticleSystemSet
     }
 }
 
-int ParticleSystem::AddSubEmitterCommand(float& spacing, float& offset, const ParticleSystemSettings& roState, ParticleSystemRuntime& state,
-                                         ParticleStore& ps, int kind, size_t index, float t, float dt, float length)
-{
-    Vector3f position, velocity;
-    GetParticleWorldPositionAndVelocity(roState, state, ps, index, position, velocity);
-    int rateCount = 0;
-    const int count = EmissionModule::CalculateEmission(spacing, offset, state.subEmitterEmission[kind], velocity, t, t + dt, dt, length, rateCount);
-    if (count <= 0 || !state.HasCommandRoom())
-        return 0;
-    SubEmitterCommand& c = state.subEmitterCommands[state.subEmitterCommandCount++];
-    c.emissionSpacing = spacing;
-    c.emissionOffset = offset;
-    c.position = position;
-    c.velocity = velocity;
-    c.subEmitterIndex = kind;
-    c.count = count;
-    c.rateCount = rateCount;
-    c.deltaTime = dt;
-    c.time = t;
-    c.age = 0.0f;
-    return count;
-}
-
-void ParticleSystem::EmitParticles(float t0, float t1, float dt, bool rateOn)
-{
-    ParticleSystemRuntime& rt = *m_Runtime;
-    int rateCount = 0;
-    if (rateOn && m_EmissionModule.GetEnabled())
-    {
-        const int n = EmissionModule::CalculateEmission(rt.emissionSpacing, rt.emissionOffset, m_EmissionModule.GetEmissionData(), rt.emitterVelocity,
-                                                        t0, t1, dt, m_Settings->lengthInSec, rateCount);
-        rt.pendingEmitCount = int(std::min<long long>((long long)rt.pendingEmitCount + n, 0x7FFFFFFF));
-    }
-    if (rt.pendingEmitCount > 0)
-    {
-        const size_t first = ReserveParticles(rt.pendingEmitCount);
-        const Matrix4x4f& matrix = m_Settings->moveWithTransform ? Matrix4x4f::identity : rt.localToWorld;
-        StartParticles(rt.emissionSpacing, rt.emissionOffset, rt.emitterVelocity, matrix, first, dt, t1, rateCount);
-    }
-    rt.pendingEmitCount = 0;
-}
-
-size_t ParticleSystem::ReserveParticles(int count)
-{
-    const size_t old = m_Particles.array_size();
-    const long long limit = std::max(m_InitialModule.GetMaxNumParticles(), 0);
-    long long wanted = (long long)old + std::max(count, 0);
-    if (wanted > limit)
-        wanted = limit;
-    // Reserving never shrinks the store.
-    if (wanted > (long long)old)
-        m_Particles.array_resize(size_t(wanted));
-    return old;
-}
-
-void ParticleSystem::StartParticles(float spacing, float offset, const Vector3f& v, const Matrix4x4f& matrix, size_t first, float dt, float t, int rateCount)
-{
-    ParticleStore& ps = m_Particles;
-    const ParticleSystemSettings& s = *m_Settings;
-    ParticleSystemRuntime& rt = *m_Runtime;
-    if (first >= ps.array_size())
-        return;
-    m_InitialModule.Start(s, ps, matrix, first, t);
-    if (m_ShapeModule.GetEnabled())
-        m_ShapeModule.Start(s, rt, ps, matrix, first, t);
-    const MinMaxCurve& speed = m_InitialModule.GetSpeedCurve();
-    const float inherit = m_InitialModule.GetInheritVelocity();
-    const float normalizedTime = t / s.lengthInSec;
-    size_t count = ps.array_size();
-    size_t i = first;
-    while (i < count)
-    {
-        const size_t k = i - first;
-        const float frac = (long long)k < rateCount ? (float(k) + offset) * spacing : 0.0f;
-        const float age = frac * dt;
-        ps.velocity[i] *= speed.Evaluate(normalizedTime, ps.randomValue[i]);
-        UpdateModulesForRange(i, i + 1, age);
-        ps.velocity[i] += v * inherit;
-        ps.position[i] -= v * (dt * (frac + float(rt.remainingSteps)));
-        ps.lifetime[i] -= age;
-        if (ps.lifetime[i] < 0.0f)
-        {
-            KillParticle(s, rt, ps, i, count);
-            ps.array_resize(count);
-            continue;
-        }
-        ps.position[i] += (ps.velocity[i] + ps.animatedVelocity[i]) * (dt * frac);
-        ps.rotation[i] += ps.angularVelocity[i] * (dt * frac);
-        if (m_SubModule->GetEnabled() && ps.UsesEmitAccumulator())
-            m_SubModule->UpdateBirth(s, rt, ps, i, i + 1, age);
-        if (m_CollisionModule->GetEnabled())
-        {
-            size_t end = i + 1;
-            m_CollisionModule->Update(s, rt, ps, i, end, age);
-            if (ps.array_size() < count)
-            {
-                count = ps.array_size();
-                continue;
-            }
-        }
-        ++i;
-    }
-    ps.array_resize(count);
-}
-
 void ParticleSystem::UpdateMaxima()
 {
     ParticleSystemRuntime& rt = *m_Runtime;
@@ -537,73 +374,6 @@ void ParticleSystem::UpdateBounds()
     const float grow = rt.maxSize * 1.42f * 0.5f;
     const Vector3f g(grow, grow, grow);
     rt.bounds = MinMaxAABB(box.m_Min - g, box.m_Max + g);
-}
-
-void ParticleSystem::ProcessSubEmitterCommands(bool fixedTimeStep)
-{
-    ParticleSystemRuntime& rt = *m_Runtime;
-    ParticleSystem* subs[kSubEmitterKindCount];
-    GetUniqueSubEmitters(subs);
-    for (int c = 0; c < rt.subEmitterCommandCount; ++c)
-    {
-        const SubEmitterCommand& command = rt.subEmitterCommands[c];
-        if (command.subEmitterIndex < 0 || command.subEmitterIndex >= kSubEmitterKindCount)
-            continue;
-        ParticleSystem* sub = subs[command.subEmitterIndex];
-        if (sub == NULL || command.count <= 0)
-            continue;
-
-        Vector3f d = command.velocity;
-        const float length = Magnitude(d);
-        d = length > 1e-5f ? d / length : Vector3f(0.0f, 0.0f, 0.0f);
-        Matrix4x4f m = Matrix4x4f::identity;
-        if (length > 1e-5f)
-        {
-            const float cz = fabsf(Dot(d, Vector3f(0.0f, 0.0f, 1.0f)));
-            const Vector3f up = Vector3f(0.0f, 1.0f, 0.0f) * cz + Vector3f(0.0f, 0.0f, 1.0f) * (1.0f - cz);
-            Vector3f x = Cross(up, d);
-            const float xLength = Magnitude(x);
-            if (xLength > 1e-5f)
-            {
-                x = x / xLength;
-                const Vector3f y = Cross(d, x);
-                const bool orthonormal = fabsf(Dot(x, y)) < 1e-4f && fabsf(Dot(x, d)) < 1e-4f && fabsf(SqrMagnitude(y) - 1.0f) < 1e-4f;
-                if (orthonormal)
-                {
-                    m[0] = x.x; m[1] = x.y; m[2] = x.z;
-                    m[4] = y.x; m[5] = y.y; m[6] = y.z;
-                    m[8] = d.x; m[9] = d.y; m[10] = d.z;
-                }
-            }
-        }
-        m.SetPosition(command.position);
-        Vector3f velocity = command.velocity;
-        if (sub->m_Settings->moveWithTransform)
-        {
-            Matrix4x4f inverse;
-            InvertMatrix4x4Affine(sub->m_Runtime->localToWorld, inverse);
-            m = inverse * m;
-            velocity = inverse.MultiplyVector3(velocity);
-        }
-        float t = command.time;
-        if (sub->m_Settings->looping)
-            t = ModuloLength(t, sub->m_Settings->lengthInSec);
-        const size_t first = sub->ReserveParticles(command.count);
-        sub->StartParticles(command.emissionSpacing, command.emissionOffset, velocity, m, first, command.deltaTime, t, command.rateCount);
-        if (first == 0)
-            sub->RestartIfStopped();
-        float a = command.age;
-        const float h = GetStepLength(a, fixedTimeStep);
-        if (h > 0.0001f)
-        {
-            while (a >= h)
-            {
-                a -= h;
-                sub->UpdateParticles(first, h);
-            }
-        }
-    }
-    rt.subEmitterCommandCount = 0;
 }
 
 void ParticleSystem::HandBoundsToRenderer()
@@ -722,4 +492,10 @@ void ParticleSystem::Prewarm()
 {
     if (m_Settings->looping)
         Simulate(0.0f);
+}
+
+int ParticleSystem::AddSubEmitterCommand(float& spacing, float& offset, const ParticleSystemSettings& roState, ParticleSystemRuntime& state,
+                                         ParticleStore& ps, int kind, size_t index, float t, float dt, float length)
+{
+    return ParticleSubEmitters::AddSubEmitterCommand(spacing, offset, roState, state, ps, kind, index, t, dt, length);
 }

@@ -17,7 +17,9 @@ public:
     virtual NavStatus GetHeight(PolyRef ref, const float* pos, float* height) = 0;
 };
 
-// Path search and local queries over one TiledNavMesh. One thread at a time.
+// Path search and local queries over one TiledNavMesh. One thread at a time. The path search, the
+// string pulling, the walks along a segment and the searches spreading from a polygon are classes of
+// their own that the query hands those jobs to.
 class NavMeshQuery
 {
 public:
@@ -98,6 +100,11 @@ public:
     const NodePool* GetNodePool() const { return m_NodePool; }
 
 private:
+    friend class NavMeshLocalSearch;
+    friend class NavMeshPathSearch;
+    friend class NavMeshRaycasts;
+    friend class NavMeshStraightPath;
+
     struct SlicedQuery
     {
         NavStatus status;
@@ -112,8 +119,6 @@ private:
 
     void ClearSlicedQuery();
     bool SearchStarted() const;
-    // For a valid reference and its tile and polygon.
-    float HeuristicTo(PolyRef ref, const NavMeshTile* tile, const NavMeshPoly* poly, const float* endPos) const;
     NavStatus ClosestPointOnPolyInTile(PolyRef ref, const NavMeshTile* tile, const NavMeshPoly* poly,
                                        const float* pos, float* closest) const;
     NavStatus GetPolyHeightInTile(PolyRef ref, const NavMeshTile* tile, const NavMeshPoly* poly,

@@ -1,7 +1,9 @@
 #include "Runtime/NavMesh/Recast/NavMeshQuery.h"
 
 #include "Runtime/NavMesh/Recast/NavMath.h"
+#include "Runtime/NavMesh/Recast/Private/NavMeshLocalSearch.h"
 #include "Runtime/NavMesh/Recast/Private/NavMeshNode.h"
+#include "Runtime/NavMesh/Recast/Private/NavMeshRaycasts.h"
 #include "Runtime/NavMesh/Recast/TiledNavMesh.h"
 
 #include <cfloat>
@@ -10,8 +12,6 @@ namespace
 {
 const int kMaxTilesPerCell = 32;
 const int kMaxNearestCandidates = 128;
-const int kMaxLocalStack = 48;
-const int kMaxEdgeNeighbours = 8;
 const int kMaxEdgeIntervals = 16;
 
 int CopyPolyVerts(const NavMeshTile* tile, const NavMeshPoly* poly, float* verts)
@@ -56,17 +56,6 @@ bool LookUpPoly(const TiledNavMesh* mesh, PolyRef ref, const NavMeshTile** tile,
     return mesh && !NavStatusFailed(mesh->GetTileAndPolyByRef(ref, tile, poly));
 }
 
-// Target of poly's first link on the given edge, or 0.
-PolyRef RefOnEdge(const NavMeshTile* tile, const NavMeshPoly* poly, int edge)
-{
-    for (unsigned int i = poly->firstLink; i != kNavNullLink; i = tile->links[i].next)
-    {
-        if (tile->links[i].edge == edge)
-            return tile->links[i].ref;
-    }
-    return 0;
-}
-
 const NavMeshLink* LinkTo(const NavMeshTile* tile, const NavMeshPoly* poly, PolyRef target)
 {
     for (unsigned int i = poly->firstLink; i != kNavNullLink; i = tile->links[i].next)
@@ -81,24 +70,6 @@ const NavMeshLink* LinkTo(const NavMeshTile* tile, const NavMeshPoly* poly, Poly
 bool CoversWholeEdge(const NavMeshLink* link)
 {
     return link->side == 0xff || (link->bmin == 0 && link->bmax == 255);
-}
-
-// Distance from pos to its nearest point on the edge va-vb (in 2D), which nearest receives.
-float NearestOnEdge(const float* pos, const float* va, const float* vb, float* nearest)
-{
-    float s;
-    navDistancePtSegSqr2D(pos, va, vb, s);
-    navVlerp(nearest, va, vb, s);
-    return navVdist(pos, nearest);
-}
-
-// Edge normal (dz, 0, -dx) of the edge from va to vb, normalised.
-void EdgeNormal(float* normal, const float* va, const float* vb)
-{
-    navVset(normal, vb[2] - va[2], 0, -(vb[0] - va[0]));
-    const float len = navVlen(normal);
-    if (len > 0)
-        navVscale(normal, normal, 1.0f / len);
 }
 
 struct SegInterval
@@ -412,528 +383,6 @@ bool NavMeshQuery::GetPolyEdge(PolyRef ref, int edge, float* start, float* end) 
     return true;
 }
 
-NavStatus NavMeshQuery::Raycast(PolyRef startRef, const float* startPos, const float* endPos,
-                                const QueryFilter* filter, float* t, float* hitNormal, float* hitPoint,
-                                PolyRef* path, int* pathCount, int maxPath) const
-{
-    *t = 0;
-    navVset(hitNormal, 0, 0, 0);
-    if (pathCount)
-        *pathCount = 0;
-    if (!m_NavMesh || !filter || !m_NavMesh->IsValidPolyRef(startRef))
-        return kNavFailure | kNavInvalidParam;
-
-    NavStatus status = kNavSuccess;
-    int n = 0;
-    // A straight ray crosses each convex polygon once; more steps than polygons means bad data.
-    int stepsLeft = m_NavMesh->GetTotalPolyCount() + 1;
-    PolyRef curRef = startRef;
-    while (curRef && stepsLeft-- > 0)
-    {
-        const NavMeshTile* tile;
-        const NavMeshPoly* poly;
-        m_NavMesh->GetTileAndPolyByRefUnsafe(curRef, &tile, &poly);
-
-        float verts[kNavMeshVertsPerPoly * 3];
-        const int nv = CopyPolyVerts(tile, poly, verts);
-        float tmin, tmax;
-        int segMin, segMax;
-        if (!navIntersectSegmentPoly2D(startPos, endPos, verts, nv, tmin, tmax, segMin, segMax) && segMax != -1)
-            break;
-        if (tmax > *t)
-            *t = tmax;
-
-        if (path)
-        {
-            if (n < maxPath)
-                path[n++] = curRef;
-            else
-                status |= kNavBufferTooSmall;
-        }
-
-        if (segMax == -1)
-        {
-            *t = FLT_MAX;
-            if (hitPoint)
-                navVcopy(hitPoint, endPos);
-            if (pathCount)
-                *pathCount = n;
-            return status;
-        }
-
-        PolyRef nextRef = 0;
-        for (unsigned int i = poly->firstLink; i != kNavNullLink; i = tile->links[i].next)
-        {
-            const NavMeshLink* link = &tile->links[i];
-            if (link->edge != segMax)
-                continue;
-            const NavMeshTile* nextTile;
-            const NavMeshPoly* nextPoly;
-            m_NavMesh->GetTileAndPolyByRefUnsafe(link->ref, &nextTile, &nextPoly);
-            if (nextPoly->GetType() == kPolyTypeOffMeshConnection)
-                continue;
-            if (!filter->PassFilter(link->ref, nextTile, nextPoly))
-                continue;
-            if (CoversWholeEdge(link))
-            {
-                nextRef = link->ref;
-                break;
-            }
-
-            // A partial portal: the crossing must lie inside the link's range.
-            const int axis = NavPortalAxis(link->side);
-            if (axis < 0)
-                continue;
-            const float* left = &verts[link->edge * 3];
-            const float* right = &verts[((link->edge + 1) % nv) * 3];
-            const float s = 1.0f / 255.0f;
-            float lmin = left[axis] + (right[axis] - left[axis]) * (link->bmin * s);
-            float lmax = left[axis] + (right[axis] - left[axis]) * (link->bmax * s);
-            if (lmin > lmax)
-                navSwap(lmin, lmax);
-            const float x = startPos[axis] + (endPos[axis] - startPos[axis]) * *t;
-            if (x >= lmin && x <= lmax)
-            {
-                nextRef = link->ref;
-                break;
-            }
-        }
-
-        if (!nextRef)
-        {
-            const float* va = &verts[segMax * 3];
-            const float* vb = &verts[((segMax + 1) % nv) * 3];
-            EdgeNormal(hitNormal, va, vb);
-            if (hitPoint)
-            {
-                navVlerp(hitPoint, startPos, endPos, *t);
-                float s;
-                navDistancePtSegSqr2D(hitPoint, va, vb, s);
-                hitPoint[1] = va[1] + (vb[1] - va[1]) * s;
-            }
-            break;
-        }
-        curRef = nextRef;
-    }
-    if (hitPoint && *t != FLT_MAX && navVlenSqr(hitNormal) == 0)
-        navVlerp(hitPoint, startPos, endPos, *t);
-    if (pathCount)
-        *pathCount = n;
-    return status;
-}
-
-NavStatus NavMeshQuery::SurfaceCast(PolyRef startRef, const float* startPos, const float* endPos,
-                                    const QueryFilter* filter, float* t, float* hitNormal, unsigned int* hitFlags,
-                                    float* cost) const
-{
-    *t = 0;
-    *cost = 0;
-    if (hitFlags)
-        *hitFlags = 0;
-    navVset(hitNormal, 0, 0, 0);
-    if (!m_NavMesh || !filter || !m_NavMesh->IsValidPolyRef(startRef))
-        return kNavFailure | kNavInvalidParam;
-
-    const float dir[3] = { endPos[0] - startPos[0], 0, endPos[2] - startPos[2] };
-    const float lengthSqr = navVdot2D(dir, dir);
-    const float length = std::sqrt(lengthSqr);
-
-    float normal[3] = { 0, 0, 0 };
-    int stepsLeft = m_NavMesh->GetTotalPolyCount() + 1;
-    PolyRef curRef = startRef;
-    while (curRef && stepsLeft-- > 0)
-    {
-        const NavMeshTile* tile;
-        const NavMeshPoly* poly;
-        m_NavMesh->GetTileAndPolyByRefUnsafe(curRef, &tile, &poly);
-        if (!filter->PassFilter(curRef, tile, poly))
-        {
-            if (hitFlags)
-                *hitFlags = poly->flags;
-            break;
-        }
-
-        const int nv = poly->vertCount;
-        float rel[kNavMeshVertsPerPoly * 3];
-        float side[kNavMeshVertsPerPoly];
-        for (int i = 0; i < nv; ++i)
-        {
-            navVsub(&rel[i * 3], PolyVert(tile, poly, i), startPos);
-            side[i] = dir[0] * rel[i * 3 + 2] - dir[2] * rel[i * 3 + 0];
-        }
-
-        float bestT = 1.0f;
-        PolyRef nextRef = 0;
-        for (int h = 0; h < nv; ++h)
-        {
-            const int j = (h + 1) % nv;
-            const bool crossed = (side[h] > 0.0001f && side[j] <= 0) || (side[h] >= 0 && side[j] < -0.0001f);
-            if (!crossed)
-                continue;
-            const float s = side[h] / (side[h] - side[j]);
-            float crossing[3];
-            navVlerp(crossing, &rel[h * 3], &rel[j * 3], s);
-            const float param = lengthSqr > 0 ? navVdot2D(crossing, dir) / lengthSqr : 0;
-            if (param < bestT || (param == bestT && !nextRef))
-            {
-                bestT = param;
-                nextRef = RefOnEdge(tile, poly, h);
-                navVset(normal, rel[j * 3 + 2] - rel[h * 3 + 2], 0, -(rel[j * 3 + 0] - rel[h * 3 + 0]));
-            }
-        }
-
-        *cost += length * (bestT - *t) * filter->GetAreaCost(poly->GetArea());
-        if (bestT > 0.9999f)
-        {
-            *t = 1.0f;
-            return kNavSuccess;
-        }
-        *t = navMax(bestT, 0.0f);
-        curRef = nextRef;
-    }
-
-    const float len = navVlen(normal);
-    if (len > 0)
-        navVscale(hitNormal, normal, 1.0f / len);
-    return kNavSuccess;
-}
-
-NavStatus NavMeshQuery::FindClosestEdge(PolyRef startRef, const float* centerPos, const QueryFilter* filter,
-                                        float* hitPos, float* hitNormal, unsigned int* hitFlags)
-{
-    if (!m_NavMesh || !m_NodePool || !filter || !m_NavMesh->IsValidPolyRef(startRef))
-        return kNavFailure | kNavInvalidParam;
-
-    m_NodePool->Clear();
-    m_OpenList->Clear();
-
-    NavNode* startNode = m_NodePool->GetNode(startRef);
-    navVcopy(startNode->pos, centerPos);
-    startNode->pidx = 0;
-    startNode->cost = 0;
-    startNode->total = 0;
-    startNode->id = startRef;
-    startNode->flags = kNavNodeOpen;
-    m_OpenList->Push(startNode);
-
-    NavNode* found = nullptr;
-    unsigned int foundFlags = 0;
-    while (!m_OpenList->Empty())
-    {
-        NavNode* bestNode = m_OpenList->Pop();
-        bestNode->flags = (bestNode->flags & ~kNavNodeOpen) | kNavNodeClosed;
-
-        // Every wall shares the node of reference 0.
-        if (bestNode->id == 0)
-        {
-            found = bestNode;
-            break;
-        }
-        const NavMeshTile* tile;
-        const NavMeshPoly* poly;
-        m_NavMesh->GetTileAndPolyByRefUnsafe(bestNode->id, &tile, &poly);
-        if (!filter->PassFilter(bestNode->id, tile, poly))
-        {
-            found = bestNode;
-            foundFlags = poly->flags;
-            break;
-        }
-
-        for (int j = 0; j < poly->vertCount; ++j)
-        {
-            const PolyRef neighbourRef = RefOnEdge(tile, poly, j);
-            NavNode* neighbourNode = m_NodePool->GetNode(neighbourRef);
-            if (!neighbourNode || (neighbourNode->flags & kNavNodeClosed))
-                continue;
-
-            const float* va = PolyVert(tile, poly, j);
-            const float* vb = PolyVert(tile, poly, (j + 1) % poly->vertCount);
-            float nearest[3];
-            const float cost = NearestOnEdge(centerPos, va, vb, nearest);
-            if (neighbourNode->flags & kNavNodeOpen)
-            {
-                if (cost < neighbourNode->cost)
-                {
-                    neighbourNode->cost = cost;
-                    neighbourNode->total = cost;
-                    neighbourNode->pidx = m_NodePool->GetNodeIdx(bestNode);
-                    m_OpenList->Modify(neighbourNode);
-                }
-            }
-            else
-            {
-                neighbourNode->id = neighbourRef;
-                neighbourNode->cost = cost;
-                neighbourNode->total = cost;
-                neighbourNode->pidx = m_NodePool->GetNodeIdx(bestNode);
-                neighbourNode->flags = kNavNodeOpen;
-                m_OpenList->Push(neighbourNode);
-            }
-        }
-    }
-
-    if (!found || !found->pidx)
-        return kNavSuccess;
-
-    // The winning edge is the parent's first nearest edge that leads to the found node.
-    const NavNode* parent = m_NodePool->GetNodeAtIdx(found->pidx);
-    const NavMeshTile* tile;
-    const NavMeshPoly* poly;
-    m_NavMesh->GetTileAndPolyByRefUnsafe(parent->id, &tile, &poly);
-    float bestCost = FLT_MAX;
-    for (int j = 0; j < poly->vertCount; ++j)
-    {
-        if (RefOnEdge(tile, poly, j) != found->id)
-            continue;
-        const float* va = PolyVert(tile, poly, j);
-        const float* vb = PolyVert(tile, poly, (j + 1) % poly->vertCount);
-        float nearest[3];
-        const float cost = NearestOnEdge(centerPos, va, vb, nearest);
-        if (cost < bestCost)
-        {
-            bestCost = cost;
-            navVcopy(hitPos, nearest);
-            EdgeNormal(hitNormal, va, vb);
-        }
-    }
-    if (hitFlags)
-        *hitFlags = foundFlags;
-    return kNavSuccess;
-}
-
-NavStatus NavMeshQuery::MoveAlongSurface(PolyRef startRef, const float* startPos, const float* endPos,
-                                         const QueryFilter* filter, float* resultPos, PolyRef* visited,
-                                         int* visitedCount, int maxVisitedSize)
-{
-    *visitedCount = 0;
-    if (!m_NavMesh || !m_TinyNodePool || !filter || !m_NavMesh->IsValidPolyRef(startRef))
-        return kNavFailure | kNavInvalidParam;
-
-    NavStatus status = kNavSuccess;
-    m_TinyNodePool->Clear();
-
-    NavNode* stack[kMaxLocalStack];
-    int nstack = 0;
-
-    NavNode* startNode = m_TinyNodePool->GetNode(startRef);
-    startNode->pidx = 0;
-    startNode->cost = 0;
-    startNode->total = 0;
-    startNode->id = startRef;
-    startNode->flags = kNavNodeClosed;
-    stack[nstack++] = startNode;
-
-    float bestPos[3];
-    navVcopy(bestPos, startPos);
-    float bestDist = FLT_MAX;
-    NavNode* bestNode = nullptr;
-
-    float searchPos[3];
-    navVlerp(searchPos, startPos, endPos, 0.5f);
-    const float searchRadSqr = navSqr(navVdist(startPos, endPos) / 2.0f + 0.001f);
-
-    float verts[kNavMeshVertsPerPoly * 3];
-    while (nstack)
-    {
-        NavNode* curNode = stack[0];
-        for (int i = 0; i < nstack - 1; ++i)
-            stack[i] = stack[i + 1];
-        nstack--;
-
-        const PolyRef curRef = curNode->id;
-        const NavMeshTile* curTile;
-        const NavMeshPoly* curPoly;
-        m_NavMesh->GetTileAndPolyByRefUnsafe(curRef, &curTile, &curPoly);
-        const int nv = CopyPolyVerts(curTile, curPoly, verts);
-
-        if (navPointInPolygon(endPos, verts, nv))
-        {
-            bestNode = curNode;
-            navVcopy(bestPos, endPos);
-            break;
-        }
-
-        for (int j = 0; j < nv; ++j)
-        {
-            const float* vj = &verts[j * 3];
-            const float* vk = &verts[((j + 1) % nv) * 3];
-
-            float tseg;
-            const float distSqr = navDistancePtSegSqr2D(endPos, vj, vk, tseg);
-            if (distSqr < bestDist)
-            {
-                navVlerp(bestPos, vj, vk, tseg);
-                bestDist = distSqr;
-                bestNode = curNode;
-            }
-
-            PolyRef neis[kMaxEdgeNeighbours];
-            int nneis = 0;
-            if (curPoly->neis[j] & kNavExtLink)
-            {
-                for (unsigned int k = curPoly->firstLink; k != kNavNullLink; k = curTile->links[k].next)
-                {
-                    const NavMeshLink* link = &curTile->links[k];
-                    if (link->edge != j || !link->ref)
-                        continue;
-                    const NavMeshTile* neiTile;
-                    const NavMeshPoly* neiPoly;
-                    m_NavMesh->GetTileAndPolyByRefUnsafe(link->ref, &neiTile, &neiPoly);
-                    if (filter->PassFilter(link->ref, neiTile, neiPoly) && nneis < kMaxEdgeNeighbours)
-                        neis[nneis++] = link->ref;
-                }
-            }
-            else if (curPoly->neis[j])
-            {
-                const unsigned int idx = curPoly->neis[j] - 1u;
-                const PolyRef ref = m_NavMesh->GetPolyRefBase(curTile) | idx;
-                if (filter->PassFilter(ref, curTile, &curTile->polys[idx]))
-                    neis[nneis++] = ref;
-            }
-            if (nneis == 0)
-                continue;
-
-            // Only neighbours whose shared edge touches the search circle.
-            if (navDistancePtSegSqr2D(searchPos, vj, vk, tseg) > searchRadSqr)
-                continue;
-            for (int k = 0; k < nneis; ++k)
-            {
-                NavNode* neighbourNode = m_TinyNodePool->GetNode(neis[k]);
-                if (!neighbourNode || (neighbourNode->flags & kNavNodeClosed))
-                    continue;
-                if (nstack < kMaxLocalStack)
-                {
-                    neighbourNode->pidx = m_TinyNodePool->GetNodeIdx(curNode);
-                    neighbourNode->flags = neighbourNode->flags | kNavNodeClosed;
-                    stack[nstack++] = neighbourNode;
-                }
-            }
-        }
-    }
-
-    int n = 0;
-    if (bestNode)
-        n = WritePathFromNode(m_TinyNodePool, bestNode, visited, maxVisitedSize, status);
-    navVcopy(resultPos, bestPos);
-    *visitedCount = n;
-    return status;
-}
-
-NavStatus NavMeshQuery::FindLocalNeighbourhood(PolyRef startRef, const float* centerPos, float radius,
-                                               const QueryFilter* filter, PolyRef* resultRef,
-                                               PolyRef* resultParent, int* resultCount, int maxResult)
-{
-    *resultCount = 0;
-    if (!m_NavMesh || !m_TinyNodePool || !filter || !m_NavMesh->IsValidPolyRef(startRef))
-        return kNavFailure | kNavInvalidParam;
-
-    m_TinyNodePool->Clear();
-    NavNode* stack[kMaxLocalStack];
-    int nstack = 0;
-
-    NavNode* startNode = m_TinyNodePool->GetNode(startRef);
-    startNode->pidx = 0;
-    startNode->id = startRef;
-    startNode->flags = kNavNodeClosed;
-    stack[nstack++] = startNode;
-
-    const float radiusSqr = navSqr(radius);
-    NavStatus status = kNavSuccess;
-    int n = 0;
-    if (n < maxResult)
-    {
-        resultRef[n] = startRef;
-        if (resultParent)
-            resultParent[n] = 0;
-        ++n;
-    }
-    else
-    {
-        status |= kNavBufferTooSmall;
-    }
-
-    float pa[kNavMeshVertsPerPoly * 3];
-    float pb[kNavMeshVertsPerPoly * 3];
-    while (nstack)
-    {
-        NavNode* curNode = stack[0];
-        for (int i = 0; i < nstack - 1; ++i)
-            stack[i] = stack[i + 1];
-        nstack--;
-
-        const PolyRef curRef = curNode->id;
-        const NavMeshTile* curTile;
-        const NavMeshPoly* curPoly;
-        m_NavMesh->GetTileAndPolyByRefUnsafe(curRef, &curTile, &curPoly);
-
-        for (unsigned int i = curPoly->firstLink; i != kNavNullLink; i = curTile->links[i].next)
-        {
-            const PolyRef neighbourRef = curTile->links[i].ref;
-            if (!neighbourRef)
-                continue;
-            NavNode* neighbourNode = m_TinyNodePool->GetNode(neighbourRef);
-            if (!neighbourNode || (neighbourNode->flags & kNavNodeClosed))
-                continue;
-
-            const NavMeshTile* neighbourTile;
-            const NavMeshPoly* neighbourPoly;
-            m_NavMesh->GetTileAndPolyByRefUnsafe(neighbourRef, &neighbourTile, &neighbourPoly);
-            if (neighbourPoly->GetType() == kPolyTypeOffMeshConnection)
-                continue;
-            if (!filter->PassFilter(neighbourRef, neighbourTile, neighbourPoly))
-                continue;
-
-            float va[3], vb[3];
-            if (NavStatusFailed(GetPortalPointsInTiles(curRef, curPoly, curTile, neighbourRef, neighbourPoly,
-                                                       neighbourTile, va, vb)))
-                continue;
-            float tseg;
-            if (navDistancePtSegSqr2D(centerPos, va, vb, tseg) > radiusSqr)
-                continue;
-
-            neighbourNode->flags = neighbourNode->flags | kNavNodeClosed;
-            neighbourNode->pidx = m_TinyNodePool->GetNodeIdx(curNode);
-
-            const int npa = CopyPolyVerts(neighbourTile, neighbourPoly, pa);
-            bool overlap = false;
-            for (int j = 0; j < n; ++j)
-            {
-                const PolyRef pastRef = resultRef[j];
-                // Polygons linked from the current one touch it and do not count as overlapping.
-                if (LinkTo(curTile, curPoly, pastRef))
-                    continue;
-                const NavMeshTile* pastTile;
-                const NavMeshPoly* pastPoly;
-                m_NavMesh->GetTileAndPolyByRefUnsafe(pastRef, &pastTile, &pastPoly);
-                const int npb = CopyPolyVerts(pastTile, pastPoly, pb);
-                if (navOverlapPolyPoly2D(pa, npa, pb, npb))
-                {
-                    overlap = true;
-                    break;
-                }
-            }
-            if (overlap)
-                continue;
-
-            if (n < maxResult)
-            {
-                resultRef[n] = neighbourRef;
-                if (resultParent)
-                    resultParent[n] = curRef;
-                ++n;
-            }
-            else
-            {
-                status |= kNavBufferTooSmall;
-            }
-            if (nstack < kMaxLocalStack)
-                stack[nstack++] = neighbourNode;
-        }
-    }
-    *resultCount = n;
-    return status;
-}
-
 NavStatus NavMeshQuery::GetPolyWallSegments(PolyRef ref, const QueryFilter* filter, float* segmentVerts,
                                             PolyRef* segmentRefs, int* segmentCount, int maxSegments) const
 {
@@ -1016,4 +465,37 @@ bool NavMeshQuery::PassesFilter(PolyRef ref, const QueryFilter* filter) const
     if (!filter || !LookUpPoly(m_NavMesh, ref, &tile, &poly))
         return false;
     return filter->PassFilter(ref, tile, poly);
+}
+
+// The walks along a segment and the searches spreading from a polygon, done by classes of their own.
+
+NavStatus NavMeshQuery::Raycast(PolyRef startRef, const float* startPos, const float* endPos, const QueryFilter* filter, float* t,
+                                float* hitNormal, float* hitPoint, PolyRef* path, int* pathCount, int maxPath) const
+{
+    return NavMeshRaycasts(*this).Raycast(startRef, startPos, endPos, filter, t, hitNormal, hitPoint, path, pathCount, maxPath);
+}
+
+NavStatus NavMeshQuery::SurfaceCast(PolyRef startRef, const float* startPos, const float* endPos, const QueryFilter* filter, float* t,
+                                    float* hitNormal, unsigned int* hitFlags, float* cost) const
+{
+    return NavMeshRaycasts(*this).SurfaceCast(startRef, startPos, endPos, filter, t, hitNormal, hitFlags, cost);
+}
+
+NavStatus NavMeshQuery::FindClosestEdge(PolyRef startRef, const float* centerPos, const QueryFilter* filter, float* hitPos,
+                                        float* hitNormal, unsigned int* hitFlags)
+{
+    return NavMeshLocalSearch(*this).FindClosestEdge(startRef, centerPos, filter, hitPos, hitNormal, hitFlags);
+}
+
+NavStatus NavMeshQuery::MoveAlongSurface(PolyRef startRef, const float* startPos, const float* endPos, const QueryFilter* filter,
+                                         float* resultPos, PolyRef* visited, int* visitedCount, int maxVisitedSize)
+{
+    return NavMeshLocalSearch(*this).MoveAlongSurface(startRef, startPos, endPos, filter, resultPos, visited, visitedCount, maxVisitedSize);
+}
+
+NavStatus NavMeshQuery::FindLocalNeighbourhood(PolyRef startRef, const float* centerPos, float radius, const QueryFilter* filter,
+                                               PolyRef* resultRef, PolyRef* resultParent, int* resultCount, int maxResult)
+{
+    return NavMeshLocalSearch(*this).FindLocalNeighbourhood(startRef, centerPos, radius, filter, resultRef, resultParent, resultCount,
+                                                            maxResult);
 }

@@ -24,7 +24,9 @@ struct NavMeshTile
     NavMeshTile* next;
 };
 
-// The loaded tiles of one scene, polygons named by PolyRef (salt | tile | polygon).
+// The loaded tiles of one scene, polygons named by PolyRef (salt | tile | polygon). The adding of a
+// tile with its links and the off-mesh connections' state are classes of their own it hands those
+// jobs to.
 class TiledNavMesh
 {
 public:
@@ -96,21 +98,12 @@ public:
                                   float* nearestPt) const;
 
 private:
-    friend NavStatus AddNavMeshTile(TiledNavMesh* mesh, unsigned char* data, int dataSize, int flags,
-                                    PolyRef lastRef, PolyRef* result);
+    friend class NavMeshOffMeshConnections;
+    friend class NavMeshTileLoader;
 
     void Release();
-    NavStatus AddTile(unsigned char* data, int dataSize, int flags, PolyRef lastRef, PolyRef* result);
-    NavStatus GetOffMeshPoly(PolyRef ref, NavMeshTile** tile, NavMeshPoly** poly) const;
     void AdvanceChangeCounter();
 
-    unsigned int AllocLink(NavMeshTile* tile);
-    void ConnectIntLinks(NavMeshTile* tile);
-    void BaseOffMeshLinks(NavMeshTile* tile);
-    void ConnectExtLinks(NavMeshTile* tile, NavMeshTile* target, int side);
-    void ConnectExtOffMeshLinks(NavMeshTile* tile, NavMeshTile* target, int side);
-    int FindConnectingPolys(const float* va, const float* vb, const NavMeshTile* tile, int side,
-                            PolyRef* con, float* conarea, int maxcon) const;
     int CollectNeighbourTiles(int x, int y, int side, NavMeshTile** tiles, int maxTiles);
     NavMeshTile* FindTileAt(int x, int y, int layer) const;
 

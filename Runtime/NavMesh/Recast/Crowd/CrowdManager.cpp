@@ -1,6 +1,8 @@
 #include "Runtime/NavMesh/Recast/Crowd/CrowdManager.h"
 
 #include "Runtime/NavMesh/Recast/Crowd/NavContext.h"
+#include "Runtime/NavMesh/Recast/Crowd/Private/CrowdMoveRequests.h"
+#include "Runtime/NavMesh/Recast/Crowd/Private/CrowdSteering.h"
 #include "Runtime/NavMesh/Recast/Crowd/Private/ProximityGrid.h"
 #include "Runtime/NavMesh/Recast/NavMath.h"
 #include "Runtime/NavMesh/Recast/NavMemory.h"
@@ -21,10 +23,7 @@ const int kCorridorMaxPath = 256;
 const int kMaxObstacleCircles = 8;
 const int kMaxObstacleSegments = 8;
 const int kMaxNeighbourIds = 64;
-const int kCollisionIterations = 4;
 const float kTopologyOptimizationTime = 0.5f;
-const float kCollisionResolveFactor = 0.7f;
-const float kSeparationWeight = 0.7f;
 
 enum CrowdTimerLabel
 {
@@ -44,50 +43,6 @@ void StopTimer(dtContext* ctx, int label)
 {
     if (ctx)
         ctx->StopTimer(label);
-}
-
-// Scales dir to unit length; zero when it is too short to point anywhere.
-void NormalizeOrZero(float* dir)
-{
-    const float len = navVlen(dir);
-    if (len > 1e-6f)
-        navVscale(dir, dir, 1.0f / len);
-    else
-        navVset(dir, 0, 0, 0);
-}
-
-// Horizontal unit vector from a to b; zero when the two points coincide.
-void HorizontalDirection(float* dir, const float* a, const float* b)
-{
-    navVset(dir, b[0] - a[0], 0, b[2] - a[2]);
-    NormalizeOrZero(dir);
-}
-
-void SmoothSteerDirection(const CrowdAgent& ag, float* dir)
-{
-    const float* p0 = &ag.cornerVerts[0];
-    const float* p1 = &ag.cornerVerts[navMin(1, ag.ncorners - 1) * 3];
-    float dir0[3], dir1[3];
-    navVset(dir0, p0[0] - ag.pos[0], 0, p0[2] - ag.pos[2]);
-    navVset(dir1, p1[0] - ag.pos[0], 0, p1[2] - ag.pos[2]);
-    const float len0 = navVlen(dir0);
-    const float len1 = navVlen(dir1);
-    if (len1 > 0.001f)
-        navVscale(dir1, dir1, 1.0f / len1);
-
-    navVset(dir, dir0[0] - dir1[0] * len0 * 0.5f, 0, dir0[2] - dir1[2] * len0 * 0.5f);
-    NormalizeOrZero(dir);
-}
-
-// Horizontal distance to the end of the path, at most range; range when the end is not in sight.
-float DistanceToGoal(const CrowdAgent& ag, float range)
-{
-    if (ag.ncorners <= 1)
-        return navMin(range, navVdist2D(ag.pos, ag.corridor.GetTarget()));
-    const int last = ag.ncorners - 1;
-    if (ag.cornerFlags[last] & kStraightPathEnd)
-        return navMin(range, navVdist2D(ag.pos, &ag.cornerVerts[last * 3]));
-    return range;
 }
 
 float SafeTween(float t, float t0, float t1)
@@ -349,7 +304,7 @@ void CrowdManager::RemoveAgent(int idx)
         return;
     CompleteOffMeshLink(idx);
     // A request left behind would be taken for the next agent in this slot.
-    RemoveMoveRequests(idx);
+    CrowdMoveRequests(*this).RemoveMoveRequests(idx);
     CrowdAgent& ag = m_Agents[idx];
     ag.active = 0;
     ag.pendingRequest = 0;
@@ -362,79 +317,14 @@ void CrowdManager::UpdateAgentParameters(int idx, const CrowdAgentParams& params
         m_Agents[idx].params = params;
 }
 
-CrowdMoveRequest* CrowdManager::FindMoveRequest(int idx)
-{
-    for (int i = 0; i < m_MoveRequestCount; ++i)
-    {
-        if (m_MoveRequests[i].idx == idx)
-            return &m_MoveRequests[i];
-    }
-    return nullptr;
-}
-
-CrowdMoveRequest* CrowdManager::NewMoveRequest(int idx, unsigned char state)
-{
-    if (m_MoveRequestCount >= m_MaxAgents)
-        return nullptr;
-    CrowdMoveRequest* req = &m_MoveRequests[m_MoveRequestCount++];
-    std::memset(req, 0, sizeof(CrowdMoveRequest));
-    req->idx = idx;
-    req->state = state;
-    return req;
-}
-
-void CrowdManager::RemoveMoveRequests(int idx)
-{
-    for (int i = 0; i < m_MoveRequestCount;)
-    {
-        if (m_MoveRequests[i].idx == idx)
-            m_MoveRequests[i] = m_MoveRequests[--m_MoveRequestCount];
-        else
-            ++i;
-    }
-}
-
-CrowdMoveRequest* CrowdManager::TakeMoveRequest(int idx, PolyRef ref, unsigned char newState)
-{
-    if (!IsActiveSlot(idx) || !ref)
-        return nullptr;
-    CrowdMoveRequest* req = FindMoveRequest(idx);
-    if (!req)
-        req = NewMoveRequest(idx, newState);
-    if (!req)
-        return nullptr;
-
-    CrowdAgent& ag = m_Agents[idx];
-    if (ag.state != kCrowdAgentStateOffMesh)
-        ag.state = kCrowdAgentStateWalking;
-    ag.pendingRequest = 1;
-    return req;
-}
-
 bool CrowdManager::RequestMoveTarget(int idx, PolyRef ref, const float* pos)
 {
-    CrowdMoveRequest* req = TakeMoveRequest(idx, ref, kMoveRequestRequesting);
-    if (!req)
-        return false;
-    req->state = kMoveRequestRequesting;
-    req->ref = ref;
-    navVcopy(req->pos, pos);
-    req->pathqRef = 0;
-    // A new target replaces any adjustment of the old one.
-    req->aref = 0;
-    req->temp[0] = ref;
-    req->ntemp = 1;
-    return true;
+    return CrowdMoveRequests(*this).RequestMoveTarget(idx, ref, pos);
 }
 
 bool CrowdManager::AdjustMoveTarget(int idx, PolyRef ref, const float* pos)
 {
-    CrowdMoveRequest* req = TakeMoveRequest(idx, ref, kMoveRequestAdjust);
-    if (!req)
-        return false;
-    req->aref = ref;
-    navVcopy(req->apos, pos);
-    return true;
+    return CrowdMoveRequests(*this).AdjustMoveTarget(idx, ref, pos);
 }
 
 void CrowdManager::SetCorridorPath(int idx, const float* target, const PolyRef* path, int npath, bool partial)
@@ -605,147 +495,6 @@ void CrowdManager::SetObstacleAvoidanceParams(int idx, const ObstacleAvoidancePa
 {
     if (idx >= 0 && idx < kCrowdMaxObstacleAvoidanceParams)
         m_ObstacleQueryParams[idx] = params;
-}
-
-void CrowdManager::UpdateMoveRequests()
-{
-    for (int i = 0; i < m_MoveRequestCount; ++i)
-    {
-        CrowdMoveRequest& req = m_MoveRequests[i];
-        CrowdAgent& ag = m_Agents[req.idx];
-        if (!ag.active || !ag.pendingRequest)
-        {
-            req.state = kMoveRequestFailed;
-            continue;
-        }
-        const QueryFilter* filter = GetAgentFilter(req.idx);
-
-        if (req.aref)
-        {
-            if (req.state == kMoveRequestAdjust)
-            {
-                ag.corridor.MoveTargetPosition(req.apos, m_NavQuery, filter);
-                req.state = kMoveRequestValid;
-            }
-            else
-            {
-                // The search is still to come or under way: the follow path tracks the moved target.
-                float result[3];
-                PolyRef visited[kCrowdMaxMoveVisited];
-                int nvisited = 0;
-                if (req.ntemp > 0 &&
-                    NavStatusSucceed(m_NavQuery->MoveAlongSurface(req.temp[req.ntemp - 1], req.pos, req.apos,
-                                                                  filter, result, visited, &nvisited,
-                                                                  kCrowdMaxMoveVisited)))
-                {
-                    req.ntemp = MergeCorridorEndMoved(req.temp, req.ntemp, kCrowdMaxTempPath, visited, nvisited);
-                    navVcopy(req.pos, result);
-                }
-                req.aref = 0;
-            }
-        }
-
-        if (req.state == kMoveRequestRequesting)
-        {
-            if (!ag.corridor.GetPathCount())
-            {
-                req.state = kMoveRequestFailed;
-                continue;
-            }
-            const PolyRef* path = ag.corridor.GetPath();
-            req.pathqRef = m_PathQueue.Request(path[0], req.ref, ag.corridor.GetPos(), req.pos, filter);
-            if (req.pathqRef)
-            {
-                ag.corridor.SetCorridor(req.pos, path, 1, false);
-                req.state = kMoveRequestWaitingForPath;
-            }
-        }
-    }
-}
-
-void CrowdManager::CollectPathResults()
-{
-    for (int i = 0; i < m_MoveRequestCount; ++i)
-    {
-        CrowdMoveRequest& req = m_MoveRequests[i];
-        if (req.state != kMoveRequestWaitingForPath)
-            continue;
-        const NavStatus status = m_PathQueue.GetRequestStatus(req.pathqRef);
-        if (NavStatusFailed(status))
-        {
-            req.pathqRef = 0;
-            req.state = kMoveRequestFailed;
-            continue;
-        }
-        if (!NavStatusSucceed(status))
-            continue;
-
-        CrowdAgent& ag = m_Agents[req.idx];
-        const PolyRef* path = ag.corridor.GetPath();
-        const int npath = ag.corridor.GetPathCount();
-        float targetPos[3];
-        navVcopy(targetPos, req.pos);
-        PolyRef* res = m_PathResult;
-        int nres = 0;
-        const NavStatus resultStatus = m_PathQueue.GetPathResult(req.pathqRef, res, &nres, kCrowdMaxPathResult);
-        req.pathqRef = 0;
-        bool partial = (status & kNavPartialResult) != 0;
-        bool valid = NavStatusSucceed(resultStatus) && nres > 0;
-
-        if (valid && req.ntemp > 1)
-            nres = MergeCorridorEndMoved(res, nres, kCrowdMaxPathResult, req.temp, req.ntemp);
-        // The search started from the corridor's last polygon; the agent has moved on since.
-        if (valid && (npath == 0 || res[0] != path[npath - 1]))
-            valid = false;
-        if (valid)
-        {
-            if (npath > 1)
-            {
-                const int prefix = npath - 1;
-                if (prefix + nres > kCrowdMaxPathResult)
-                    nres = kCrowdMaxPathResult - prefix;
-                std::memmove(res + prefix, res, sizeof(PolyRef) * size_t(nres));
-                std::memcpy(res, path, sizeof(PolyRef) * size_t(prefix));
-                nres += prefix;
-            }
-            if (res[nres - 1] != req.ref)
-            {
-                // The path stops short of the target polygon: aim at its last polygon instead.
-                float nearest[3];
-                if (NavStatusSucceed(m_NavQuery->ClosestPointOnPoly(res[nres - 1], targetPos, nearest)))
-                    navVcopy(targetPos, nearest);
-                else
-                    valid = false;
-            }
-            // A path cut short (at 256 polygons) does not reach the target either.
-            if (req.ntemp > 0 && res[nres - 1] != req.temp[req.ntemp - 1])
-                partial = true;
-        }
-
-        if (valid)
-        {
-            ag.corridor.SetCorridor(targetPos, res, nres, partial);
-            req.state = kMoveRequestValid;
-        }
-        else
-        {
-            req.state = kMoveRequestFailed;
-        }
-    }
-
-    for (int i = 0; i < m_MoveRequestCount;)
-    {
-        CrowdMoveRequest& req = m_MoveRequests[i];
-        if (req.state == kMoveRequestFailed || req.state == kMoveRequestValid)
-        {
-            m_Agents[req.idx].pendingRequest = 0;
-            m_MoveRequests[i] = m_MoveRequests[--m_MoveRequestCount];
-        }
-        else
-        {
-            ++i;
-        }
-    }
 }
 
 void CrowdManager::UpdateTopologyOptimization(CrowdAgent** agents, int nagents, float dt)
@@ -922,213 +671,6 @@ void CrowdManager::TriggerOffMeshConnections(CrowdAgent** agents, int nagents)
     }
 }
 
-void CrowdManager::UpdateSteering(CrowdAgent** agents, int nagents, float dt)
-{
-    for (int i = 0; i < nagents; ++i)
-        agents[i]->braking = 0;
-
-    for (int i = 0; i < nagents; ++i)
-    {
-        CrowdAgent& ag = *agents[i];
-        if (ag.state != kCrowdAgentStateWalking && ag.state != kCrowdAgentStateWaitForOffMesh)
-        {
-            // An idle agent has nowhere to go, whatever it wanted before.
-            if (ag.state == kCrowdAgentStateIdle)
-            {
-                navVset(ag.dvel, 0, 0, 0);
-                ag.desiredSpeed = 0;
-            }
-            continue;
-        }
-
-        float dir[3] = { 0, 0, 0 };
-        if ((ag.params.updateFlags & kCrowdAnticipateTurns) && ag.ncorners > 0)
-            SmoothSteerDirection(ag, dir);
-        else if (ag.state == kCrowdAgentStateWalking && ag.ncorners > 0)
-            HorizontalDirection(dir, ag.pos, &ag.cornerVerts[0]);
-        else if (ag.state == kCrowdAgentStateWalking && ag.corridor.GetPathCount() > 0)
-            HorizontalDirection(dir, ag.pos, ag.corridor.GetTarget());
-
-        float speed = 0;
-        if (!ag.stopped && ag.state != kCrowdAgentStateWaitForOffMesh)
-        {
-            const float slowDownRadius = ag.params.radius * 2.0f;
-            const float dist = DistanceToGoal(ag, slowDownRadius);
-            const float travel = dt * navVlen(ag.vel);
-            const bool arrived = (dist < travel + 0.0001f && slowDownRadius > dist) ||
-                                 (slowDownRadius < travel && travel > DistanceToGoal(ag, travel));
-            if (arrived)
-            {
-                ag.corridor.SnapToTarget();
-                navVset(ag.vel, 0, 0, 0);
-                navVcopy(ag.pos, ag.corridor.GetPos());
-                ag.boundary.Reset();
-                ag.braking = 1;
-            }
-            else if (slowDownRadius > dist)
-            {
-                speed = ag.params.maxSpeed * navMin(1.0f, 3.0f * dist / slowDownRadius);
-                ag.boundary.Reset();
-                ag.braking = 1;
-            }
-            else
-            {
-                speed = ag.params.maxSpeed;
-            }
-        }
-        ag.desiredSpeed = speed;
-        navVscale(ag.dvel, dir, speed);
-    }
-}
-
-void CrowdManager::UpdateSeparation(CrowdAgent** agents, int nagents)
-{
-    for (int i = 0; i < nagents; ++i)
-    {
-        CrowdAgent& ag = *agents[i];
-        if (!(ag.params.updateFlags & kCrowdSeparation))
-            continue;
-
-        const float separationDist = ag.params.radius * 2.5f;
-        float disp[3] = { 0, 0, 0 };
-        int count = 0;
-        for (int j = 0; j < ag.nneis; ++j)
-        {
-            const CrowdAgent& nei = *agents[ag.neis[j].idx];
-            float diff[3];
-            navVset(diff, ag.pos[0] - nei.pos[0], 0, ag.pos[2] - nei.pos[2]);
-            const float distSqr = navVlenSqr(diff);
-            if (distSqr < 0.00001f || distSqr >= navSqr(separationDist))
-                continue;
-            const float dist = std::sqrt(distSqr);
-            const float weight = kSeparationWeight * (1.0f - navSqr(dist / separationDist));
-            navVmad(disp, disp, diff, weight / dist);
-            count++;
-        }
-        if (!count)
-            continue;
-
-        navVmad(ag.dvel, ag.dvel, disp, 1.0f / float(count));
-        const float speedSqr = navVlenSqr(ag.dvel);
-        const float desiredSqr = navSqr(ag.desiredSpeed);
-        if (speedSqr > desiredSqr)
-            navVscale(ag.dvel, ag.dvel, desiredSqr / speedSqr);
-    }
-}
-
-void CrowdManager::PlanVelocities(CrowdAgent** agents, int nagents, CrowdAgentDebugInfo* debug)
-{
-    for (int i = 0; i < nagents; ++i)
-    {
-        CrowdAgent& ag = *agents[i];
-        if (ag.state == kCrowdAgentStateOffMesh)
-            continue;
-        // Quality values above 7 name no parameter set; those agents keep their desired velocity.
-        if (!(ag.params.updateFlags & kCrowdObstacleAvoidance) ||
-            ag.params.obstacleAvoidanceType >= kCrowdMaxObstacleAvoidanceParams)
-        {
-            navVcopy(ag.nvel, ag.dvel);
-            continue;
-        }
-
-        m_ObstacleQuery->Reset();
-        for (int j = 0; j < ag.nneis; ++j)
-        {
-            const CrowdAgent& nei = *agents[ag.neis[j].idx];
-            m_ObstacleQuery->AddCircle(nei.pos, nei.params.radius, nei.vel, nei.dvel);
-        }
-        for (int j = 0; j < ag.boundary.GetSegmentCount(); ++j)
-        {
-            const LocalBoundary::Segment& seg = ag.boundary.GetSegment(j);
-            if (navTriArea2D(ag.pos, seg.s, seg.s + 3) < 0.0f)
-                continue;
-            m_ObstacleQuery->AddSegment(seg.s, seg.s + 3, seg.flag);
-        }
-
-        ObstacleAvoidanceDebugData* vod = debug && debug->idx == SlotOf(&ag) ? debug->vod : nullptr;
-        m_VelocitySampleCount += m_ObstacleQuery->SampleVelocityAdaptive(
-            ag.pos, ag.params.radius, ag.params.maxSpeed, ag.vel, ag.dvel, ag.nvel,
-            &m_ObstacleQueryParams[ag.params.obstacleAvoidanceType], vod);
-    }
-}
-
-void CrowdManager::Integrate(CrowdAgent** agents, int nagents, float dt)
-{
-    for (int i = 0; i < nagents; ++i)
-    {
-        CrowdAgent& ag = *agents[i];
-        navVcopy(ag.prevPos, ag.pos);
-        if (ag.state == kCrowdAgentStateOffMesh)
-            continue;
-        if (ag.braking)
-        {
-            navVcopy(ag.nvel, ag.dvel);
-            navVcopy(ag.vel, ag.dvel);
-            navVmad(ag.pos, ag.pos, ag.vel, dt);
-            continue;
-        }
-        navVmad(ag.pos, ag.pos, ag.vel, dt);
-        float dv[3];
-        navVsub(dv, ag.nvel, ag.vel);
-        const float ds = navVlen(dv);
-        const float maxDelta = ag.params.maxAcceleration * dt;
-        if (ds > maxDelta)
-            navVscale(dv, dv, maxDelta / ds);
-        navVadd(ag.vel, ag.vel, dv);
-    }
-}
-
-void CrowdManager::ResolveCollisions(CrowdAgent** agents, int nagents)
-{
-    for (int iter = 0; iter < kCollisionIterations; ++iter)
-    {
-        for (int i = 0; i < nagents; ++i)
-        {
-            CrowdAgent& ag = *agents[i];
-            navVset(ag.disp, 0, 0, 0);
-            if (ag.state == kCrowdAgentStateOffMesh)
-                continue;
-
-            const int slot = SlotOf(&ag);
-            int count = 0;
-            for (int j = 0; j < ag.nneis; ++j)
-            {
-                const CrowdAgent& nei = *agents[ag.neis[j].idx];
-                float diff[3];
-                navVset(diff, ag.pos[0] - nei.pos[0], 0, ag.pos[2] - nei.pos[2]);
-                const float distSqr = navVlenSqr(diff);
-                const float sumRadius = ag.params.radius + nei.params.radius;
-                if (distSqr >= navSqr(sumRadius))
-                    continue;
-                const float dist = std::sqrt(distSqr);
-                if (dist < 0.0001f)
-                {
-                    // Agents on top of each other part sideways, each to its own side by slot order.
-                    if (SlotOf(&nei) < slot)
-                        navVset(diff, -ag.dvel[2], 0, ag.dvel[0]);
-                    else
-                        navVset(diff, ag.dvel[2], 0, -ag.dvel[0]);
-                    navVmad(ag.disp, ag.disp, diff, 0.01f);
-                }
-                else
-                {
-                    navVmad(ag.disp, ag.disp, diff, (sumRadius - dist) * 0.5f * kCollisionResolveFactor / dist);
-                }
-                count++;
-            }
-            if (count)
-                navVscale(ag.disp, ag.disp, 1.0f / float(count));
-        }
-
-        for (int i = 0; i < nagents; ++i)
-        {
-            CrowdAgent& ag = *agents[i];
-            if (ag.state != kCrowdAgentStateOffMesh)
-                navVadd(ag.pos, ag.pos, ag.disp);
-        }
-    }
-}
-
 void CrowdManager::MoveCorridors(CrowdAgent** agents, int nagents)
 {
     for (int i = 0; i < nagents; ++i)
@@ -1180,9 +722,10 @@ void CrowdManager::Update(float dt, CrowdAgentDebugInfo* debug, dtContext* ctx)
     const int nagents = GetActiveAgents(agents, m_MaxAgents);
 
     StartTimer(ctx, kCrowdTimerRequests);
-    UpdateMoveRequests();
+    CrowdMoveRequests requests(*this);
+    requests.UpdateMoveRequests();
     m_PathQueue.Update(m_MaxPathQueueIterations);
-    CollectPathResults();
+    requests.CollectPathResults();
     StopTimer(ctx, kCrowdTimerRequests);
 
     UpdateTopologyOptimization(agents, nagents, dt);
@@ -1202,17 +745,18 @@ void CrowdManager::Update(float dt, CrowdAgentDebugInfo* debug, dtContext* ctx)
     UpdateCorners(agents, nagents, debug);
     CheckPaths(agents, nagents);
     TriggerOffMeshConnections(agents, nagents);
-    UpdateSteering(agents, nagents, dt);
-    UpdateSeparation(agents, nagents);
+    CrowdSteering steering(*this);
+    steering.UpdateSteering(agents, nagents, dt);
+    steering.UpdateSeparation(agents, nagents);
 
     StopTimer(ctx, kCrowdTimerSteering);
     StartTimer(ctx, kCrowdTimerAvoidance);
-    PlanVelocities(agents, nagents, debug);
+    steering.PlanVelocities(agents, nagents, debug);
 
     StopTimer(ctx, kCrowdTimerAvoidance);
     StartTimer(ctx, kCrowdTimerIntegration);
-    Integrate(agents, nagents, dt);
-    ResolveCollisions(agents, nagents);
+    steering.Integrate(agents, nagents, dt);
+    steering.ResolveCollisions(agents, nagents);
 
     StopTimer(ctx, kCrowdTimerIntegration);
     StartTimer(ctx, kCrowdTimerSteering);

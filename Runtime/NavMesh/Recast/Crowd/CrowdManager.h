@@ -138,7 +138,8 @@ struct CrowdAgentDebugInfo
     ObstacleAvoidanceDebugData* vod;
 };
 
-// Moves all agents of a mesh together once per update. Agents are addressed by slot.
+// Moves all agents of a mesh together once per update. Agents are addressed by slot. Its move
+// requests and its steering are classes of their own that it hands those jobs to.
 class CrowdManager
 {
 public:
@@ -199,30 +200,21 @@ public:
     int GetMoveRequestCount() const { return m_MoveRequestCount; }
 
 private:
+    friend class CrowdMoveRequests;
+    friend class CrowdSteering;
+
     bool Grow(int maxAgents);
     void FreeAgentArrays();
     int SlotOf(const CrowdAgent* agent) const { return int(agent - m_Agents); }
     bool IsActiveSlot(int idx) const { return idx >= 0 && idx < m_MaxAgents && m_Agents[idx].active; }
-    CrowdMoveRequest* FindMoveRequest(int idx);
-    CrowdMoveRequest* NewMoveRequest(int idx, unsigned char state);
-    // The agent's request (or a new one in newState); the agent then walks and waits for it.
-    CrowdMoveRequest* TakeMoveRequest(int idx, PolyRef ref, unsigned char newState);
-    void RemoveMoveRequests(int idx);
     // Ends any traversal: the link is no longer occupied by this agent.
     void EndTraversal(int idx);
 
-    void UpdateMoveRequests();
-    void CollectPathResults();
     void UpdateTopologyOptimization(CrowdAgent** agents, int nagents, float dt);
     void UpdateNeighbours(CrowdAgent** agents, int nagents);
     void UpdateCorners(CrowdAgent** agents, int nagents, CrowdAgentDebugInfo* debug);
     void CheckPaths(CrowdAgent** agents, int nagents);
     void TriggerOffMeshConnections(CrowdAgent** agents, int nagents);
-    void UpdateSteering(CrowdAgent** agents, int nagents, float dt);
-    void UpdateSeparation(CrowdAgent** agents, int nagents);
-    void PlanVelocities(CrowdAgent** agents, int nagents, CrowdAgentDebugInfo* debug);
-    void Integrate(CrowdAgent** agents, int nagents, float dt);
-    void ResolveCollisions(CrowdAgent** agents, int nagents);
     void MoveCorridors(CrowdAgent** agents, int nagents);
     void UpdateOffMeshTraversals(CrowdAgent** agents, int nagents, float dt);
 
