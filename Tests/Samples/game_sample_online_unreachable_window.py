@@ -192,8 +192,7 @@ def play(player, bundle, folder, scheme, case):
         run.send_signal(signal.SIGTERM)
         if run.wait(timeout=60) != 0:
             problems.append("exit status %d" % run.returncode)
-        if "Exception" in out():
-            problems.append("the sample raised an exception")
+        problems += gw.log_problems(out(), (LINE.split("%s")[0],))
         if problems:
             print("%s: %s:\n%s" % (scheme, "; ".join(problems), out()[-4000:]), file=sys.stderr)
             return 1
