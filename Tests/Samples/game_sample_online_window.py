@@ -45,8 +45,10 @@ RIGHT_BUTTON = (670, 390)
 # Home's Shop, the pack page's first pack, the mall's way home.
 SHOP, FIRST_PACK, MALL_HOME = (160, 340), (860, 560), (880, 32)
 POPUP = "overlay PopupQueue"
-# The warnings of the purchase made while the server is stopped.
-SERVER_GONE = ("GameConnection: BuyItemMallItem failed: ", "GUIConnectionStateHandler: the game server at ")
+# The warnings of the requests made while the server is stopped: the purchase, the watcher's, and
+# the account flow's own, which a slow machine keeps down long enough to meet.
+SERVER_GONE = ("GameConnection: BuyItemMallItem failed: ", "GUIConnectionStateHandler: the game server at ",
+               "AccountFlow: the account server at ")
 # The tutorial's hint picture in the window: its middle, at 0.65 of the screen's height.
 HINT = (gw.WIDTH // 2, int(gw.HEIGHT * (1 - tutorial.HINT_AT[1])))
 
