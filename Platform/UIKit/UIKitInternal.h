@@ -10,6 +10,7 @@
 #include <vector>
 
 class UIApplicationDelegate;
+class UIView;
 class UIWindow;
 
 enum class ApplicationEvent
@@ -34,6 +35,8 @@ public:
 // Delivers at once, on the main thread.
 void DeliverTouchEvent(const std::vector<InjectedTouch>& touches, double timestamp);
 void ResetTouchTracker();
+// Before view leaves its window: the touches in it are cancelled (see TouchTracker::CancelIn).
+void CancelTouchesInLeavingView(const UIView& view);
 // Typing into the first responder at once, on the main thread.
 void DeliverTypedText(const std::string& text);
 void DeliverReturnKey();

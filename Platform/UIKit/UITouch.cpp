@@ -40,6 +40,7 @@ public:
     }
 
     void Deliver(const std::vector<InjectedTouch>& changes, double timestamp);
+    void CancelIn(const UIView& leaving, double timestamp);
     void Reset()
     {
         for (Active& a : m_Active)
@@ -78,6 +79,7 @@ private:
                 return &a;
         return nullptr;
     }
+    void Dispatch(const UITouchSet& changed, double timestamp);
     bool ViewHasTouch(const UIView* view) const
     {
         for (const Active& a : m_Active)
@@ -92,6 +94,8 @@ private:
     // Fingers whose touches went to no view; their later changes are dropped.
     std::set<long long> m_Ignored;
     unsigned long long m_LastIdentity = 0;
+    // Inside Dispatch: the touches being delivered keep the phases that delivery gave them.
+    bool m_Dispatching = false;
 };
 
 void TouchTracker::Deliver(const std::vector<InjectedTouch>& changes, double timestamp)
@@ -141,14 +145,47 @@ void TouchTracker::Deliver(const std::vector<InjectedTouch>& changes, double tim
         touch->m_Timestamp = timestamp;
         changed.push_back(touch);
     }
-    if (changed.empty())
-        return;
+    if (!changed.empty())
+        Dispatch(changed, timestamp);
+}
 
+// A view that leaves its window takes the touches it follows with it: each is cancelled on the
+// view while the view's responder chain still reaches the window (a view above the GL view passes
+// the touches it does not handle on to it), and the finger's later changes are dropped. Otherwise
+// the touch's end would go to a view whose chain leads nowhere, and the views that saw it begin
+// would wait for it for ever. Touches that end in the delivery under way end there.
+void TouchTracker::CancelIn(const UIView& leaving, double timestamp)
+{
+    UITouchSet cancelled;
+    for (const Active& a : m_Active)
+    {
+        UITouch* touch = a.touch;
+        if (touch->m_Phase == UITouchPhaseEnded || touch->m_Phase == UITouchPhaseCancelled)
+            continue;
+        bool inside = false;
+        for (const UIView* v = touch->view(); v && !inside; v = v->superview())
+            inside = v == &leaving;
+        if (!inside)
+            continue;
+        touch->m_PreviousLocation = touch->m_Location;
+        touch->m_Phase = UITouchPhaseCancelled;
+        touch->m_Timestamp = timestamp;
+        cancelled.push_back(touch);
+        m_Ignored.insert(a.finger);
+    }
+    if (!cancelled.empty())
+        Dispatch(cancelled, timestamp);
+}
+
+void TouchTracker::Dispatch(const UITouchSet& changed, double timestamp)
+{
+    const bool nested = m_Dispatching;
+    m_Dispatching = true;
     UIEvent event;
     event.m_Timestamp = timestamp;
     for (Active& a : m_Active)
     {
-        if (std::find(changed.begin(), changed.end(), a.touch) == changed.end())
+        if (!nested && std::find(changed.begin(), changed.end(), a.touch) == changed.end())
             a.touch->m_Phase = UITouchPhaseStationary;
         event.m_AllTouches.push_back(a.touch);
     }
@@ -200,11 +237,17 @@ void TouchTracker::Deliver(const std::vector<InjectedTouch>& changes, double tim
         else
             ++i;
     }
+    m_Dispatching = nested;
 }
 
 void DeliverTouchEvent(const std::vector<InjectedTouch>& touches, double timestamp)
 {
     TouchTracker::Get().Deliver(touches, timestamp < 0 ? NSRunLoop::mainRunLoop().now() : timestamp);
+}
+
+void CancelTouchesInLeavingView(const UIView& view)
+{
+    TouchTracker::Get().CancelIn(view, NSRunLoop::mainRunLoop().now());
 }
 
 void ResetTouchTracker()

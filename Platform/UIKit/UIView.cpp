@@ -1,5 +1,6 @@
 #include "Platform/UIKit/UIView.h"
 
+#include "Platform/UIKit/UIKitInternal.h"
 #include "Platform/UIKit/UIViewController.h"
 #include "Platform/UIKit/UIWindow.h"
 
@@ -115,7 +116,11 @@ void UIView::addSubview(const std::shared_ptr<UIView>& view)
     if (!view || view.get() == this)
         return;
     std::shared_ptr<UIView> keep = view;
-    view->removeFromSuperview();
+    // Moved within its window, the view keeps its touches.
+    if (view->window() && view->window() != window())
+        CancelTouchesInLeavingView(*view);
+    if (view->Detach())
+        view->didMoveToSuperview();
     view->m_Superview = this;
     m_Subviews.push_back(keep);
     view->didMoveToSuperview();
@@ -123,17 +128,27 @@ void UIView::addSubview(const std::shared_ptr<UIView>& view)
 
 void UIView::removeFromSuperview()
 {
-    UIView* parent = m_Superview;
-    if (!parent)
+    if (!m_Superview)
         return;
     // The superview may hold the last reference: keep this view alive until the end of the call.
     std::shared_ptr<UIView> keep = weak_from_this().lock();
+    if (window())
+        CancelTouchesInLeavingView(*this);
+    if (Detach())
+        didMoveToSuperview();
+}
+
+bool UIView::Detach()
+{
+    UIView* parent = m_Superview;
+    if (!parent)
+        return false;
     m_Superview = nullptr;
     std::vector<std::shared_ptr<UIView>>& siblings = parent->m_Subviews;
     siblings.erase(std::remove_if(siblings.begin(), siblings.end(),
                                   [this](const std::shared_ptr<UIView>& v) { return v.get() == this; }),
                    siblings.end());
-    didMoveToSuperview();
+    return true;
 }
 
 void UIView::bringSubviewToFront(UIView* view)

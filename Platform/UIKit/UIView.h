@@ -64,10 +64,13 @@ public:
 
     UIView* superview() const { return m_Superview; }
     const std::vector<std::shared_ptr<UIView>>& subviews() const { return m_Subviews; }
-    // Moves the view from its old superview, to the front.
+    // Moves the view from its old superview, to the front; out of another window (or out of
+    // one into none), the touches in it are cancelled as removeFromSuperview cancels them.
     void addSubview(const std::shared_ptr<UIView>& view);
     // After the view was added to or removed from a superview.
     virtual void didMoveToSuperview() {}
+    // Out of its window, the touches in the view and its subviews are cancelled first, through
+    // the responder chain the view still has; their fingers' later changes go nowhere.
     void removeFromSuperview();
     void bringSubviewToFront(UIView* view);
     // The window the view is in (itself when it is one), or null.
@@ -90,6 +93,8 @@ public:
 
 private:
     friend class UIViewController;
+    // Off the superview, without a word to anyone; false when it had none.
+    bool Detach();
     CGPoint ToSuperview(const CGPoint& point) const;
     CGPoint FromSuperview(const CGPoint& point) const;
 

@@ -6,6 +6,9 @@ no game server answers it: the account id and password typed, Start, and then:
       the connection watcher's question to try again comes up and the log has one line naming the
       address and why; the server is started again on its port with its keys and the account in
       its database, and the question's Try again logs in (the server's log holds the game's login);
+  a closed port for the registration form, each field typed and Submit: the same question and
+      line; the server started again, Try again registers the account (the server's log and
+      database hold it);
   a refused certificate (an https front made here with openssl, its certificate signed by
       itself): the same question and a line naming the https address and the certificate; Try
       again tries again (the front sees a second handshake) and the question comes again.
@@ -125,6 +128,36 @@ def closed_port(w, out, folder, port, problems):
         road.PlayOnline_stop(server)
 
 
+def closed_port_register(w, out, folder, port, problems):
+    """The registration form typed and sent to a closed port: the question and its line; Try
+    again, with the server started again on its port, registers the account."""
+    address = "http://127.0.0.1:%d" % port
+    line = LINE % address
+    if not gw.follow(w, [("SoundChoice", (340, 440), "Title"), ("Title", (300, 560), "Login"), ("Login", road.REGISTER, "Register")],
+                     w.showing, problems):
+        return
+    for point, text in road.FORM:
+        road.type_into(w, point, text, problems)
+    w.until(lambda: w.tap(road.SUBMIT), lambda: road.popup(w), 5)
+    if not asked(w, out, line, 1, problems, "a registration to a closed port"):
+        return
+    server, _, _ = PlayOnline.start_server(folder, port, fresh_keys=False)
+    try:
+        if not w.until(lambda: w.tap(road.POPUP_YES), lambda: not road.popup(w) or not w.retry_shown(), 5):
+            problems.append("the registration's question stayed after clicks on Try again")
+            return
+        if not wait_for(lambda: "account register" in log_names(port), gw.PAGE_DEADLINE, 0.5):
+            problems.append("Try again sent no registration to the server started again; its log: %s" % log_names(port))
+        elif said(out, line) != 1:
+            problems.append("the registration tried again found no server again")
+        else:
+            with sqlite3.connect(os.path.join(folder, "game.sqlite")) as db:
+                if db.execute("SELECT COUNT(*) FROM players WHERE account = ?", (road.ACCOUNT,)).fetchone()[0] != 1:
+                    problems.append("the registration tried again kept no account %s" % road.ACCOUNT)
+    finally:
+        road.PlayOnline_stop(server)
+
+
 def register(folder):
     """The account the login types, kept in the server's database as its registration keeps it."""
     db = sqlite3.connect(os.path.join(folder, "game.sqlite"))
@@ -192,8 +225,7 @@ def play(player, bundle, folder, scheme, case):
         run.send_signal(signal.SIGTERM)
         if run.wait(timeout=60) != 0:
             problems.append("exit status %d" % run.returncode)
-        if "Exception" in out():
-            problems.append("the sample raised an exception")
+        problems += gw.log_problems(out(), (LINE.split("%s")[0],))
         if problems:
             print("%s: %s:\n%s" % (scheme, "; ".join(problems), out()[-4000:]), file=sys.stderr)
             return 1
@@ -214,12 +246,13 @@ def main():
     if missing_tools("Xvfb", "xdotool", "import", "openssl"):
         return SKIP
     started = time.monotonic()
-    for scheme, case in [("http", closed_port), ("https", refused_certificate)]:
+    for scheme, case in [("http", closed_port), ("http", closed_port_register), ("https", refused_certificate)]:
         with tempfile.TemporaryDirectory() as folder:
             status = play(player, bundle, folder, scheme, case)
             if status != 0:
                 return status
-    print("a closed port and a refused certificate each asked to try again in the window, with their lines, in %.0f s"
+    print("a login and a registration to a closed port and a login to a refused certificate each asked to try again in the "
+          "window, with their lines, in %.0f s"
           % (time.monotonic() - started))
     return 0
 

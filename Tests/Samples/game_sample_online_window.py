@@ -45,6 +45,10 @@ RIGHT_BUTTON = (670, 390)
 # Home's Shop, the pack page's first pack, the mall's way home.
 SHOP, FIRST_PACK, MALL_HOME = (160, 340), (860, 560), (880, 32)
 POPUP = "overlay PopupQueue"
+# The warnings of the requests made while the server is stopped: the purchase, the watcher's, and
+# the account flow's own, which a slow machine keeps down long enough to meet.
+SERVER_GONE = ("GameConnection: BuyItemMallItem failed: ", "GUIConnectionStateHandler: the game server at ",
+               "AccountFlow: the account server at ")
 # The tutorial's hint picture in the window: its middle, at 0.65 of the screen's height.
 HINT = (gw.WIDTH // 2, int(gw.HEIGHT * (1 - tutorial.HINT_AT[1])))
 
@@ -314,8 +318,7 @@ def play(player, bundle, settings, folder, road):
         status = run.wait(timeout=60)
         if status != 0:
             problems.append("exit status %d" % status)
-        if "Exception" in output():
-            problems.append("the sample raised an exception")
+        problems += gw.log_problems(output(), SERVER_GONE)
         if problems:
             print("; ".join(problems) + ":\n" + output()[-6000:], file=sys.stderr)
             return 1

@@ -362,6 +362,24 @@ def main():
                            {"--road": "saved", "--quit": "kept"}.get(mode))
 
 
+# How the drive bundle reports a warning the game logged.
+WARNING_LINE = "FAIL: the game logged a line of kind Warning: "
+
+
+def log_problems(output, expected=()):
+    """What the player's output shows went wrong: an exception, or a warning or an error the drive
+    bundle reported as a FAIL line; expected holds the starts of the warnings a run provokes on
+    purpose (a server stopped or refused), which are not problems."""
+    problems = []
+    if "Exception" in output:
+        problems.append("the sample raised an exception")
+    failed = [line for line in output.split("\n") if "FAIL" in line and not (
+        line.startswith(WARNING_LINE) and line[len(WARNING_LINE):].startswith(tuple(expected)))]
+    if failed:
+        problems.append("the sample logged a warning or an error (%s)" % "; ".join(failed[:3]))
+    return problems
+
+
 def start_player(player, bundle, settings, folder, display):
     """Starts the drive bundle's SampleWindowPages in a window on display over the data in folder,
     writing what the GUI shows to folder/pages.txt and the output to folder/out.txt; returns the
@@ -415,10 +433,7 @@ def play_window(player, bundle, settings, folder, steps, done, saved_check=None)
         status = run.wait(timeout=60)
         if status != 0:
             problems.append("exit status %d" % status)
-        if "Exception" in output():
-            problems.append("the sample raised an exception")
-        if "FAIL" in output():
-            problems.append("the sample logged a warning or an error")
+        problems += log_problems(output())
         if saved_check and not problems:
             problems += drive(bundle, player, settings, saved_check, folder)
         if problems:

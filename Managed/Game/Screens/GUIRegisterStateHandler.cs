@@ -25,6 +25,7 @@ public class GUIRegisterStateHandler : GUIStateHandler, IPopupListener
     public static readonly string[] AltCodeWidgets = { AltCodeWidgetName, "AltCodeMark", "AltCodeLabel", "AltCodeHint", "AltCodeFrame" };
     public const string SuccessTag = "Registered";
     public const string ResultTag = "Register";
+    public const string RetryTag = "RegisterRetry";
     public const string SuccessText = "registered";
     public const string ResultPrefix = "register failed: ";
     public const string NicknameInvalidCode = "NicknameInvalid";
@@ -221,6 +222,12 @@ public class GUIRegisterStateHandler : GUIStateHandler, IPopupListener
     // The new password goes to the login fields in memory only.
     public bool OnPopupButton(string tag, int button)
     {
+        if (tag == RetryTag)
+        {
+            if (button == 1)
+                Submit();
+            return true;
+        }
         if (tag != SuccessTag)
             return true;
         GUIStartupRootStateHandler root = GUIStartupRootStateHandler.GetInstance();
@@ -236,6 +243,14 @@ public class GUIRegisterStateHandler : GUIStateHandler, IPopupListener
     public void OnRegisterFailed(string code)
     {
         resultText = ResultPrefix + code;
+        // No server answered the registration: the connection watcher's question, whose first
+        // button sends the form again.
+        AccountFlow flow = AccountFlow.GetInstance();
+        if (code == AccountTexts.NetworkFailureKind && flow != null && flow.lastRequestUnanswered)
+        {
+            GUIPopupQueue.Post(GUIConnectionStateHandler.RetryDialog(this, RetryTag));
+            return;
+        }
         int i = Array.IndexOf(ResultCodes, code);
         string text = i < 0 ? GameRoot.GetText(16, 25) : ResultTexts[i] < 0 ? Formatted(20, -ResultTexts[i]) : GameRoot.GetText(16, ResultTexts[i]);
         if (i >= 0 && ResultIsNotice[i])

@@ -30,6 +30,8 @@ class RecordingView : public UIView
 public:
     explicit RecordingView(const CGRect& frame) : UIView(frame) {}
     std::vector<Delivery> deliveries;
+    // Whether only touches on this view itself come here (not those passed on from subviews).
+    bool ownTouchesOnly = true;
 
     void Record(UITouchPhase phase, const UITouchSet& touches, UIEvent* event)
     {
@@ -38,7 +40,8 @@ public:
         {
             d.phases.push_back(t->phase());
             d.locations.push_back(t->locationInView(this));
-            EXPECT_EQ(this, t->view());
+            if (ownTouchesOnly)
+                EXPECT_EQ(this, t->view());
         }
         deliveries.push_back(d);
     }
@@ -172,11 +175,91 @@ TEST_F(UITouchTests, TouchesFollowTheirViewNotTheKeyWindow)
     ASSERT_EQ(1u, brief->deliveries.size());
     UITouch* touch = brief->deliveries[0].touches[0];
     brief->removeFromSuperview();
+    ASSERT_EQ(2u, brief->deliveries.size());
+    EXPECT_EQ(UITouchPhaseCancelled, brief->deliveries[1].phase);
     brief.reset();
     EXPECT_EQ(nullptr, touch->view());
     PostTouchEvent({{3, UITouchPhaseEnded, CGPointMake(10, 10)}});
     NSRunLoop::mainRunLoop().runInMode(kCFRunLoopDefaultMode, 0, true);
     EXPECT_EQ(2u, view->deliveries.size());
+}
+
+// A plain view above the recording one passes its touches on to it.
+TEST_F(UITouchTests, AViewLeavingTheWindowCancelsItsTouchesThroughItsChainBeforeItGoes)
+{
+    auto panel = std::make_shared<UIView>(CGRectMake(0, 200, 320, 50));
+    auto inner = std::make_shared<UIView>(CGRectMake(0, 0, 100, 50));
+    panel->addSubview(inner);
+    view->addSubview(panel);
+    view->ownTouchesOnly = false;
+    Send({{1, UITouchPhaseBegan, CGPointMake(50, 220)}, {2, UITouchPhaseBegan, CGPointMake(10, 10)},
+          {3, UITouchPhaseBegan, CGPointMake(200, 220)}});
+    // One delivery per view the touches began in, each passed on to the recording view.
+    ASSERT_EQ(3u, view->deliveries.size());
+    UITouch* onInner = view->deliveries[0].touches[0];
+    UITouch* onView = view->deliveries[1].touches[0];
+    UITouch* onPanel = view->deliveries[2].touches[0];
+    ASSERT_EQ(inner.get(), onInner->view());
+    ASSERT_EQ(panel.get(), onPanel->view());
+
+    // Moved to another view of the window, the panel keeps its touches.
+    window->addSubview(panel);
+    view->addSubview(panel);
+    EXPECT_EQ(3u, view->deliveries.size());
+
+    panel->removeFromSuperview();
+    // One cancel per view, each while the chain still reached the recording view; the touch on
+    // the recording view stays down.
+    ASSERT_EQ(5u, view->deliveries.size());
+    EXPECT_EQ(UITouchPhaseCancelled, view->deliveries[3].phase);
+    EXPECT_EQ(std::vector<UITouch*>{onInner}, view->deliveries[3].touches);
+    EXPECT_EQ(UITouchPhaseCancelled, view->deliveries[4].phase);
+    EXPECT_EQ(std::vector<UITouch*>{onPanel}, view->deliveries[4].touches);
+    EXPECT_EQ((std::vector<UITouch*>{onInner, onView, onPanel}), view->deliveries[3].all);
+    EXPECT_EQ(UITouchPhaseStationary, onView->phase());
+    EXPECT_EQ(nullptr, onInner->view());
+
+    // The cancelled fingers' changes go nowhere; the other finger goes on alone.
+    Send({{1, UITouchPhaseEnded, CGPointMake(50, 220)}, {3, UITouchPhaseMoved, CGPointMake(210, 220)},
+          {2, UITouchPhaseMoved, CGPointMake(12, 10)}});
+    ASSERT_EQ(6u, view->deliveries.size());
+    EXPECT_EQ(UITouchPhaseMoved, view->deliveries[5].phase);
+    EXPECT_EQ(std::vector<UITouch*>{onView}, view->deliveries[5].all);
+    // Once lifted, the finger's next press is a new touch on the view now under it.
+    Send({{3, UITouchPhaseEnded, CGPointMake(210, 220)}, {2, UITouchPhaseMoved, CGPointMake(14, 10)}});
+    Send({{3, UITouchPhaseBegan, CGPointMake(210, 220)}});
+    ASSERT_EQ(8u, view->deliveries.size());
+    EXPECT_EQ(UITouchPhaseBegan, view->deliveries[7].phase);
+    EXPECT_EQ(view.get(), view->deliveries[7].touches[0]->view());
+}
+
+// A view that takes itself away when a touch ends on it (as the movie's cancel view does).
+class LeavingView : public RecordingView
+{
+public:
+    using RecordingView::RecordingView;
+    void touchesEnded(const UITouchSet& t, UIEvent* e) override
+    {
+        Record(UITouchPhaseEnded, t, e);
+        removeFromSuperview();
+    }
+};
+
+TEST_F(UITouchTests, AViewLeavingWhenItsTouchEndsGetsNoCancelAfterTheEnd)
+{
+    auto leaving = std::make_shared<LeavingView>(CGRectMake(0, 0, 100, 100));
+    leaving->setMultipleTouchEnabled(true);
+    view->addSubview(leaving);
+    Send({{1, UITouchPhaseBegan, CGPointMake(10, 10)}, {2, UITouchPhaseBegan, CGPointMake(20, 20)}});
+    Send({{1, UITouchPhaseEnded, CGPointMake(10, 10)}});
+    // The finger still down on it is cancelled; the ended one is not.
+    ASSERT_EQ(3u, leaving->deliveries.size());
+    EXPECT_EQ(UITouchPhaseEnded, leaving->deliveries[1].phase);
+    EXPECT_EQ(UITouchPhaseCancelled, leaving->deliveries[2].phase);
+    ASSERT_EQ(1u, leaving->deliveries[2].touches.size());
+    EXPECT_EQ(leaving->deliveries[0].touches[1], leaving->deliveries[2].touches[0]);
+    EXPECT_EQ(nullptr, leaving->superview());
+    EXPECT_TRUE(view->deliveries.empty());
 }
 
 TEST_F(UITouchTests, RandomTouchStreamsKeepTheirPromises)

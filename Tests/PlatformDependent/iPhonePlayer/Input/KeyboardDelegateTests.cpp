@@ -4,6 +4,7 @@
 #include <string>
 
 #include "Platform/UIKit/UITextInput.h"
+#include "Tests/Runtime/Utilities/LogRecorder.h"
 #include "Tests/PlatformDependent/iPhonePlayer/Input/InputTestSupport.h"
 
 using namespace inputtest;
@@ -271,6 +272,50 @@ TEST_F(KeyboardTest, LevelLoadAndSetActiveCloseAndReopen)
     SetTouchScreenKeyboardActive(keyboard, false);
     EXPECT_TRUE(GetTouchScreenKeyboardDone(keyboard));
     EXPECT_FALSE(IsTouchScreenKeyboardVisible());
+}
+
+// The window's keyboard stand-in draws nothing, so a click meant for the game can land on its
+// toolbar, which passes it on to the GL view; when that press makes the game close the keyboard,
+// the toolbar leaves the GL view under the finger.
+TEST_F(KeyboardTest, APressOnTheToolbarThatClosesTheKeyboardEndsForTheGame)
+{
+    LogRecorder log;
+    TouchScreenKeyboardData* keyboard = Open("", 0);
+    ASSERT_NE(nullptr, Toolbar());
+    Frame();
+    // Right of the text field, on the toolbar (216 to 264 points down the window).
+    Send({Finger(1, UITouchPhaseBegan, 300, 240)}, 1.0);
+    std::vector<Touch> pressed = Frame();
+    ASSERT_EQ(1u, pressed.size());
+    EXPECT_EQ(0, pressed[0].phase);
+    EXPECT_TRUE(m_Input->GetKey(kMouseButtonKeyBase));
+    m_Input->InputEndFrame();
+
+    SetTouchScreenKeyboardActive(keyboard, false);
+    Deliver();
+    EXPECT_EQ(nullptr, Toolbar());
+    std::vector<Touch> cancelled = Frame();
+    ASSERT_EQ(1u, cancelled.size());
+    EXPECT_EQ(4, cancelled[0].phase);
+    // The game sees the mouse button it emulates released.
+    EXPECT_FALSE(m_Input->GetKey(kMouseButtonKeyBase));
+    EXPECT_TRUE(m_Input->GetKeyUp(kMouseButtonKeyBase));
+    // The finger lifts later; its end has nothing left to end.
+    Send({Finger(1, UITouchPhaseEnded, 300, 240)}, 1.1);
+    EXPECT_TRUE(Frame().empty());
+    EXPECT_EQ(0u, GetActiveTouchCount());
+
+    // The next click goes to the GL view itself, begins and ends, and nothing was stale.
+    Send({Finger(1, UITouchPhaseBegan, 300, 240)}, 1.2);
+    std::vector<Touch> next = Frame();
+    ASSERT_EQ(1u, next.size());
+    EXPECT_EQ(0, next[0].phase);
+    Send({Finger(1, UITouchPhaseEnded, 300, 240)}, 1.3);
+    std::vector<Touch> ended = Frame();
+    ASSERT_EQ(1u, ended.size());
+    EXPECT_EQ(3, ended[0].phase);
+    EXPECT_EQ(0u, GetActiveTouchCount());
+    EXPECT_EQ(0u, log.Count("Stale touch detected!"));
 }
 
 TEST_F(KeyboardTest, RotationHidesTheViewsAndBringsTheKeyboardBack)
