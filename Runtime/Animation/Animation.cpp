@@ -20,15 +20,13 @@
 #include "Runtime/Persistence/TransferUtility.h"
 #include "Runtime/Utilities/LogAssert.h"
 #include "Runtime/Utilities/Word.h"
+#include "Runtime/Animation/Private/AnimationClock.h"
+
+using AnimationClock::CurrentAnimationTime;
 
 namespace
 {
 const char* const kQueuedCloneSuffix = " - Queued Clone";
-
-double CurrentAnimationTime()
-{
-    return GetTimeManager().GetCurTime();
-}
 
 // Small per-update arrays live on the stack.
 template<class T, size_t N = 64>

@@ -20,14 +20,9 @@
 #include "Runtime/Persistence/TransferUtility.h"
 #include "Runtime/Utilities/LogAssert.h"
 #include "Runtime/Utilities/Word.h"
+#include "Runtime/Animation/Private/AnimationClock.h"
 
-namespace
-{
-double CurrentAnimationTime()
-{
-    return GetTimeManager().GetCurTime();
-}
-} // namespace
+using AnimationClock::CurrentAnimationTime;
 
 UInt32 AnimationSceneCulling::GetCullingLayer()
 {

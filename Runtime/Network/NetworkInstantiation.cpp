@@ -20,16 +20,14 @@
 #include <cstdarg>
 #include <cstdio>
 #include <memory>
+#include "Runtime/Network/Private/NetworkLogging.h"
+
+using NetworkLogging::RPCPlainError;
 
 namespace
 {
 enum { kNoComponentIndex = 255 };
 const size_t kMinViewIDBits = 16;
-
-void RPCPlainError(const std::string& message)
-{
-    LogMessageString(message, 0, __FILE__, __LINE__, kError);
-}
 
 void RPCPlainLog(const std::string& message)
 {

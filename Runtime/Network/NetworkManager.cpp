@@ -34,6 +34,9 @@
 #include <cstdarg>
 #include <initializer_list>
 #include <cstdio>
+#include "Runtime/Network/Private/NetworkLogging.h"
+
+using NetworkLogging::NetworkPlainError;
 
 namespace
 {
@@ -54,11 +57,6 @@ enum EngineMessage
 const uint16_t kProxyDefaultPort = 10746;
 const uint16_t kFacilitatorDefaultPort = 50005;
 const uint16_t kConnectionTesterDefaultPort = 10737;
-
-void NetworkPlainError(const std::string& message)
-{
-    LogMessageString(message, 0, __FILE__, __LINE__, kError);
-}
 
 SystemAddress UnsetServiceAddress(uint16_t port)
 {

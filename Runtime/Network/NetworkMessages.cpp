@@ -33,6 +33,10 @@
 #include <cstdarg>
 #include <initializer_list>
 #include <cstdio>
+#include "Runtime/Network/Private/NetworkLogging.h"
+
+using NetworkLogging::NetworkPlainError;
+using NetworkLogging::NetworkPlainLog;
 
 namespace
 {
@@ -50,15 +54,6 @@ enum EngineMessage
     kProxyServerInit = 136,
 };
 
-void NetworkPlainLog(const std::string& message)
-{
-    LogMessageString(message, 0, __FILE__, __LINE__, kLog);
-}
-
-void NetworkPlainError(const std::string& message)
-{
-    LogMessageString(message, 0, __FILE__, __LINE__, kError);
-}
 } // namespace
 
 NetworkMessages::NetworkMessages(NetworkManager& manager) : m_Manager(manager)

@@ -30,14 +30,9 @@
 #include <cstdarg>
 #include <initializer_list>
 #include <cstdio>
+#include "Runtime/Network/Private/NetworkLogging.h"
 
-namespace
-{
-void NetworkPlainError(const std::string& message)
-{
-    LogMessageString(message, 0, __FILE__, __LINE__, kError);
-}
-} // namespace
+using NetworkLogging::NetworkPlainError;
 
 NetworkPlayers::NetworkPlayers(NetworkManager& manager) : m_Manager(manager)
 {

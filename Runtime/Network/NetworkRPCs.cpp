@@ -20,15 +20,14 @@
 #include <cstdarg>
 #include <cstdio>
 #include <memory>
+#include "Runtime/Network/Private/NetworkLogging.h"
+
+using NetworkLogging::RPCPlainError;
 
 namespace
 {
 enum { kRemoveRPCsMessage = 130, kRelayToServer = 133, kRelayToPlayer = 134 };
 
-void RPCPlainError(const std::string& message)
-{
-    LogMessageString(message, 0, __FILE__, __LINE__, kError);
-}
 } // namespace
 
 NetworkRPCs::NetworkRPCs(NetworkManager& manager) : m_Manager(manager)

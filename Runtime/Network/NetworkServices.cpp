@@ -29,19 +29,10 @@
 #include <cstdarg>
 #include <initializer_list>
 #include <cstdio>
+#include "Runtime/Network/Private/NetworkLogging.h"
 
-namespace
-{
-void NetworkPlainLog(const std::string& message)
-{
-    LogMessageString(message, 0, __FILE__, __LINE__, kLog);
-}
-
-void NetworkPlainError(const std::string& message)
-{
-    LogMessageString(message, 0, __FILE__, __LINE__, kError);
-}
-} // namespace
+using NetworkLogging::NetworkPlainError;
+using NetworkLogging::NetworkPlainLog;
 
 NetworkServices::NetworkServices(NetworkManager& manager) : m_Manager(manager)
 {

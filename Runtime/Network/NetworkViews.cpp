@@ -20,14 +20,12 @@
 #include <cstdarg>
 #include <cstdio>
 #include <memory>
+#include "Runtime/Network/Private/NetworkLogging.h"
+
+using NetworkLogging::RPCPlainError;
 
 namespace
 {
-void RPCPlainError(const std::string& message)
-{
-    LogMessageString(message, 0, __FILE__, __LINE__, kError);
-}
-
 void RPCPlainLog(const std::string& message)
 {
     LogMessageString(message, 0, __FILE__, __LINE__, kLog);

@@ -13,14 +13,7 @@
 #include "Runtime/Math/Vector4.h"
 #include "Runtime/Persistence/TransferUtility.h"
 #include "Runtime/Utilities/LogAssert.h"
-
-namespace
-{
-void LogMeshError(const std::string& message, const Object* context)
-{
-    LogStringMode(message, kError, context ? context->GetInstanceID() : 0);
-}
-} // namespace
+#include "Runtime/Filters/Mesh/Private/MeshErrors.h"
 
 void Mesh::SetVertices(const Vector3f* vertices, uint32_t count)
 {

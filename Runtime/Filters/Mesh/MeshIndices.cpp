@@ -13,14 +13,10 @@
 #include "Runtime/Math/Vector4.h"
 #include "Runtime/Persistence/TransferUtility.h"
 #include "Runtime/Utilities/LogAssert.h"
+#include "Runtime/Filters/Mesh/Private/MeshErrors.h"
 
 namespace
 {
-void LogMeshError(const std::string& message, const Object* context)
-{
-    LogStringMode(message, kError, context ? context->GetInstanceID() : 0);
-}
-
 uint32_t CountNonDegenerateWindows(const UInt16* indices, uint32_t count)
 {
     return CountStripTriangles(indices, count);

@@ -17,14 +17,7 @@
 #include "Runtime/Serialize/MathTypeTransfers.h"
 #include "Runtime/Serialize/TransferFunctions/SerializeTransfer.h"
 #include "Runtime/Utilities/LogAssert.h"
-
-namespace
-{
-void LogMeshError(const std::string& message, const Object* context)
-{
-    LogStringMode(message, kError, context ? context->GetInstanceID() : 0);
-}
-} // namespace
+#include "Runtime/Filters/Mesh/Private/MeshErrors.h"
 
 MeshSkin::MeshSkin(Mesh& mesh) : m_Mesh(mesh)
 {

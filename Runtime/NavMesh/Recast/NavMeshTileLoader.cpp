@@ -9,46 +9,26 @@
 #include <cfloat>
 #include <cstdint>
 #include <cstring>
+#include "Runtime/NavMesh/Recast/Private/NavMeshTileMath.h"
+
+using NavMeshTileMath::BitMask;
+using NavMeshTileMath::ComputeTileHash;
+using NavMeshTileMath::ClampToRange;
+using NavMeshTileMath::IsFinite;
 
 namespace
 {
 const int kMaxNeighbourTiles = 32;
 const int kMaxConnectingPolys = 4;
 
-unsigned int BitMask(unsigned int bits)
-{
-    return bits >= 32 ? 0xffffffffu : (1u << bits) - 1;
-}
-
-int ComputeTileHash(int x, int y, int mask)
-{
-    const unsigned int h1 = 0x8da6b343u;
-    const unsigned int h2 = 0xd8163841u;
-    const unsigned int n = h1 * static_cast<unsigned int>(x) + h2 * static_cast<unsigned int>(y);
-    return static_cast<int>(n & static_cast<unsigned int>(mask));
-}
-
 int OppositeSide(int side)
 {
     return (side + 4) & 0x7;
 }
 
-// NaN goes to lo, so the result is always inside [lo, hi].
-float ClampToRange(float v, float lo, float hi)
-{
-    if (!(v > lo))
-        return lo;
-    return v > hi ? hi : v;
-}
-
 unsigned char PortalByte(float t)
 {
     return static_cast<unsigned char>(ClampToRange(t, 0.0f, 1.0f) * 255.0f);
-}
-
-bool IsFinite(float f)
-{
-    return f == f && f <= FLT_MAX && f >= -FLT_MAX;
 }
 
 // End points of the edge as (position along the portal axis, height), lower position first.

@@ -8,16 +8,17 @@
 #include <cfloat>
 #include <cstdint>
 #include <cstring>
+#include "Runtime/NavMesh/Recast/Private/NavMeshTileMath.h"
+
+using NavMeshTileMath::BitMask;
+using NavMeshTileMath::ComputeTileHash;
+using NavMeshTileMath::ClampToRange;
+using NavMeshTileMath::IsFinite;
 
 namespace
 {
 const int kMaxTileQueryPolys = 128;
 const int kMaxTileCoord = 1 << 30;
-
-unsigned int BitMask(unsigned int bits)
-{
-    return bits >= 32 ? 0xffffffffu : (1u << bits) - 1;
-}
 
 unsigned int ShiftLeft(unsigned int v, unsigned int bits)
 {
@@ -29,25 +30,9 @@ unsigned int ShiftRight(unsigned int v, unsigned int bits)
     return bits >= 32 ? 0 : v >> bits;
 }
 
-int ComputeTileHash(int x, int y, int mask)
-{
-    const unsigned int h1 = 0x8da6b343u;
-    const unsigned int h2 = 0xd8163841u;
-    const unsigned int n = h1 * static_cast<unsigned int>(x) + h2 * static_cast<unsigned int>(y);
-    return static_cast<int>(n & static_cast<unsigned int>(mask));
-}
-
 int AddWrapping(int a, int d)
 {
     return static_cast<int>(static_cast<unsigned int>(a) + static_cast<unsigned int>(d));
-}
-
-// NaN goes to lo, so the result is always inside [lo, hi].
-float ClampToRange(float v, float lo, float hi)
-{
-    if (!(v > lo))
-        return lo;
-    return v > hi ? hi : v;
 }
 
 int TileCoord(float f)
@@ -59,10 +44,6 @@ int TileCoord(float f)
     return static_cast<int>(f);
 }
 
-bool IsFinite(float f)
-{
-    return f == f && f <= FLT_MAX && f >= -FLT_MAX;
-}
 }
 
 TiledNavMesh::TiledNavMesh()
