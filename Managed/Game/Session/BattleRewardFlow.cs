@@ -249,13 +249,14 @@ public class BattleRewardFlow : IFlowResultOwner
             return;
         screen.TakeSnapshot();
         screen.secondRoulette.available = false;
-        screen.ShowSecondRoulette();
+        screen.ShowSecondRoulette(OnExtraPrizeTaken);
         screen.showCloseButton = false;
     }
 
     public void OnExtraDrawStopped()
     {
-        if (!InResult || manager.step != ExtraSpinning)
+        // Stopped once: its prize, drawn or given, then waits for its OK.
+        if (!InResult || manager.step != ExtraSpinning || (screen != null && !screen.secondRoulette.shown))
             return;
         GameDataManager data = GameDataManager.Instance;
         if (GameAssets.OnlineMode)
@@ -277,13 +278,36 @@ public class BattleRewardFlow : IFlowResultOwner
             if (data != null)
                 data.Save();
         }
-        // A spin whose prize is never decided (an empty pool, a refused reply) ends without one.
+        if (screen == null)
+        {
+            Enter(Done);
+            return;
+        }
+        screen.HideSecondRoulette();
+        screen.TakeSnapshot();
+        // A decided prize stands in its dialog until its OK takes it; the Close under that dialog
+        // could not be pressed before. A spin whose prize is never decided (an empty pool, a
+        // refused reply) ends without one.
+        ResultDialog prize = screen.secondRoulette.dialog;
+        if (screen.secondRoulette.isDecided && prize != null && !prize.closed)
+            return;
+        screen.CloseSecondRouletteDialog();
+        EndExtraSpin();
+    }
+
+    // The extra spin's OK: the prize taken, the spin ends (at once if it has stopped, else as it stops).
+    public void OnExtraPrizeTaken()
+    {
+        if (!InResult || manager.step != ExtraSpinning || screen == null || screen.secondRoulette.shown)
+            return;
+        EndExtraSpin();
+    }
+
+    void EndExtraSpin()
+    {
         Enter(Done);
         if (screen == null)
             return;
-        screen.HideSecondRoulette();
-        if (!screen.secondRoulette.isDecided)
-            screen.CloseSecondRouletteDialog();
         screen.TakeSnapshot();
         screen.showCloseButton = true;
     }

@@ -163,7 +163,17 @@ public class BattleRewardFlowTests
             Assert.AreEqual(2, rig.Data.currency2);
             Assert.AreEqual(0, rig.Data.currency1, "a kind-1 prize scaled by |amount2| = 0");
             Assert.AreEqual(40, rig.Screen.secondRoulette.decided.extra, "the entry keeps the unscaled count");
+            Assert.AreEqual(BattleRewardFlow.ExtraSpinning, rig.Manager.step, "the prize waits in its dialog for its OK");
+            Assert.IsTrue(rig.Screen.HasDialogs() && !rig.Screen.showCloseButton, "no Close under the prize");
+            rig.Flow.OnExtraDrawStopped();
+            Assert.AreEqual(2, rig.Data.currency2, "a stopped spin draws once");
+            // The prize's OK, as the dialog stack answers it: closed, then its action.
+            ResultDialog prize = rig.Screen.GetTopDialog();
+            Assert.AreEqual(BattleResultScreen.SecondRouletteId, prize.id, "the prize's dialog on top");
+            rig.Screen.CloseDialog(prize);
+            prize.okAction();
             Assert.AreEqual(BattleRewardFlow.Done, rig.Manager.step);
+            Assert.IsTrue(!rig.Screen.HasDialogs() && rig.Screen.showCloseButton, "Close offered once the prize is taken");
         }
     }
 
