@@ -4,6 +4,7 @@
 
 #include "Runtime/NavMesh/Recast/NavMath.h"
 #include "Runtime/NavMesh/Recast/Private/NavMeshNode.h"
+#include "Runtime/NavMesh/Recast/Private/NavMeshPolyAccess.h"
 #include "Runtime/NavMesh/Recast/TiledNavMesh.h"
 
 #include <cfloat>
@@ -13,38 +14,14 @@ namespace
 const int kMaxLocalStack = 48;
 const int kMaxEdgeNeighbours = 8;
 
-int CopyPolyVerts(const NavMeshTile* tile, const NavMeshPoly* poly, float* verts)
+// Takes the first node off the breadth-first stack, keeping the rest in order.
+NavNode* PopFront(NavNode** stack, int& nstack)
 {
-    const int nv = poly->vertCount;
-    for (int i = 0; i < nv; ++i)
-        navVcopy(&verts[i * 3], &tile->verts[poly->verts[i] * 3]);
-    return nv;
-}
-
-const float* PolyVert(const NavMeshTile* tile, const NavMeshPoly* poly, int i)
-{
-    return &tile->verts[poly->verts[i] * 3];
-}
-
-// Target of poly's first link on the given edge, or 0.
-PolyRef RefOnEdge(const NavMeshTile* tile, const NavMeshPoly* poly, int edge)
-{
-    for (unsigned int i = poly->firstLink; i != kNavNullLink; i = tile->links[i].next)
-    {
-        if (tile->links[i].edge == edge)
-            return tile->links[i].ref;
-    }
-    return 0;
-}
-
-const NavMeshLink* LinkTo(const NavMeshTile* tile, const NavMeshPoly* poly, PolyRef target)
-{
-    for (unsigned int i = poly->firstLink; i != kNavNullLink; i = tile->links[i].next)
-    {
-        if (tile->links[i].ref == target)
-            return &tile->links[i];
-    }
-    return nullptr;
+    NavNode* first = stack[0];
+    for (int i = 0; i < nstack - 1; ++i)
+        stack[i] = stack[i + 1];
+    nstack--;
+    return first;
 }
 
 // Distance from pos to its nearest point on the edge va-vb (in 2D), which nearest receives.
@@ -56,14 +33,6 @@ float NearestOnEdge(const float* pos, const float* va, const float* vb, float* n
     return navVdist(pos, nearest);
 }
 
-// Edge normal (dz, 0, -dx) of the edge from va to vb, normalised.
-void EdgeNormal(float* normal, const float* va, const float* vb)
-{
-    navVset(normal, vb[2] - va[2], 0, -(vb[0] - va[0]));
-    const float len = navVlen(normal);
-    if (len > 0)
-        navVscale(normal, normal, 1.0f / len);
-}
 }
 
 NavMeshLocalSearch::NavMeshLocalSearch(NavMeshQuery& query) : m_NavQuery(query)
@@ -207,10 +176,7 @@ NavStatus NavMeshLocalSearch::MoveAlongSurface(PolyRef startRef, const float* st
     float verts[kNavMeshVertsPerPoly * 3];
     while (nstack)
     {
-        NavNode* curNode = stack[0];
-        for (int i = 0; i < nstack - 1; ++i)
-            stack[i] = stack[i + 1];
-        nstack--;
+        NavNode* curNode = PopFront(stack, nstack);
 
         const PolyRef curRef = curNode->id;
         const NavMeshTile* curTile;
@@ -328,10 +294,7 @@ NavStatus NavMeshLocalSearch::FindLocalNeighbourhood(PolyRef startRef, const flo
     float pb[kNavMeshVertsPerPoly * 3];
     while (nstack)
     {
-        NavNode* curNode = stack[0];
-        for (int i = 0; i < nstack - 1; ++i)
-            stack[i] = stack[i + 1];
-        nstack--;
+        NavNode* curNode = PopFront(stack, nstack);
 
         const PolyRef curRef = curNode->id;
         const NavMeshTile* curTile;

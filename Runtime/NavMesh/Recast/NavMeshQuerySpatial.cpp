@@ -3,6 +3,7 @@
 #include "Runtime/NavMesh/Recast/NavMath.h"
 #include "Runtime/NavMesh/Recast/Private/NavMeshLocalSearch.h"
 #include "Runtime/NavMesh/Recast/Private/NavMeshNode.h"
+#include "Runtime/NavMesh/Recast/Private/NavMeshPolyAccess.h"
 #include "Runtime/NavMesh/Recast/Private/NavMeshRaycasts.h"
 #include "Runtime/NavMesh/Recast/TiledNavMesh.h"
 
@@ -13,14 +14,6 @@ namespace
 const int kMaxTilesPerCell = 32;
 const int kMaxNearestCandidates = 128;
 const int kMaxEdgeIntervals = 16;
-
-int CopyPolyVerts(const NavMeshTile* tile, const NavMeshPoly* poly, float* verts)
-{
-    const int nv = poly->vertCount;
-    for (int i = 0; i < nv; ++i)
-        navVcopy(&verts[i * 3], &tile->verts[poly->verts[i] * 3]);
-    return nv;
-}
 
 // The point of the polygon nearest pos in 2D: pos itself when inside, else on the nearest edge.
 // verts receives the polygon's corners.
@@ -45,31 +38,10 @@ bool NearestPointOnOutline(const NavMeshTile* tile, const NavMeshPoly* poly, con
     return false;
 }
 
-const float* PolyVert(const NavMeshTile* tile, const NavMeshPoly* poly, int i)
-{
-    return &tile->verts[poly->verts[i] * 3];
-}
-
 // False without a mesh or for an invalid reference.
 bool LookUpPoly(const TiledNavMesh* mesh, PolyRef ref, const NavMeshTile** tile, const NavMeshPoly** poly)
 {
     return mesh && !NavStatusFailed(mesh->GetTileAndPolyByRef(ref, tile, poly));
-}
-
-const NavMeshLink* LinkTo(const NavMeshTile* tile, const NavMeshPoly* poly, PolyRef target)
-{
-    for (unsigned int i = poly->firstLink; i != kNavNullLink; i = tile->links[i].next)
-    {
-        if (tile->links[i].ref == target)
-            return &tile->links[i];
-    }
-    return nullptr;
-}
-
-// Internal links and links whose portal spans the whole edge.
-bool CoversWholeEdge(const NavMeshLink* link)
-{
-    return link->side == 0xff || (link->bmin == 0 && link->bmax == 255);
 }
 
 struct SegInterval

@@ -4,51 +4,10 @@
 
 #include "Runtime/NavMesh/Recast/NavMath.h"
 #include "Runtime/NavMesh/Recast/Private/NavMeshNode.h"
+#include "Runtime/NavMesh/Recast/Private/NavMeshPolyAccess.h"
 #include "Runtime/NavMesh/Recast/TiledNavMesh.h"
 
 #include <cfloat>
-
-namespace
-{
-int CopyPolyVerts(const NavMeshTile* tile, const NavMeshPoly* poly, float* verts)
-{
-    const int nv = poly->vertCount;
-    for (int i = 0; i < nv; ++i)
-        navVcopy(&verts[i * 3], &tile->verts[poly->verts[i] * 3]);
-    return nv;
-}
-
-const float* PolyVert(const NavMeshTile* tile, const NavMeshPoly* poly, int i)
-{
-    return &tile->verts[poly->verts[i] * 3];
-}
-
-// Target of poly's first link on the given edge, or 0.
-PolyRef RefOnEdge(const NavMeshTile* tile, const NavMeshPoly* poly, int edge)
-{
-    for (unsigned int i = poly->firstLink; i != kNavNullLink; i = tile->links[i].next)
-    {
-        if (tile->links[i].edge == edge)
-            return tile->links[i].ref;
-    }
-    return 0;
-}
-
-// Internal links and links whose portal spans the whole edge.
-bool CoversWholeEdge(const NavMeshLink* link)
-{
-    return link->side == 0xff || (link->bmin == 0 && link->bmax == 255);
-}
-
-// Edge normal (dz, 0, -dx) of the edge from va to vb, normalised.
-void EdgeNormal(float* normal, const float* va, const float* vb)
-{
-    navVset(normal, vb[2] - va[2], 0, -(vb[0] - va[0]));
-    const float len = navVlen(normal);
-    if (len > 0)
-        navVscale(normal, normal, 1.0f / len);
-}
-}
 
 NavMeshRaycasts::NavMeshRaycasts(const NavMeshQuery& query) : m_NavQuery(query)
 {
