@@ -36,20 +36,6 @@
 
 namespace
 {
-enum EngineMessage
-{
-    kStateUpdate = 127,
-    kInitialState = 128,
-    kClientInitReply = 129,
-    kRemoveRPCs = 130,
-    kClientInitRequest = 131,
-    kProxyClientInit = 132,
-    kProxyClientTraffic = 133,
-    kProxyRelayOut = 134,
-    kProxyRelayed = 135,
-    kProxyServerInit = 136,
-};
-
 void NetworkPlainLog(const std::string& message)
 {
     LogMessageString(message, 0, __FILE__, __LINE__, kLog);
