@@ -7,6 +7,7 @@
 #include "Runtime/Animation/AnimationClip.h"
 #include "Runtime/Animation/AnimationManager.h"
 #include "Runtime/Animation/AnimationState.h"
+#include "Runtime/Animation/Private/AnimationBlender.h"
 #include "Runtime/Animation/Private/AnimationCulling.h"
 #include "Runtime/BaseClasses/ClassIDs.h"
 #include "Runtime/BaseClasses/ManagerTable.h"
@@ -811,6 +812,53 @@ AABB Animation::GetLocalCullingBounds() const
 AABB Animation::GetWorldCullingBounds()
 {
     return AnimationCulling(*this).GetWorldCullingBounds();
+}
+
+// Blending and sampling, done by the animation's blender.
+
+void Animation::ClearBindings()
+{
+    AnimationBlender(*this).ClearBindings();
+}
+
+void Animation::RebuildBindings()
+{
+    AnimationBlender(*this).RebuildBindings();
+}
+
+void Animation::SortStates()
+{
+    AnimationBlender(*this).SortStates();
+}
+
+bool Animation::UpdateActiveStateCache()
+{
+    return AnimationBlender(*this).UpdateActiveStateCache();
+}
+
+void Animation::BlendActiveStates()
+{
+    AnimationBlender(*this).BlendActiveStates();
+}
+
+void Animation::BlendAllStates()
+{
+    AnimationBlender(*this).BlendAllStates();
+}
+
+void Animation::ApplyAdditiveStates()
+{
+    AnimationBlender(*this).ApplyAdditiveStates();
+}
+
+void Animation::NotifyAnimatedTransforms()
+{
+    AnimationBlender(*this).NotifyAnimatedTransforms();
+}
+
+void Animation::SampleAndApply()
+{
+    AnimationBlender(*this).SampleAndApply();
 }
 
 IMPLEMENT_CLASS_HAS_INIT(Animation)

@@ -137,7 +137,7 @@ public:
     void SetUserAABB(const AABB& box) { m_UserAABB = box; }
     const std::vector<Renderer*>& GetCullingRenderers() const { return m_CullingRenderers; }
 
-    // Blending and sampling (AnimationBlender.cpp).
+    // Blending and sampling.
     void SampleAndApply();
     void RebuildBindings();
     void ClearBindings();
@@ -162,6 +162,7 @@ public:
     void RemoveRenderer(Renderer* renderer) override;
 
 private:
+    friend class AnimationBlender;
     friend class AnimationCulling;
 
     AnimationState* NewState(AnimationClip* clip, const std::string& name, bool isClone);

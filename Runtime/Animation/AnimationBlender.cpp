@@ -1,3 +1,5 @@
+#include "Runtime/Animation/Private/AnimationBlender.h"
+
 #include <algorithm>
 #include <memory>
 #include <string>
@@ -183,42 +185,46 @@ bool HasCurve(const AnimationState* state, int bindingIndex)
 }
 } // namespace
 
-void Animation::ClearBindings()
+AnimationBlender::AnimationBlender(Animation& animation) : m_Animation(animation)
 {
-    if (m_Bindings.empty() && m_MaterialTargets.empty())
-        return;
-    RemoveDestructionNotifications(this);
-    m_Bindings.clear();
-    m_MaterialTargets.clear();
-    m_AnimatedTransforms.clear();
-    m_ChannelMask = 0;
-    m_DirtyMask |= kRebuildBindings;
 }
 
-void Animation::RebuildBindings()
+void AnimationBlender::ClearBindings()
+{
+    if (m_Animation.m_Bindings.empty() && m_Animation.m_MaterialTargets.empty())
+        return;
+    RemoveDestructionNotifications(&m_Animation);
+    m_Animation.m_Bindings.clear();
+    m_Animation.m_MaterialTargets.clear();
+    m_Animation.m_AnimatedTransforms.clear();
+    m_Animation.m_ChannelMask = 0;
+    m_Animation.m_DirtyMask |= Animation::kRebuildBindings;
+}
+
+void AnimationBlender::RebuildBindings()
 {
     CurveBindingKeySet keys;
-    RemoveDestructionNotifications(this);
-    m_Bindings.clear();
-    m_MaterialTargets.clear();
-    m_AnimatedTransforms.clear();
-    m_ChannelMask = 0;
-    Vorna::GameObject* gameObject = GetGameObject();
+    RemoveDestructionNotifications(&m_Animation);
+    m_Animation.m_Bindings.clear();
+    m_Animation.m_MaterialTargets.clear();
+    m_Animation.m_AnimatedTransforms.clear();
+    m_Animation.m_ChannelMask = 0;
+    Vorna::GameObject* gameObject = m_Animation.GetGameObject();
     Transform* root = gameObject != NULL ? static_cast<Transform*>(gameObject->QueryComponentExactType(ClassID(Transform))) : NULL;
     if (root != NULL)
     {
-        for (AnimationState* state : m_States)
+        for (AnimationState* state : m_Animation.m_States)
         {
             if (state->GetClip() == NULL)
                 continue;
             ForEachClipCurve(*state->GetClip(), [&](const CurveBindingKey& key, void*, int) { keys.Insert(key); });
         }
-        BindAnimationCurves(GetBindingTypeTreeCache(), keys, *root, m_Bindings, m_MaterialTargets, m_AnimatedTransforms, m_ChannelMask);
-        for (const CurveBinding& binding : m_Bindings)
+        BindAnimationCurves(GetBindingTypeTreeCache(), keys, *root, m_Animation.m_Bindings, m_Animation.m_MaterialTargets, m_Animation.m_AnimatedTransforms, m_Animation.m_ChannelMask);
+        for (const CurveBinding& binding : m_Animation.m_Bindings)
             if (binding.targetObject != NULL)
-                AddDestructionNotification(binding.targetObject, this);
+                AddDestructionNotification(binding.targetObject, &m_Animation);
         const int bindingCount = int(keys.size());
-        for (AnimationState* state : m_States)
+        for (AnimationState* state : m_Animation.m_States)
         {
             state->FreeCurves();
             state->AllocateCurves(bindingCount);
@@ -231,7 +237,7 @@ void Animation::RebuildBindings()
                 const CurveBindingKey* bound = keys.Find(key);
                 if (bound == NULL || bound->bindingIndex < 0)
                     return;
-                const CurveBinding& binding = m_Bindings[size_t(bound->bindingIndex)];
+                const CurveBinding& binding = m_Animation.m_Bindings[size_t(bound->bindingIndex)];
                 if (IsTransformBinding(binding.type) && !state->ShouldMixTransform(static_cast<Transform*>(binding.targetObject)))
                     return;
                 curves[bound->bindingIndex] = curve;
@@ -240,120 +246,120 @@ void Animation::RebuildBindings()
     }
     else
     {
-        for (AnimationState* state : m_States)
+        for (AnimationState* state : m_Animation.m_States)
         {
             state->FreeCurves();
             state->AllocateCurves(0);
         }
     }
-    m_ActiveCount = 0;
-    std::fill(m_ActiveStates, m_ActiveStates + Animation::kActiveStateCacheSize, (AnimationState*)NULL);
-    m_DirtyMask &= ~kRebuildBindings;
+    m_Animation.m_ActiveCount = 0;
+    std::fill(m_Animation.m_ActiveStates, m_Animation.m_ActiveStates + Animation::kActiveStateCacheSize, (AnimationState*)NULL);
+    m_Animation.m_DirtyMask &= ~Animation::kRebuildBindings;
 }
 
-void Animation::SortStates()
+void AnimationBlender::SortStates()
 {
-    std::stable_sort(m_States.begin(), m_States.end(), [](const AnimationState* a, const AnimationState* b) {
+    std::stable_sort(m_Animation.m_States.begin(), m_Animation.m_States.end(), [](const AnimationState* a, const AnimationState* b) {
         if (a->GetLayer() != b->GetLayer())
             return a->GetLayer() > b->GetLayer();
         return a->GetName().compare(b->GetName()) > 0;
     });
-    m_DirtyMask &= ~Animation::kResortStates;
-    m_ActiveCount = 0;
-    std::fill(m_ActiveStates, m_ActiveStates + Animation::kActiveStateCacheSize, (AnimationState*)NULL);
+    m_Animation.m_DirtyMask &= ~Animation::kResortStates;
+    m_Animation.m_ActiveCount = 0;
+    std::fill(m_Animation.m_ActiveStates, m_Animation.m_ActiveStates + Animation::kActiveStateCacheSize, (AnimationState*)NULL);
 }
 
-bool Animation::UpdateActiveStateCache()
+bool AnimationBlender::UpdateActiveStateCache()
 {
     int found = 0;
     bool changed = false;
-    for (AnimationState* state : m_States)
+    for (AnimationState* state : m_Animation.m_States)
     {
         if (found == Animation::kActiveStateCacheSize)
             return false;
         if (state->GetClip() == NULL || !state->GetEnabled() || !(state->GetWeight() > 0.0001f) || state->GetBlendMode() != 0)
             continue;
-        if (m_ActiveStates[found] != state)
+        if (m_Animation.m_ActiveStates[found] != state)
             changed = true;
-        m_ActiveStates[found++] = state;
+        m_Animation.m_ActiveStates[found++] = state;
     }
-    if (found == m_ActiveCount && !changed)
+    if (found == m_Animation.m_ActiveCount && !changed)
         return true;
-    m_ActiveCount = found;
-    for (size_t k = 0; k < m_Bindings.size(); ++k)
+    m_Animation.m_ActiveCount = found;
+    for (size_t k = 0; k < m_Animation.m_Bindings.size(); ++k)
     {
         UInt32 mask = 0;
         for (int l = 0; l < found; ++l)
-            if (HasCurve(m_ActiveStates[l], int(k)))
+            if (HasCurve(m_Animation.m_ActiveStates[l], int(k)))
                 mask |= 1u << l;
-        m_Bindings[k].stateMask = mask;
+        m_Animation.m_Bindings[k].stateMask = mask;
     }
     return true;
 }
 
-void Animation::BlendActiveStates()
+void AnimationBlender::BlendActiveStates()
 {
     float weights[Animation::kActiveStateCacheSize];
     bool participating[Animation::kActiveStateCacheSize];
     UInt32 weightsMask = 0;
     bool haveWeights = false;
     FieldStoreNotifier notifier;
-    for (size_t k = 0; k < m_Bindings.size(); ++k)
+    for (size_t k = 0; k < m_Animation.m_Bindings.size(); ++k)
     {
-        const CurveBinding& binding = m_Bindings[k];
+        const CurveBinding& binding = m_Animation.m_Bindings[k];
         const UInt32 mask = binding.stateMask;
         if (mask == 0)
             continue;
         if (!haveWeights || mask != weightsMask)
         {
-            for (int l = 0; l < m_ActiveCount; ++l)
+            for (int l = 0; l < m_Animation.m_ActiveCount; ++l)
                 participating[l] = (mask >> l) & 1u;
-            ComputeBlendWeights(m_ActiveStates, m_ActiveCount, participating, weights);
+            ComputeBlendWeights(m_Animation.m_ActiveStates, m_Animation.m_ActiveCount, participating, weights);
             weightsMask = mask;
             haveWeights = true;
         }
-        StoreBlended(binding, m_ActiveStates, weights, m_ActiveCount, int(k), m_MaterialTargets, notifier, participating);
+        StoreBlended(binding, m_Animation.m_ActiveStates, weights, m_Animation.m_ActiveCount, int(k), m_Animation.m_MaterialTargets, notifier, participating);
     }
 }
 
-void Animation::BlendAllStates()
+void AnimationBlender::BlendAllStates()
 {
-    const int count = int(m_States.size());
+    const int count = int(m_Animation.m_States.size());
     std::vector<float> weights((size_t)count);
     std::unique_ptr<bool[]> participating(new bool[size_t(count)]);
     std::unique_ptr<bool[]> contributes(new bool[size_t(count)]);
     FieldStoreNotifier notifier;
-    for (size_t k = 0; k < m_Bindings.size(); ++k)
+    for (size_t k = 0; k < m_Animation.m_Bindings.size(); ++k)
     {
         bool any = false;
         for (int l = 0; l < count; ++l)
         {
-            const AnimationState* state = m_States[size_t(l)];
+            const AnimationState* state = m_Animation.m_States[size_t(l)];
             participating[l] = state->GetClip() != NULL && state->GetEnabled() && state->GetWeight() > 0.0001f && HasCurve(state, int(k)) &&
                                state->GetBlendMode() == 0;
         }
-        ComputeBlendWeights(m_States.data(), count, participating.get(), weights.data());
+        ComputeBlendWeights(m_Animation.m_States.data(), count, participating.get(), weights.data());
         for (int l = 0; l < count; ++l)
         {
             contributes[l] = participating[l] && weights[l] > 0.0001f;
             any = any || contributes[l];
         }
         if (any)
-            StoreBlended(m_Bindings[k], m_States.data(), weights.data(), count, int(k), m_MaterialTargets, notifier, contributes.get());
+            StoreBlended(m_Animation.m_Bindings[k], m_Animation.m_States.data(), weights.data(), count, int(k), m_Animation.m_MaterialTargets, notifier, contributes.get());
     }
 }
 
-void Animation::ApplyAdditiveStates()
+void AnimationBlender::ApplyAdditiveStates()
 {
     std::vector<AnimationState*> additive;
-    for (AnimationState* state : m_States)
+    for (AnimationState* state : m_Animation.m_States)
         if (state->GetBlendMode() == 1 && state->GetClip() != NULL && state->GetEnabled() && state->GetWeight() > 0.0001f)
             additive.push_back(state);
     if (additive.empty())
         return;
-    for (size_t k = 0; k < m_Bindings.size(); ++k)
+    for (size_t k = 0; k < m_Animation.m_Bindings.size(); ++k)
     {
-        const CurveBinding& binding = m_Bindings[k];
+        const CurveBinding& binding = m_Animation.m_Bindings[k];
         if (binding.type == kBindTransformRotation)
         {
             Quaternionf value = *static_cast<Quaternionf*>(binding.target);
@@ -394,24 +400,24 @@ void Animation::ApplyAdditiveStates()
     }
 }
 
-void Animation::NotifyAnimatedTransforms()
+void AnimationBlender::NotifyAnimatedTransforms()
 {
-    const int mask = m_ChannelMask | (m_AnimatePhysics ? Transform::kAnimatePhysics : 0);
-    for (Transform* transform : m_AnimatedTransforms)
+    const int mask = m_Animation.m_ChannelMask | (m_Animation.m_AnimatePhysics ? Transform::kAnimatePhysics : 0);
+    for (Transform* transform : m_Animation.m_AnimatedTransforms)
         transform->SendTransformChanged(mask);
 }
 
-void Animation::SampleAndApply()
+void AnimationBlender::SampleAndApply()
 {
-    if (m_DirtyMask & kRebuildBindings)
+    if (m_Animation.m_DirtyMask & Animation::kRebuildBindings)
         RebuildBindings();
-    if (m_DirtyMask & Animation::kResortStates)
+    if (m_Animation.m_DirtyMask & Animation::kResortStates)
         SortStates();
-    if (m_Bindings.empty())
+    if (m_Animation.m_Bindings.empty())
         return;
     if (UpdateActiveStateCache())
     {
-        if (m_ActiveCount != 0)
+        if (m_Animation.m_ActiveCount != 0)
             BlendActiveStates();
     }
     else
