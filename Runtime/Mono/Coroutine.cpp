@@ -1,5 +1,5 @@
 #include "Runtime/Mono/Coroutine.h"
-#include "Runtime/Mono/Private/MonoBehaviourCoroutines.h"
+#include "Runtime/Mono/MonoBehaviour.h"
 
 #include <string.h>
 
@@ -318,11 +318,7 @@ void ProcessPendingCoroutineReleases()
     ProcessMainThreadReleases();
 }
 
-MonoBehaviourCoroutines::MonoBehaviourCoroutines(MonoBehaviour& behaviour) : m_Behaviour(behaviour)
-{
-}
-
-Coroutine* MonoBehaviourCoroutines::CreateCoroutine(MonoObject* enumerator, MonoMethod* method)
+Coroutine* MonoBehaviour::CreateCoroutine(MonoObject* enumerator, MonoMethod* method)
 {
     ProcessPendingCoroutineReleases();
     MonoClass* klass = enumerator != NULL ? mono_object_get_class(enumerator) : NULL;
@@ -331,9 +327,9 @@ Coroutine* MonoBehaviourCoroutines::CreateCoroutine(MonoObject* enumerator, Mono
     if (moveNext == NULL || current == NULL)
     {
         if (method != NULL)
-            LogMessageString(Format("Coroutine '%s' couldn't be started!", mono_method_get_name(method)), 0, __FILE__, __LINE__, kLog, m_Behaviour.GetInstanceID());
+            LogMessageString(Format("Coroutine '%s' couldn't be started!", mono_method_get_name(method)), 0, __FILE__, __LINE__, kLog, GetInstanceID());
         else
-            LogMessage("Coroutine couldn't be started!", 0, __FILE__, __LINE__, kLog, m_Behaviour.GetInstanceID());
+            LogMessage("Coroutine couldn't be started!", 0, __FILE__, __LINE__, kLog, GetInstanceID());
         return NULL;
     }
 
@@ -344,8 +340,8 @@ Coroutine* MonoBehaviourCoroutines::CreateCoroutine(MonoObject* enumerator, Mono
     coroutine->method = method;
     coroutine->moveNext = moveNext;
     coroutine->current = current;
-    coroutine->behaviour = &m_Behaviour;
-    m_Behaviour.m_ActiveCoroutines.push_back(coroutine->node);
+    coroutine->behaviour = this;
+    m_ActiveCoroutines.push_back(coroutine->node);
 
     ProcessCoroutine(coroutine);
 
@@ -354,61 +350,61 @@ Coroutine* MonoBehaviourCoroutines::CreateCoroutine(MonoObject* enumerator, Mono
     return count > 1 ? coroutine : NULL;
 }
 
-Coroutine* MonoBehaviourCoroutines::StartCoroutine(const char* name, MonoObject* argument)
+Coroutine* MonoBehaviour::StartCoroutine(const char* name, MonoObject* argument)
 {
-    if (!m_Behaviour.IsActive())
+    if (!IsActive())
     {
-        LogMessageString(Format("Coroutine '%s' couldn't be started because the the game object '%s' is inactive!", name, m_Behaviour.GetName()), 0, __FILE__,
-                         __LINE__, kError, m_Behaviour.GetInstanceID());
+        LogMessageString(Format("Coroutine '%s' couldn't be started because the the game object '%s' is inactive!", name, GetName()), 0, __FILE__,
+                         __LINE__, kError, GetInstanceID());
         return NULL;
     }
-    MonoMethod* method = m_Behaviour.FindMethod(name);
+    MonoMethod* method = FindMethod(name);
     if (method == NULL)
     {
-        LogMessageString(Format("Coroutine '%s' couldn't be started!", name), 0, __FILE__, __LINE__, kError, m_Behaviour.GetInstanceID());
+        LogMessageString(Format("Coroutine '%s' couldn't be started!", name), 0, __FILE__, __LINE__, kError, GetInstanceID());
         return NULL;
     }
     Coroutine* coroutine = NULL;
-    m_Behaviour.CallMethodOrCoroutine(method, argument, &coroutine);
+    CallMethodOrCoroutine(method, argument, &coroutine);
     return coroutine;
 }
 
-MonoObject* MonoBehaviourCoroutines::StartCoroutineManaged(const char* name, MonoObject* argument)
+MonoObject* MonoBehaviour::StartCoroutineManaged(const char* name, MonoObject* argument)
 {
     return CreateManagedCoroutine(StartCoroutine(name, argument));
 }
 
-MonoObject* MonoBehaviourCoroutines::StartCoroutineFromEnumerator(MonoObject* enumerator)
+MonoObject* MonoBehaviour::StartCoroutineFromEnumerator(MonoObject* enumerator)
 {
-    if (!m_Behaviour.IsActive())
+    if (!IsActive())
     {
-        LogMessageString(Format("Coroutine couldn't be started because the the game object '%s' is inactive!", m_Behaviour.GetName()), 0, __FILE__, __LINE__,
-                         kError, m_Behaviour.GetInstanceID());
+        LogMessageString(Format("Coroutine couldn't be started because the the game object '%s' is inactive!", GetName()), 0, __FILE__, __LINE__,
+                         kError, GetInstanceID());
         return NULL;
     }
     return CreateManagedCoroutine(CreateCoroutine(enumerator, NULL));
 }
 
-void MonoBehaviourCoroutines::StopCoroutine(const char* name)
+void MonoBehaviour::StopCoroutine(const char* name)
 {
     DelayedCallManager* calls = GetDelayedCallManagerPtr();
     if (calls != NULL && name != NULL)
-        calls->CancelCallDelayed(PPtr<Object>(&m_Behaviour), &ContinueCoroutine, &MatchesCoroutineName, const_cast<char*>(name));
+        calls->CancelCallDelayed(PPtr<Object>(this), &ContinueCoroutine, &MatchesCoroutineName, const_cast<char*>(name));
 }
 
-void MonoBehaviourCoroutines::StopAllCoroutines()
+void MonoBehaviour::StopAllCoroutines()
 {
     ProcessPendingCoroutineReleases();
-    if (m_Behaviour.m_ActiveCoroutines.empty())
+    if (m_ActiveCoroutines.empty())
         return;
     if (DelayedCallManager* calls = GetDelayedCallManagerPtr())
     {
         DelayedCall* wwwCheck = s_CoroutineHooks.continueWhenWWWDone != NULL ? s_CoroutineHooks.continueWhenWWWDone : &ContinueCoroutine;
-        calls->CancelCallDelayedEither(PPtr<Object>(&m_Behaviour), &ContinueCoroutine, wwwCheck);
+        calls->CancelCallDelayedEither(PPtr<Object>(this), &ContinueCoroutine, wwwCheck);
     }
-    while (!m_Behaviour.m_ActiveCoroutines.empty())
+    while (!m_ActiveCoroutines.empty())
     {
-        Coroutine* coroutine = m_Behaviour.m_ActiveCoroutines.front().GetData();
+        Coroutine* coroutine = m_ActiveCoroutines.front().GetData();
         coroutine->node.remove_from_list();
         coroutine->behaviour = NULL;
         if (Coroutine* other = coroutine->waitingFor)

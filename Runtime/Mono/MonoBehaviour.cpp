@@ -16,7 +16,6 @@
 #include "Runtime/Mono/MonoManager.h"
 #include "Runtime/Mono/MonoScriptFields.h"
 #include "Runtime/Mono/MonoUtility.h"
-#include "Runtime/Mono/Private/MonoBehaviourCoroutines.h"
 #include "Runtime/Mono/Private/MonoBehaviourGUI.h"
 #include "Runtime/Mono/Private/MonoBehaviourMessages.h"
 #include "Runtime/Mono/ScriptingUtility.h"
@@ -853,32 +852,3 @@ bool MonoBehaviour::DoGUI(const void* inputEvent, bool a, bool b, bool c, int d)
     return MonoBehaviourGUI(*this).DoGUI(inputEvent, a, b, c, d);
 }
 
-Coroutine* MonoBehaviour::CreateCoroutine(MonoObject* enumerator, MonoMethod* method)
-{
-    return MonoBehaviourCoroutines(*this).CreateCoroutine(enumerator, method);
-}
-
-Coroutine* MonoBehaviour::StartCoroutine(const char* name, MonoObject* argument)
-{
-    return MonoBehaviourCoroutines(*this).StartCoroutine(name, argument);
-}
-
-MonoObject* MonoBehaviour::StartCoroutineManaged(const char* name, MonoObject* argument)
-{
-    return MonoBehaviourCoroutines(*this).StartCoroutineManaged(name, argument);
-}
-
-MonoObject* MonoBehaviour::StartCoroutineFromEnumerator(MonoObject* enumerator)
-{
-    return MonoBehaviourCoroutines(*this).StartCoroutineFromEnumerator(enumerator);
-}
-
-void MonoBehaviour::StopCoroutine(const char* name)
-{
-    MonoBehaviourCoroutines(*this).StopCoroutine(name);
-}
-
-void MonoBehaviour::StopAllCoroutines()
-{
-    MonoBehaviourCoroutines(*this).StopAllCoroutines();
-}

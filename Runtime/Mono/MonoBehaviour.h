@@ -125,7 +125,7 @@ public:
     void* GetOrCreateAudioFilterDSP();
     void* GetAudioFilterDSP();
 
-    // Coroutines.
+    // Coroutines (Coroutine.cpp).
     Coroutine* CreateCoroutine(MonoObject* enumerator, MonoMethod* method);
     Coroutine* StartCoroutine(const char* name, MonoObject* argument);
     MonoObject* StartCoroutineManaged(const char* name, MonoObject* argument);
@@ -142,7 +142,6 @@ public:
     static void CleanupClass() {}
 
 private:
-    friend class MonoBehaviourCoroutines;
     friend class MonoBehaviourGUI;
     friend class MonoBehaviourMessages;
 

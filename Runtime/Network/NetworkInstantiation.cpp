@@ -11,6 +11,7 @@
 #include "Runtime/Math/Vector3.h"
 #include "Runtime/Misc/Instantiate.h"
 #include "Runtime/Network/NetworkView.h"
+#include "Runtime/Network/Private/RPCParameterStream.h"
 #include "Runtime/Network/ScriptRPC.h"
 #include "Runtime/Mono/ScriptObjectServices.h"
 #include "Runtime/Utilities/LogAssert.h"
@@ -32,14 +33,6 @@ const size_t kMinViewIDBits = 16;
 void RPCPlainLog(const std::string& message)
 {
     LogMessageString(message, 0, __FILE__, __LINE__, kLog);
-}
-
-// The call's bits exactly, read from the start.
-BitStream ParameterStream(const RPCParameters& p)
-{
-    BitStream stream;
-    stream.SetBits(p.input, p.numberOfBitsOfData);
-    return stream;
 }
 
 void CollectViews(Transform& transform, std::vector<NetworkView*>& views)

@@ -40,20 +40,6 @@ using NetworkLogging::NetworkPlainError;
 
 namespace
 {
-enum EngineMessage
-{
-    kStateUpdate = 127,
-    kInitialState = 128,
-    kClientInitReply = 129,
-    kRemoveRPCs = 130,
-    kClientInitRequest = 131,
-    kProxyClientInit = 132,
-    kProxyClientTraffic = 133,
-    kProxyRelayOut = 134,
-    kProxyRelayed = 135,
-    kProxyServerInit = 136,
-};
-
 const uint16_t kProxyDefaultPort = 10746;
 const uint16_t kFacilitatorDefaultPort = 50005;
 const uint16_t kConnectionTesterDefaultPort = 10737;

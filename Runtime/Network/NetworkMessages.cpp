@@ -38,24 +38,6 @@
 using NetworkLogging::NetworkPlainError;
 using NetworkLogging::NetworkPlainLog;
 
-namespace
-{
-enum EngineMessage
-{
-    kStateUpdate = 127,
-    kInitialState = 128,
-    kClientInitReply = 129,
-    kRemoveRPCs = 130,
-    kClientInitRequest = 131,
-    kProxyClientInit = 132,
-    kProxyClientTraffic = 133,
-    kProxyRelayOut = 134,
-    kProxyRelayed = 135,
-    kProxyServerInit = 136,
-};
-
-} // namespace
-
 NetworkMessages::NetworkMessages(NetworkManager& manager) : m_Manager(manager)
 {
 }

@@ -33,27 +33,11 @@ public class BattleSideBuilder
         else
             flow.leftSquads.supporter = flow.setup.left.supporter;
 
-        if (side == 1)
-        {
-            flow.rightName = flow.setup.playerName ?? "";
-            SpawnPlayerSide(flow.rightSquads, true, data, flow.leftSquads.supporter, flow.setup.right.stats, flow.setup.right.bonusTables);
-        }
-        else
-        {
-            flow.rightName = flow.setup.right.name ?? "";
-            SpawnSide(flow.rightSquads, true, flow.setup.right.characters, flow.leftSquads.supporter, flow.setup.right.stats, flow.setup.right.bonusTables);
-        }
+        flow.rightName = SideName(side == 1, flow.setup.right);
+        SpawnSetUpSide(side == 1, flow.rightSquads, true, flow.setup.right, flow.leftSquads.supporter, data);
         BattleFlowManager.SetText(flow.rightNameText, flow.rightName);
-        if (side == -1)
-        {
-            flow.leftName = flow.setup.playerName ?? "";
-            SpawnPlayerSide(flow.leftSquads, false, data, flow.rightSquads.supporter, flow.setup.left.stats, flow.setup.left.bonusTables);
-        }
-        else
-        {
-            flow.leftName = flow.setup.left.name ?? "";
-            SpawnSide(flow.leftSquads, false, flow.setup.left.characters, flow.rightSquads.supporter, flow.setup.left.stats, flow.setup.left.bonusTables);
-        }
+        flow.leftName = SideName(side == -1, flow.setup.left);
+        SpawnSetUpSide(side == -1, flow.leftSquads, false, flow.setup.left, flow.rightSquads.supporter, data);
         BattleFlowManager.SetText(flow.leftNameText, flow.leftName);
 
         List<SoldierGroup> all = new List<SoldierGroup>(flow.rightSquads);
@@ -71,6 +55,22 @@ public class BattleSideBuilder
             for (int i = flow.actingOrder.Length; i < flow.turnFrames.Length; i++)
                 BattleFlowManager.SetActive(flow.turnFrames[i] != null ? flow.turnFrames[i].gameObject : null, false);
         flow.turnOrder = new List<SoldierGroup>(flow.actingOrder.Length);
+    }
+
+    // The player's name on the player's side, else the side's own.
+    string SideName(bool playerSide, BattleSide setUp)
+    {
+        return playerSide ? flow.setup.playerName ?? "" : setUp.name ?? "";
+    }
+
+    // The player's party on the player's side, else the side's own characters.
+    void SpawnSetUpSide(bool playerSide, SoldierGroupList list, bool side, BattleSide setUp, SupporterAttrib otherSupporter,
+                        GameDataManager data)
+    {
+        if (playerSide)
+            SpawnPlayerSide(list, side, data, otherSupporter, setUp.stats, setUp.bonusTables);
+        else
+            SpawnSide(list, side, setUp.characters, otherSupporter, setUp.stats, setUp.bonusTables);
     }
 
     SupporterAttrib HelperSupporter(GameDataManager data, SupporterAttrib fallback)

@@ -20,6 +20,13 @@ const int kCollisionIterations = 4;
 const float kCollisionResolveFactor = 0.7f;
 const float kSeparationWeight = 0.7f;
 
+// Offset from one position to another in the ground plane (y dropped); returns its squared length.
+float GroundOffset(float* diff, const float* from, const float* to)
+{
+    navVset(diff, to[0] - from[0], 0, to[2] - from[2]);
+    return navVlenSqr(diff);
+}
+
 // Scales dir to unit length; zero when it is too short to point anywhere.
 void NormalizeOrZero(float* dir)
 {
@@ -144,8 +151,7 @@ void CrowdSteering::UpdateSeparation(CrowdAgent** agents, int nagents)
         {
             const CrowdAgent& nei = *agents[ag.neis[j].idx];
             float diff[3];
-            navVset(diff, ag.pos[0] - nei.pos[0], 0, ag.pos[2] - nei.pos[2]);
-            const float distSqr = navVlenSqr(diff);
+            const float distSqr = GroundOffset(diff, nei.pos, ag.pos);
             if (distSqr < 0.00001f || distSqr >= navSqr(separationDist))
                 continue;
             const float dist = std::sqrt(distSqr);
@@ -243,8 +249,7 @@ void CrowdSteering::ResolveCollisions(CrowdAgent** agents, int nagents)
             {
                 const CrowdAgent& nei = *agents[ag.neis[j].idx];
                 float diff[3];
-                navVset(diff, ag.pos[0] - nei.pos[0], 0, ag.pos[2] - nei.pos[2]);
-                const float distSqr = navVlenSqr(diff);
+                const float distSqr = GroundOffset(diff, nei.pos, ag.pos);
                 const float sumRadius = ag.params.radius + nei.params.radius;
                 if (distSqr >= navSqr(sumRadius))
                     continue;

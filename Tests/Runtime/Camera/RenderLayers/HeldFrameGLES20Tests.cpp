@@ -13,84 +13,17 @@
 #include "Runtime/Shaders/Assets/Shader.h"
 #include "Runtime/Transform/Transform.h"
 #include "Runtime/Misc/GameObjectUtility.h"
-#include "Tests/Runtime/Camera/CameraGLES20Test.h"
-#include "Tests/Runtime/Camera/RenderLayers/DrawGUITexture/GUITextureTestSupport.h"
+#include "Tests/Runtime/Camera/RenderLayers/GUILayerGLES20Test.h"
 
 namespace
 {
-// A red 4-texel rim around blue.
-unsigned RimTexel(int x, int y)
-{
-    return x < 4 || y < 4 || x >= 28 || y >= 28 ? 0xFF0000FFu : 0x0000FFFFu;
-}
-
 // White above a black lower half: a picture drawn upside down shows.
 unsigned HalvesTexel(int, int y)
 {
     return y >= 8 ? 0xFFFFFFFFu : 0x000000FFu;
 }
 
-// The overlay classes must be listed before the camera tests' one registration.
-class HeldFramePicturesEnvironment : public testing::Environment
-{
-public:
-    void SetUp() override
-    {
-        RegisterRenderLayerClasses();
-        InstallGUILayerHooks();
-    }
-};
-testing::Environment* const s_PicturesEnvironment = testing::AddGlobalTestEnvironment(new HeldFramePicturesEnvironment);
-
-// Cameras drawing GUI textures through their GUI layers on the 128 x 128 Mesa pbuffer.
-class GUILayerPicturesTest : public CameraGLES20Test
-{
-protected:
-    void SetUp() override
-    {
-        CameraGLES20Test::SetUp();
-        if (HasFatalFailure())
-            return;
-        GUITextureTest::InstallBuiltinShader(MakeShader(GUITextureTest::BuiltinShaderText("Internal-GUITexture.shader")));
-    }
-    void TearDown() override
-    {
-        GUITextureTest::UninstallBuiltinShader();
-        CameraGLES20Test::TearDown();
-    }
-
-    Camera* BlackCamera(bool withGUILayer)
-    {
-        const char* withLayer[] = { "Transform", "Camera", "GUILayer", nullptr };
-        const char* without[] = { "Transform", "Camera", nullptr };
-        Vorna::GameObject* gameObject = CreateGameObject("Camera", withGUILayer ? withLayer : without);
-        Track(gameObject);
-        Camera* camera = gameObject->QueryComponent<Camera>();
-        camera->SetClearFlags(Camera::kSolidColor);
-        camera->SetBackgroundColor(ColorRGBAf(0, 0, 0, 1));
-        return camera;
-    }
-    GUITexture* NewGUITexture(Texture2D* texture, const Rectf& inset, const ColorRGBAf& color)
-    {
-        const char* components[] = { "Transform", "GUITexture", nullptr };
-        Vorna::GameObject* gameObject = CreateGameObject("Element", components);
-        Track(gameObject);
-        Transform* transform = gameObject->QueryComponent<Transform>();
-        transform->SetPosition(Vector3f(0.5f, 0.5f, 0));
-        transform->SetLocalScale(Vector3f(0, 0, 1));
-        GUITexture* element = gameObject->QueryComponent<GUITexture>();
-        element->SetTexture(texture);
-        element->SetPixelInset(inset);
-        element->SetColor(color);
-        return element;
-    }
-    Texture2D* MakeTexture(int size, unsigned (*texel)(int, int))
-    {
-        Texture2D* texture = static_cast<Texture2D*>(Track(GUITextureTest::MakeTexture(size, size, false, texel)));
-        texture->SetFilterMode(0);
-        return texture;
-    }
-};
+testing::Environment* const s_PicturesEnvironment = testing::AddGlobalTestEnvironment(new GUILayerPicturesEnvironment);
 } // namespace
 
 namespace
@@ -113,12 +46,12 @@ size_t CountDifferent(const std::vector<uint32_t>& a, const std::vector<uint32_t
 }
 
 // A held frame under a translucent shade at depth -0.5, a widget at depth 0 over it.
-class HeldFrameGLES20Test : public GUILayerPicturesTest
+class HeldFrameGLES20Test : public GUILayerGLES20Test
 {
 protected:
     void SetUp() override
     {
-        GUILayerPicturesTest::SetUp();
+        GUILayerGLES20Test::SetUp();
         if (HasFatalFailure())
             return;
         InitializeRenderBufferManager();
@@ -134,7 +67,7 @@ protected:
     {
         HeldFrame::Release();
         CleanupRenderBufferManager();
-        GUILayerPicturesTest::TearDown();
+        GUILayerGLES20Test::TearDown();
     }
 
     Camera* m_Camera = nullptr;

@@ -3,8 +3,7 @@
 #include "Runtime/Camera/RenderLayers/DrawGUITexture/DrawGUITexture.h"
 #include "Runtime/Camera/ViewportUtil.h"
 #include "Runtime/Graphics/Texture2D.h"
-#include "Tests/Runtime/Camera/CameraGLES20Test.h"
-#include "Tests/Runtime/Camera/RenderLayers/DrawGUITexture/GUITextureTestSupport.h"
+#include "Tests/Runtime/Camera/RenderLayers/DrawGUITexture/GUITextureGLES20Test.h"
 
 namespace
 {
@@ -21,31 +20,19 @@ unsigned RedRim(int x, int y)
 }
 
 // The built-in GUI texture shader drawing on the 128 x 128 Mesa pbuffer in a y-down pixel space.
-class DrawGUITextureGLES20Test : public CameraGLES20Test
+class DrawGUITextureGLES20Test : public GUITextureGLES20Test
 {
 protected:
     void SetUp() override
     {
-        CameraGLES20Test::SetUp();
+        GUITextureGLES20Test::SetUp();
         if (HasFatalFailure())
             return;
-        GUITextureTest::InstallBuiltinShader(MakeShader(GUITextureTest::BuiltinShaderText("Internal-GUITexture.shader")));
         const float black[4] = { 0, 0, 0, 1 };
         GetGfxDevice().SetViewport(0, 0, 128, 128);
         GetGfxDevice().Clear(kGfxClearAll, black, 1.0f, 0);
         LoadPixelMatrix(Rectf(0, 128, 128, -128), true, true);
         GetGfxDevice().SetWorldMatrix(Matrix4x4f::identity);
-    }
-    void TearDown() override
-    {
-        GUITextureTest::UninstallBuiltinShader();
-        CameraGLES20Test::TearDown();
-    }
-    Texture2D* MakeTexture(int size, unsigned (*texel)(int, int))
-    {
-        Texture2D* texture = static_cast<Texture2D*>(Track(GUITextureTest::MakeTexture(size, size, false, texel)));
-        texture->SetFilterMode(0);
-        return texture;
     }
 };
 } // namespace
