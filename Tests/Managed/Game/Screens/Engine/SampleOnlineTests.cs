@@ -45,30 +45,7 @@ public class SampleOnlineTests
         Assert.IsNotNull(GameConnection.Instance, "online the start-up scene brings the server connection");
         Assert.IsNotNull(AccountFlow.GetInstance(), "and the account flow");
         GameDataManager data = GameDataManager.Instance;
-        // Past the first-time flow and the menu lessons, as the offline road's player is.
-        if (data.progressFlags != null)
-            for (int i = 0; i < data.progressFlags.Length && i <= 10; i++)
-                data.progressFlags[i] = true;
-        yield return SampleDrive.Touch(340, 440);
-        yield return SampleDrive.WaitFor(GUITitleStateHandler.PageName, 900);
-        yield return SampleDrive.Touch(300, 560);
-        yield return SampleDrive.WaitFor(GUILoginStateHandler.PageName, 900);
-
-        yield return SampleDrive.Touch(RegisterX, RegisterY);
-        yield return SampleDrive.WaitFor(GUIRegisterStateHandler.PageName, 900);
-        GUIRegisterStateHandler form = GUIManager.GetInstance().GetComponent<GUIRegisterStateHandler>();
-        form.nickname = "Tester";
-        form.accountId = AccountId;
-        form.password = form.passwordRepeat = Password;
-        form.contactAddress = "tester@example.org";
-        yield return null;
-        yield return SampleDrive.Touch(SubmitX, SubmitY);
-        yield return Answer(GUIRegisterStateHandler.SuccessTag, "the registration's message");
-        yield return PageAfterServer(GUILoginStateHandler.PageName);
-        GUILoginStateHandler login = GUIManager.GetInstance().GetComponent<GUILoginStateHandler>();
-        Assert.AreEqual(AccountId, login.accountId, "the registered account in the login fields");
-        yield return SampleDrive.Touch(StartX, StartY);
-        yield return PageAfterServer(GUIHomeStateHandler.ScreenName);
+        yield return RegisterAndLogIn();
         Assert.AreEqual(AccountId, AccountSettings.AccountName, "logged in");
         Assert.AreEqual(3, data.characters.Count, "the server's starting team");
         Assert.AreEqual(100, data.currency1, "the server's starting gold");
@@ -141,8 +118,39 @@ public class SampleOnlineTests
     const string FailedPurchase = "GameConnection: BuyItemMallItem failed: ";
     const string ServerGone = "GUIConnectionStateHandler: the game server at ";
 
+    // From the start-up scene, past the first-time flow and the menu lessons as the offline road's
+    // player is: the title, the login's Register, the form filled, Submit and its message, then
+    // Start: home, logged in as the new account.
+    internal static IEnumerator RegisterAndLogIn()
+    {
+        GameDataManager data = GameDataManager.Instance;
+        if (data.progressFlags != null)
+            for (int i = 0; i < data.progressFlags.Length && i <= 10; i++)
+                data.progressFlags[i] = true;
+        yield return SampleDrive.Touch(340, 440);
+        yield return SampleDrive.WaitFor(GUITitleStateHandler.PageName, 900);
+        yield return SampleDrive.Touch(300, 560);
+        yield return SampleDrive.WaitFor(GUILoginStateHandler.PageName, 900);
+
+        yield return SampleDrive.Touch(RegisterX, RegisterY);
+        yield return SampleDrive.WaitFor(GUIRegisterStateHandler.PageName, 900);
+        GUIRegisterStateHandler form = GUIManager.GetInstance().GetComponent<GUIRegisterStateHandler>();
+        form.nickname = "Tester";
+        form.accountId = AccountId;
+        form.password = form.passwordRepeat = Password;
+        form.contactAddress = "tester@example.org";
+        yield return null;
+        yield return SampleDrive.Touch(SubmitX, SubmitY);
+        yield return Answer(GUIRegisterStateHandler.SuccessTag, "the registration's message");
+        yield return PageAfterServer(GUILoginStateHandler.PageName);
+        GUILoginStateHandler login = GUIManager.GetInstance().GetComponent<GUILoginStateHandler>();
+        Assert.AreEqual(AccountId, login.accountId, "the registered account in the login fields");
+        yield return SampleDrive.Touch(StartX, StartY);
+        yield return PageAfterServer(GUIHomeStateHandler.ScreenName);
+    }
+
     // The session's requests answered, no pop-up and no wait overlay: a touch reaches the page.
-    static IEnumerator Settled()
+    internal static IEnumerator Settled()
     {
         yield return Until(() =>
         {
@@ -160,13 +168,13 @@ public class SampleOnlineTests
     // wall clock, generously, and say how long they waited.
     const double ServerSeconds = 300;
 
-    static IEnumerator Until(Func<bool> done, string what)
+    internal static IEnumerator Until(Func<bool> done, string what)
     {
         return Until(done, () => what);
     }
 
     // what is asked for when the wait fails, so it tells the state at the end.
-    static IEnumerator Until(Func<bool> done, Func<string> what)
+    internal static IEnumerator Until(Func<bool> done, Func<string> what)
     {
         System.Diagnostics.Stopwatch waited = System.Diagnostics.Stopwatch.StartNew();
         for (int frames = 0; !done(); frames++)
@@ -178,7 +186,7 @@ public class SampleOnlineTests
         }
     }
 
-    static IEnumerator PageAfterServer(string page)
+    internal static IEnumerator PageAfterServer(string page)
     {
         yield return Until(() => SampleDrive.PageUp(page), () => "the page " + page + " (up: " + SampleDrive.ActivePages() + ")");
         for (int i = 0; i < 3; i++)
@@ -186,7 +194,7 @@ public class SampleOnlineTests
     }
 
     // Taps on a page, once the session has settled, until the next one is up.
-    static IEnumerator LeaveTo(string page, float x, float y, string next)
+    internal static IEnumerator LeaveTo(string page, float x, float y, string next)
     {
         yield return PageAfterServer(page);
         for (int i = 0; SampleDrive.PageUp(page) && !SampleDrive.PageUp(next); i++)
@@ -236,19 +244,19 @@ public class SampleOnlineTests
         }
     }
 
-    static IEnumerator AwaitPopup(string tag, string what)
+    internal static IEnumerator AwaitPopup(string tag, string what)
     {
         GUIPopupQueue queue = GUIPopupQueue.GetInstance();
         yield return Until(() => queue.GetHead() != null && queue.GetHead().tag == tag,
                            () => what + " (the head: " + (queue.GetHead() != null ? queue.GetHead().tag + " " + queue.GetHead().text : "none") + ")");
     }
 
-    static IEnumerator Answer(string tag, string what)
+    internal static IEnumerator Answer(string tag, string what)
     {
         return Answer(tag, what, PopupOkX, PopupOkY);
     }
 
-    static IEnumerator Answer(string tag, string what, float x, float y)
+    internal static IEnumerator Answer(string tag, string what, float x, float y)
     {
         yield return AwaitPopup(tag, what);
         GUIPopupQueue queue = GUIPopupQueue.GetInstance();

@@ -15,9 +15,6 @@ using VornaTest;
 [TestFixture]
 public class SampleVersusOnlineTests
 {
-    // The login page's Register and Start, the registration's Submit, a message's single button.
-    const float RegisterX = 480, RegisterY = 450, StartX = 480, StartY = 370, SubmitX = 400, SubmitY = 470;
-    const float PopupOkX = 480, PopupOkY = 420;
     // The menu bar's Versus; the versus page's rows (from (40, 144), 72 apart) and its Fight and Back.
     const float BarHomeX = 32, BarVersusX = 352, BarFriendsX = 480, BarY = 604, RowX = 320, FirstRowY = 176, RowStep = 72;
     const float ChallengeX = 860, ChallengeY = 440, BackX = 860, BackY = 104;
@@ -51,56 +48,37 @@ public class SampleVersusOnlineTests
         SampleDrive.Begin(true);
         yield return SampleDrive.StartUp();
         GameDataManager data = GameDataManager.Instance;
-        if (data.progressFlags != null)
-            for (int i = 0; i < data.progressFlags.Length && i <= 10; i++)
-                data.progressFlags[i] = true;
-        yield return SampleDrive.Touch(340, 440);
-        yield return SampleDrive.WaitFor(GUITitleStateHandler.PageName, 900);
-        yield return SampleDrive.Touch(300, 560);
-        yield return SampleDrive.WaitFor(GUILoginStateHandler.PageName, 900);
-        yield return SampleDrive.Touch(RegisterX, RegisterY);
-        yield return SampleDrive.WaitFor(GUIRegisterStateHandler.PageName, 900);
-        GUIRegisterStateHandler form = GUIManager.GetInstance().GetComponent<GUIRegisterStateHandler>();
-        form.nickname = "Tester";
-        form.accountId = "tester1";
-        form.password = form.passwordRepeat = "secret1";
-        form.contactAddress = "tester@example.org";
-        yield return null;
-        yield return SampleDrive.Touch(SubmitX, SubmitY);
-        yield return Answer(GUIRegisterStateHandler.SuccessTag, "the registration's message");
-        yield return PageAfterServer(GUILoginStateHandler.PageName);
-        yield return SampleDrive.Touch(StartX, StartY);
-        yield return PageAfterServer(GUIHomeStateHandler.ScreenName);
+        yield return SampleOnlineTests.RegisterAndLogIn();
         Assert.AreEqual(3, data.pointsB, "the server's versus tickets");
         Print(data, "login");
 
         GUIVersusStateHandler versus = null;
-        yield return Until(() => Settled(), "home settled");
-        yield return LeaveTo(GUIHomeStateHandler.ScreenName, BarVersusX, BarY, GUIVersusStateHandler.ScreenName);
+        yield return SampleOnlineTests.Until(() => Settled(), "home settled");
+        yield return SampleOnlineTests.LeaveTo(GUIHomeStateHandler.ScreenName, BarVersusX, BarY, GUIVersusStateHandler.ScreenName);
         versus = GUIManager.GetInstance().GetComponent<GUIVersusStateHandler>();
-        yield return Until(() => versus.currentList != null && versus.currentList.Count == 2, "the server's two opponents");
+        yield return SampleOnlineTests.Until(() => versus.currentList != null && versus.currentList.Count == 2, "the server's two opponents");
         Assert.AreEqual("Weak Strong", versus.currentList[0].Name + " " + versus.currentList[1].Name, "the opponents by name");
         Assert.AreEqual(9, versus.currentList[1].Level, "the strong one's level");
-        yield return Until(() => Settled(), "the versus page settled");
+        yield return SampleOnlineTests.Until(() => Settled(), "the versus page settled");
         yield return Frames(5);
         yield return SampleDrive.Capture("versus-opponents.png");
 
         int gold = data.currency1, gems = data.currency2;
         yield return Challenge(versus, 0, "Weak");
         yield return Battle(true);
-        yield return PageAfterServer(GUIVersusStateHandler.ScreenName);
+        yield return SampleOnlineTests.PageAfterServer(GUIVersusStateHandler.ScreenName);
         Assert.AreEqual(2, data.pointsB, "a ticket spent");
         Assert.AreEqual(gold + 100 + 10, data.currency1, "the free panel's and the extra spin's gold");
         Assert.AreEqual(gems - 5, data.currency2, "the extra spin's gems after a win");
         Print(data, "won");
 
         versus = GUIManager.GetInstance().GetComponent<GUIVersusStateHandler>();
-        yield return Until(() => versus.currentList != null && versus.currentList.Count == 2, "the opponents again");
+        yield return SampleOnlineTests.Until(() => versus.currentList != null && versus.currentList.Count == 2, "the opponents again");
         gold = data.currency1;
         gems = data.currency2;
         yield return Challenge(versus, 1, "Strong");
         yield return Battle(false);
-        yield return PageAfterServer(GUIVersusStateHandler.ScreenName);
+        yield return SampleOnlineTests.PageAfterServer(GUIVersusStateHandler.ScreenName);
         Assert.AreEqual(1, data.pointsB, "another ticket spent");
         Assert.AreEqual(gold + 10, data.currency1, "the extra spin's gold after a loss");
         Assert.AreEqual(gems - 10, data.currency2, "the extra spin's gems after a loss");
@@ -109,20 +87,20 @@ public class SampleVersusOnlineTests
         // A friend request from the weak opponent, in the server's database: the friend page's
         // Requests shows it, its Accept makes the two friends, Friends lists the new friend.
         yield return Signal("versus-befriend", "versus-befriended");
-        yield return LeaveTo(GUIVersusStateHandler.ScreenName, BarFriendsX, BarY, GUIFriendStateHandler.PageName);
+        yield return SampleOnlineTests.LeaveTo(GUIVersusStateHandler.ScreenName, BarFriendsX, BarY, GUIFriendStateHandler.PageName);
         GUIFriendStateHandler friends = GUIManager.GetInstance().GetComponent<GUIFriendStateHandler>();
-        yield return Until(() => Settled(), "the friend page settled");
+        yield return SampleOnlineTests.Until(() => Settled(), "the friend page settled");
         Assert.AreEqual(0, friends.friends.Count, "no friends yet");
         yield return Press(TabRequestsX, TabY, () => friends.requests.Count == 1, "the server's friend request");
         Assert.AreEqual("Weak", friends.requests[0].name, "the request's sender");
-        yield return Until(() => Settled(), "the requests settled");
+        yield return SampleOnlineTests.Until(() => Settled(), "the requests settled");
         yield return Frames(5);
         yield return SampleDrive.Capture("versus-friend-requests.png");
         yield return Press(AcceptX, AcceptY, () => friends.friends.Count == 1, "Accept");
-        yield return Answer(GUIFriendStateHandler.TagFriendDone, "the accepted request's message");
+        yield return SampleOnlineTests.Answer(GUIFriendStateHandler.TagFriendDone, "the accepted request's message");
         yield return Press(TabFriendsX, TabY, () => friends.currentTab == 0, "the Friends tab");
         Assert.AreEqual("Weak", friends.friends[0].name, "the new friend");
-        yield return LeaveTo(GUIFriendStateHandler.PageName, BarHomeX, BarY, GUIHomeStateHandler.ScreenName);
+        yield return SampleOnlineTests.LeaveTo(GUIFriendStateHandler.PageName, BarHomeX, BarY, GUIHomeStateHandler.ScreenName);
         Print(data, "home");
     }
 
@@ -135,13 +113,13 @@ public class SampleVersusOnlineTests
         string path = System.IO.Path.Combine(SampleDrive.DocumentsFolder(), ask);
         System.IO.File.WriteAllText(path + ".part", "");
         System.IO.File.Move(path + ".part", path);
-        yield return Until(() => System.IO.File.Exists(done), "the drive's answer " + answer);
+        yield return SampleOnlineTests.Until(() => System.IO.File.Exists(done), "the drive's answer " + answer);
     }
 
     // The opponent's row pressed, then Fight: the army battle scene with the server's battle.
     static IEnumerator Challenge(GUIVersusStateHandler versus, int row, string name)
     {
-        yield return Until(() => Settled(), "the versus page settled");
+        yield return SampleOnlineTests.Until(() => Settled(), "the versus page settled");
         for (int i = 0; versus.selected == null || versus.selected.Name != name; i++)
         {
             Assert.IsTrue(i < 10, "the row of " + name + " did not select it");
@@ -161,7 +139,7 @@ public class SampleVersusOnlineTests
     static IEnumerator Battle(bool win)
     {
         BattleFlowManager m = null;
-        yield return Until(() => (m = BattleFlowManager.FindInstance()) != null && m.State == BattleFlowState.Playback, "the battle's replay");
+        yield return SampleOnlineTests.Until(() => (m = BattleFlowManager.FindInstance()) != null && m.State == BattleFlowState.Playback, "the battle's replay");
         Assert.AreEqual(win ? 1 : -1, m.winnerSide, "the server's outcome");
         Assert.IsTrue(m.events.FindAll(e => e.kind == BattleEventKind.Attack).Count > 0, "the server's strikes");
         yield return Press(SkipX, SkipY, () => m.AtEnd, "Skip to the replay's end");
@@ -221,50 +199,6 @@ public class SampleVersusOnlineTests
         GUIManager manager = GUIManager.GetInstance();
         bool busy = mediator != null && (mediator.requestInFlight || (mediator.requestQueue != null && mediator.requestQueue.Count > 0));
         return !busy && (queue == null || !queue.HasPending()) && (manager == null || !manager.modal);
-    }
-
-    // The server answers in real time: the waits on it are bounded by the wall clock.
-    static IEnumerator Until(Func<bool> done, string what)
-    {
-        System.Diagnostics.Stopwatch waited = System.Diagnostics.Stopwatch.StartNew();
-        for (int frames = 0; !done(); frames++)
-        {
-            if (waited.Elapsed.TotalSeconds >= 300)
-                Assert.Fail(string.Format(CultureInfo.InvariantCulture, "{0} did not come within 300 s ({1} frames; up: {2})",
-                                          what, frames, SampleDrive.ActivePages()));
-            yield return null;
-        }
-    }
-
-    static IEnumerator PageAfterServer(string page)
-    {
-        yield return Until(() => SampleDrive.PageUp(page), "the page " + page);
-        yield return Frames(3);
-    }
-
-    static IEnumerator LeaveTo(string page, float x, float y, string next)
-    {
-        yield return PageAfterServer(page);
-        for (int i = 0; SampleDrive.PageUp(page) && !SampleDrive.PageUp(next); i++)
-        {
-            Assert.IsTrue(i < 60, page + " did not lead on to " + next);
-            yield return Until(() => Settled(), "the session settled on " + page);
-            yield return SampleDrive.Touch(x, y);
-            yield return Frames(10);
-        }
-    }
-
-    static IEnumerator Answer(string tag, string what)
-    {
-        GUIPopupQueue queue = GUIPopupQueue.GetInstance();
-        yield return Until(() => queue.GetHead() != null && queue.GetHead().tag == tag, what);
-        PopupRequest asked = queue.GetHead();
-        for (int i = 0; queue.GetHead() == asked; i++)
-        {
-            Assert.IsTrue(i < 10, what + ": its OK did not take it away");
-            yield return SampleDrive.Touch(PopupOkX, PopupOkY);
-            yield return Frames(10);
-        }
     }
 
     static void Print(GameDataManager data, string when)
