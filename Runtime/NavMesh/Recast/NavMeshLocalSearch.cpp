@@ -17,6 +17,19 @@ using NavMeshPolyEdges::EdgeNormal;
 
 namespace
 {
+// The stack's first node, taken off it.
+NavNode* PopFront(NavNode** stack, int& count)
+{
+    NavNode* first = stack[0];
+    for (int i = 0; i < count - 1; ++i)
+        stack[i] = stack[i + 1];
+    count--;
+    return first;
+}
+} // namespace
+
+namespace
+{
 const int kMaxLocalStack = 48;
 const int kMaxEdgeNeighbours = 8;
 
@@ -172,10 +185,7 @@ NavStatus NavMeshLocalSearch::MoveAlongSurface(PolyRef startRef, const float* st
     float verts[kNavMeshVertsPerPoly * 3];
     while (nstack)
     {
-        NavNode* curNode = stack[0];
-        for (int i = 0; i < nstack - 1; ++i)
-            stack[i] = stack[i + 1];
-        nstack--;
+        NavNode* curNode = PopFront(stack, nstack);
 
         const PolyRef curRef = curNode->id;
         const NavMeshTile* curTile;
@@ -293,10 +303,7 @@ NavStatus NavMeshLocalSearch::FindLocalNeighbourhood(PolyRef startRef, const flo
     float pb[kNavMeshVertsPerPoly * 3];
     while (nstack)
     {
-        NavNode* curNode = stack[0];
-        for (int i = 0; i < nstack - 1; ++i)
-            stack[i] = stack[i + 1];
-        nstack--;
+        NavNode* curNode = PopFront(stack, nstack);
 
         const PolyRef curRef = curNode->id;
         const NavMeshTile* curTile;
