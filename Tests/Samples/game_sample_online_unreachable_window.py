@@ -231,11 +231,7 @@ def play(player, bundle, folder, scheme, case):
             return 1
         return 0
     finally:
-        if run is not None and run.poll() is None:
-            run.kill()
-            run.wait()
-        xvfb.terminate()
-        xvfb.wait()
+        gw.end_window(run, xvfb)
 
 
 def main():

@@ -324,11 +324,7 @@ def play(player, bundle, settings, folder, road):
             return 1
         return 0
     finally:
-        if run is not None and run.poll() is None:
-            run.kill()
-            run.wait()
-        xvfb.terminate()
-        xvfb.wait()
+        gw.end_window(run, xvfb)
 
 
 SAVED = re.compile(r"^SampleOnline: saved (gold (-?\d+) gems (-?\d+)|item (\S+) template (-?\d+) count (-?\d+)|"

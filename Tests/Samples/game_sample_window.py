@@ -76,6 +76,15 @@ PAGE_DEADLINE = 400
 RETAP_FRAMES = 60
 
 
+def end_window(run, xvfb):
+    """Kills the player if it still runs and stops its display."""
+    if run is not None and run.poll() is None:
+        run.kill()
+        run.wait()
+    xvfb.terminate()
+    xvfb.wait()
+
+
 def near(a, b):
     return sample_captures.near(a, b, 8)
 
@@ -442,11 +451,7 @@ def play_window(player, bundle, settings, folder, steps, done, saved_check=None)
         print(done)
         return 0
     finally:
-        if run is not None and run.poll() is None:
-            run.kill()
-            run.wait()
-        xvfb.terminate()
-        xvfb.wait()
+        end_window(run, xvfb)
 
 
 if __name__ == "__main__":
