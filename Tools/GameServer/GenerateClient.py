@@ -208,7 +208,8 @@ def relays_file(catalogue):
             continue
         params = ", ".join("%s %s" % (a["type"], a["name"]) for a in r["args"])
         names = ", ".join(a["name"] for a in r["args"])
-        out += ["", "    void Raise%s(%s)" % (r["name"], params), "    {", "        %s handler = m_%s;" % (r["handler"], r["name"]),
+        # The mediator's reply handlers, classes of their own, raise them.
+        out += ["", "    internal void Raise%s(%s)" % (r["name"], params), "    {", "        %s handler = m_%s;" % (r["handler"], r["name"]),
                 "        if (handler != null)", "            handler(%s);" % names, "    }"]
     out.append("}")
     return "\n".join(out) + "\n"

@@ -1,4 +1,3 @@
-using System;
 using System.Collections;
 using System.Collections.Generic;
 using System.Globalization;
@@ -6,7 +5,11 @@ using VornaEngine;
 
 // Runs a battle scene from the player's side: one state with a sub-step advanced every frame,
 // the clock, pause and its dialogs, the end phase, the camera zoom, the input-lock and highlight
-// masks of the controls and the stage's events. Game speed is set here through Time.timeScale.
+// masks of the controls and the stage's events. Game speed is set through Time.timeScale. The
+// component holds what the scene sets and the battle's state; its jobs are classes it holds (the
+// party, its items, the results and the store, the state machine, the pause menu, the locks, the
+// buttons, the camera, the stage, the counters and the sounds), each working on these fields, and it keeps
+// their members, passing each on.
 public partial class GameHUD : MonoBehaviour, IBattleHud, ITutorialHud, IWaveHud, IPurchaseListener
 {
     public const int LockPause = 1;
@@ -27,7 +30,7 @@ public partial class GameHUD : MonoBehaviour, IBattleHud, ITutorialHud, IWaveHud
     public const int ReviveItemKind = 12;
     public const int ReviveItemPrice = 150;
     public const int ReviveItemBundle = 6;
-    const KeyCode EscapeKey = (KeyCode)27;
+    public const KeyCode EscapeKey = (KeyCode)27;
 
     public static string zoomKey = HudTexts.ZoomKey;
     public static TextTables textTables;
@@ -192,8 +195,18 @@ public partial class GameHUD : MonoBehaviour, IBattleHud, ITutorialHud, IWaveHud
     public LoadoutSlot grantedReward;
     // The store's product list as the store responder gave it.
     public List<GameItemmallData.Data> productList;
+    // The HUD's jobs, each made on first use and working on the fields above.
     HudParty members;
+    HudItems items;
     HudResults results;
+    HudStateMachine states;
+    HudPauseMenu pauseMenu;
+    HudLocks locks;
+    HudButtons buttons;
+    HudCamera battleCamera;
+    HudStage stage;
+    HudCounters counters;
+    HudAudio hudAudio;
 
     public int state;
     public float stateEnteredAt;
@@ -238,7 +251,16 @@ public partial class GameHUD : MonoBehaviour, IBattleHud, ITutorialHud, IWaveHud
     }
 
     public HudParty Members { get { return members ?? (members = new HudParty(this)); } }
+    public HudItems Items { get { return items ?? (items = new HudItems(this)); } }
     public HudResults Results { get { return results ?? (results = new HudResults(this)); } }
+    public HudStateMachine States { get { return states ?? (states = new HudStateMachine(this)); } }
+    public HudPauseMenu PauseMenu { get { return pauseMenu ?? (pauseMenu = new HudPauseMenu(this)); } }
+    public HudLocks Locks { get { return locks ?? (locks = new HudLocks(this)); } }
+    public HudButtons Buttons { get { return buttons ?? (buttons = new HudButtons(this)); } }
+    public HudCamera BattleCamera { get { return battleCamera ?? (battleCamera = new HudCamera(this)); } }
+    public HudStage Stage { get { return stage ?? (stage = new HudStage(this)); } }
+    public HudCounters Counters { get { return counters ?? (counters = new HudCounters(this)); } }
+    public HudAudio Audio { get { return hudAudio ?? (hudAudio = new HudAudio(this)); } }
     public int State { get { return state; } }
     public int SubStep { get { return subStep; } set { subStep = value; } }
     public int ZoomLevel { get { return zoomLevel; } }
@@ -262,131 +284,41 @@ public partial class GameHUD : MonoBehaviour, IBattleHud, ITutorialHud, IWaveHud
     void Awake()
     {
         state = 0;
-        WireButtons();
-        foreach (GameObject p in hiddenPanels)
-            Show(p, false);
-        if (confirmLabel != null)
-        {
-            savedConfirmText = confirmLabel.text ?? "";
-            confirmLabel.text = "";
-        }
+        Buttons.Wire();
+        States.HideAtWake();
         if (textTables == null && textTablePrefab != null)
             textTables = GameRoot.GetInstance(textTablePrefab);
-        if (finishBehaviour != null)
-            finishBehaviour.enabled = false;
-        if (supporterCooldownText != null)
-            supporterCooldownText.enabled = false;
-        if (skillCooldownText != null)
-            skillCooldownText.enabled = false;
-        foreach (Transform slot in memberSlots)
-            Show(slot, false);
-        foreach (HUDItemSlot slot in itemSlots)
-            if (slot != null)
-                Show(slot.icon, false);
-        Show(comboDisplay, false);
-        Show(killDisplay, false);
-        Show(continuePanel, false);
-        ShowOwn(idleButton, false);
-        ShowOwn(reviveItemButton, false);
-        ShowOwn(reviveItemCountText, false);
-        ShowOwn(hintA, false);
-        ShowOwn(hintB, false);
-        ShowOwn(firstHint, false);
         // The scene's spawners read the stage at their start, after every object of the level woke.
         if (WaveSpawner.Stage == null)
             WaveSpawner.Stage = new CurrentStageWaves();
-    }
-
-    void WireButtons()
-    {
-        Wire(itemPanelButton, OnItemPanelButton, null);
-        Wire(pauseButton, OnPauseButton, null);
-        Wire(giveUpButton, OnGiveUpButton, null);
-        Wire(leaveButton, OnLeaveButton, null);
-        Wire(idleButton, OnIdleButton, null);
-        Wire(payContinueButton, OnPayContinueButton, null);
-        Wire(reviveItemButton, OnReviveItemButton, null);
-        Wire(supporterButton, OnSupporterSkillButton, null);
-        Wire(reviveBuyButton, OnReviveBuyButton, null);
-        Wire(reviveOfferCloseButton, OnReviveOfferCloseButton, null);
-        Wire(storeCloseButton, OnStoreCloseButton, null);
-        Wire(buyOfferButton, OnBuyOfferButton, null);
-        for (int i = 0; i < productButtons.Length; i++)
-            Wire(productButtons[i], OnProductButton, i);
-        for (int i = 0; i < memberButtons.Length; i++)
-            Wire(memberButtons[i], OnMemberButton, i);
-        for (int i = 0; i < itemSlots.Length; i++)
-            if (itemSlots[i] != null)
-                Wire(itemSlots[i].button, OnItemSlotButton, i);
     }
 
     void Start()
     {
         Subscribe(true);
         Projectile.CreatePool();
-        if (stageObject == null)
-        {
-            GameObject o = GameObject.Find(HudTexts.StageObjectName);
-            if (o != null)
-                stageObject = o.GetComponent<StageController>();
-        }
-        if (cameraRig == null)
-        {
-            GameObject tagged = FindTagged(HudTexts.CameraTag);
-            if (tagged != null)
-            {
-                cameraAnchor = tagged.transform;
-                cameraRig = cameraAnchor.root;
-            }
-        }
-        if (cameraAnchor != null && data != null && data.SceneryPrefab != null)
-        {
-            Transform prefab = PrefabTransform(data.SceneryPrefab);
-            VornaEngine.Object clone = Instantiate(data.SceneryPrefab);
-            Transform scenery = PrefabTransform(clone);
-            if (scenery != null && prefab != null)
-            {
-                scenery.parent = cameraAnchor;
-                scenery.localPosition = prefab.localPosition;
-                scenery.localRotation = prefab.localRotation;
-            }
-        }
+        Stage.FindStageObject();
+        BattleCamera.FindCamera();
         SetZoom(PlayerPrefs.GetInt(zoomKey, 1), false);
-        SetGauge(healthGauge, 1.0f);
-        SetGauge(pipGauge, 0.0f);
-        foreach (HUDItemSlot slot in itemSlots)
-        {
-            if (slot == null)
-                continue;
-            slot.itemId = 0;
-            slot.uses = 0;
-            Enable(slot.button, false);
-        }
+        HudControls.SetGauge(healthGauge, 1.0f);
+        HudControls.SetGauge(pipGauge, 0.0f);
+        Items.ResetItemSlots();
         slotRefreshDue = Time.time;
         Members.FillItemSlots();
-        if (stageObject != null)
-        {
-            stageObject.StageEvent += OnStageEventSound;
-            stageObject.StageEnd += OnStageEnd;
-            stageObject.OpeningPanel += ScheduleOpeningPanel;
-        }
+        Stage.Attach(true);
         partyUnits = new List<Unit>();
         allyUnits = new List<Unit>();
         partyRecords = new List<object>();
         if (data != null)
             setupRoutine = CreateSetupRoutine();
         SetState(1);
-        if (stageObject != null)
-        {
-            stageObjectWasEnabled = stageObject.enabled;
-            stageObject.enabled = false;
-        }
+        Stage.HoldUntilBattle();
         PlayStageMusic();
         TellLoadingPanel();
         if (data != null)
-            SetText(reviveItemCountText, data.ReviveItemsOwned.ToString(CultureInfo.InvariantCulture));
+            HudControls.SetText(reviveItemCountText, data.ReviveItemsOwned.ToString(CultureInfo.InvariantCulture));
         if (reviveItemText != null)
-            SetText(reviveItemText, GetText(HudTexts.ReviveItemText));
+            HudControls.SetText(reviveItemText, GetText(HudTexts.ReviveItemText));
     }
 
     void TellLoadingPanel()
@@ -427,51 +359,18 @@ public partial class GameHUD : MonoBehaviour, IBattleHud, ITutorialHud, IWaveHud
             return;
     }
 
-    static GameObject FindTagged(string tag)
-    {
-        try
-        {
-            return GameObject.FindGameObjectWithTag(tag);
-        }
-        catch (Exception)
-        {
-            return null;
-        }
-    }
-
-    static Transform PrefabTransform(VornaEngine.Object o)
-    {
-        GameObject g = o as GameObject;
-        if (g != null)
-            return g.transform;
-        Component c = o as Component;
-        return c != null ? c.transform : null;
-    }
-
     void OnDestroy()
     {
         Subscribe(false);
         ClearUnits();
         Projectile.ClearPool();
-        if (stageObject != null)
-        {
-            stageObject.StageEvent -= OnStageEventSound;
-            stageObject.StageEnd -= OnStageEnd;
-            stageObject.OpeningPanel -= ScheduleOpeningPanel;
-        }
+        Stage.Attach(false);
     }
 
     void Update()
     {
-        if (selectedUnit != null && combo >= 1)
-        {
-            comboIdleTime += Time.deltaTime;
-            if (comboIdleTime >= 99999)
-                combo = 0;
-        }
-        if (comboDisplay != null && comboDisplay.active && Time.time - comboShownAt > 99999)
-            comboDisplay.active = false;
-        StepGesture();
+        Counters.StepCombo();
+        BattleCamera.StepGesture();
         if (state == 3)
         {
             if (openingPlayer != null)
@@ -481,12 +380,8 @@ public partial class GameHUD : MonoBehaviour, IBattleHud, ITutorialHud, IWaveHud
         }
         if (state == 2)
             StepClock(Time.deltaTime);
-        if (data != null && data.Gold != shownGold)
-        {
-            shownGold = data.Gold;
-            SetText(goldText, shownGold.ToString(CultureInfo.InvariantCulture));
-        }
-        StepMemberGauges();
+        Counters.StepGold();
+        Counters.StepMemberGauges();
         Members.StepTimedSkills();
         if (state >= 1 && state <= 8)
             Members.StepPanel();
@@ -496,48 +391,120 @@ public partial class GameHUD : MonoBehaviour, IBattleHud, ITutorialHud, IWaveHud
             StepHighlight();
         if (dialogRoutine != null && !dialogRoutine.MoveNext())
             dialogRoutine = null;
-        StepState();
+        States.StepState();
     }
 
-    // Adds the frame's scaled time to the clock, at most one whole second per frame.
-    public void StepClock(float deltaTime)
+    // ---- the state machine, the pause menu and the counters
+
+    public void SetState(int s) { States.SetState(s); }
+    public void StepEndPhase() { States.StepEndPhase(); }
+    public void ShowConfirm(int textIndex, int what) { PauseMenu.ShowConfirm(textIndex, what); }
+    public void OnPauseButton(GuiButton b) { PauseMenu.OnPauseButton(b); }
+    public void OnGiveUpButton(GuiButton b) { PauseMenu.OnGiveUpButton(b); }
+    public virtual void ContinueWithRevive() { PauseMenu.ContinueWithRevive(); }
+    public void StepClock(float deltaTime) { Counters.StepClock(deltaTime); }
+    public static string FormatClock(int seconds) { return HudCounters.FormatClock(seconds); }
+    public void SetCounterA(int first, int second) { Counters.SetCounterA(first, second); }
+    public void SetCounterB(int first, int second) { Counters.SetCounterB(first, second); }
+    // The wave spawner's counters: units on counter A, waves on counter B.
+    public void SetUnitCounter(int spawned, int total) { SetCounterA(spawned, total); }
+    public void SetWaveCounter(int wave, int lastWave) { SetCounterB(wave, lastWave); }
+
+    // ---- the locks, the buttons and the camera
+
+    public int GetLockMask() { return lockMask; }
+    public void SetLockMask(int mask) { Locks.SetLockMask(mask); }
+    public void SetHighlightMask(int mask) { Locks.SetHighlightMask(mask); }
+    public void StepHighlight() { Locks.StepHighlight(); }
+    public void OnItemPanelButton(GuiButton b) { Buttons.OnItemPanelButton(b); }
+    public void OnLeaveButton(GuiButton b) { Buttons.OnLeaveButton(b); }
+    public void OnIdleButton(GuiButton b) { }
+    public void OnMemberButton(GuiButton b) { Buttons.OnMemberButton(b); }
+    public void OnItemSlotButton(GuiButton b) { Buttons.OnItemSlotButton(b); }
+    public void SetZoom(int level, bool save) { BattleCamera.SetZoom(level, save); }
+    public void PlayRigAnimation() { BattleCamera.PlayRigAnimation(); }
+    public void PlayZoomAnimation() { BattleCamera.PlayZoomAnimation(); }
+    public void StopZoomAnimation() { BattleCamera.StopZoomAnimation(); }
+
+    // ---- the sounds and music
+
+    public void PlaySound(AudioClip clip) { Audio.PlaySound(clip); }
+    public void PlayMusic(AudioClip clip, bool loop) { Audio.PlayMusic(clip, loop); }
+    public void PlayStageMusic() { Audio.PlayStageMusic(); }
+
+    // ---- the stage; the opening panel and the hints are scheduled by name
+
+    public void OnStageEventSound() { PlaySound(stageEventSound); }
+    public void OnStageEnd() { Stage.OnStageEnd(); }
+    public void ScheduleOpeningPanel() { Stage.ScheduleOpeningPanel(); }
+    public void ShowOpeningPanel() { Stage.ShowOpeningPanel(); }
+    internal void OnOpeningPanelDone() { Stage.OnOpeningPanelDone(); }
+    public void ShowHintA() { Stage.ShowHint(hintA, HudTexts.HideHintA); }
+    public void ShowHintB() { Stage.ShowHint(hintB, HudTexts.HideHintB); }
+    public void HideHintA() { Stage.HideHintA(); }
+    public void HideHintB() { Stage.HideHintB(); }
+    public void HideFirstHint() { HudControls.ShowOwn(firstHint, false); }
+    public Transform GetTrackedPlayer() { return selectedUnit != null ? selectedUnit.transform : null; }
+
+    // ---- the party, its items and the set-up
+
+    public virtual IEnumerator CreateSetupRoutine() { return new HudSetupRoutine(this).Run(); }
+    public virtual void ClearUnits() { Members.ClearUnits(); }
+    public virtual bool SelectMember(int index) { return Members.SelectMember(index); }
+    public virtual bool CycleMember(int step) { return Members.CycleMember(step); }
+    public virtual void ReviveParty() { Members.ReviveParty(); }
+    public void OnUnitDied(IAttacked target) { Members.OnUnitDied(target); }
+    public void OnHitLanded(int value) { Members.OnHitLanded(value); }
+    public void OnSelectedHurt(IAttacker attacker) { Members.OnSelectedHurt(attacker); }
+    public void UseReviveItem() { Members.UseReviveItem(); }
+
+    public virtual bool UseSlotItem(int slot)
     {
-        if (clockStopped)
+        if (slot < 0 || slot >= itemSlots.Length || itemSlots[slot] == null)
+            return false;
+        return Members.UseSlotItem(itemSlots[slot].itemId, slot);
+    }
+
+    public void OnPayContinueButton(GuiButton b) { if (b.IsTap()) Members.PayContinue(); }
+    public void OnSupporterSkillButton(GuiButton b) { if (b.IsTap()) Members.OnSupporterSkillButton(); }
+    public void OnReviveItemButton(GuiButton b) { if (b.IsTap()) Members.OnReviveItemButton(); }
+    public void OnReviveBuyButton(GuiButton b) { if (b.IsTap()) Members.BuyReviveItems(); }
+    public void OnReviveOfferCloseButton(GuiButton b) { if (b.IsTap()) Members.CloseReviveOffer(); }
+
+    // ---- the results, the server's replies and the store
+
+    public virtual void Subscribe(bool on) { Results.Subscribe(on); }
+    public virtual void GiveUp() { Results.GiveUp(); }
+    public virtual void ReturnToMenu() { Results.ReturnToMenu(); }
+    public virtual void RetryAfterError() { Results.RetryAfterError(); }
+    public virtual void OnResultShown() { Results.OnResultShown(); }
+    public void ApplyResultRewards() { Results.ApplyResultRewards(); }
+    public void PayRetry() { Results.PayRetry(); }
+    public void OnStoreCloseButton(GuiButton b) { if (b.IsTap()) Results.CloseStore(); }
+    public void OnBuyOfferButton(GuiButton b) { if (b.IsTap()) BuyContinueProduct(); }
+    public void BuyContinueProduct() { Results.RequestProduct(HudTexts.ContinueProduct); }
+    public void OnProductList(bool ok, GameItemmallData reply) { Results.OnProductList(ok, reply); }
+
+    public void OnProductButton(GuiButton b)
+    {
+        if (!b.IsTap() || !(b.tag is int))
             return;
-        secondAccumulator += deltaTime;
-        if (endPhase == 0 && secondAccumulator >= 1)
-        {
-            secondAccumulator -= 1;
-            elapsedSeconds += 1;
-            SetText(clockText, FormatClock(elapsedSeconds));
-        }
+        int i = (int)b.tag;
+        if (i >= 0 && i < HudTexts.CurrencyProducts.Length)
+            Results.RequestProduct(HudTexts.CurrencyProducts[i]);
     }
 
-    public static string FormatClock(int seconds)
-    {
-        return string.Format(CultureInfo.InvariantCulture, HudTexts.ClockFormat, seconds % 60, (seconds / 60) % 60, seconds / 3600);
-    }
+    // The purchase notice's listener; online the server's reply changes the player's data.
+    public void OnProductPurchased(PurchaseNoticeRecord record) { OnPurchaseSucceeded(record); }
+    public void OnPurchaseNotice2() { OnPurchaseFailed(); }
+    public void OnPurchaseNotice3() { OnPurchaseCancelled(); }
+    public virtual void OnPurchaseSucceeded(object purchase) { Results.OnPurchaseSucceeded(purchase); }
+    public virtual void OnPurchaseFailed() { Results.OnPurchaseFailed(); }
+    public virtual void OnPurchaseCancelled() { OnPurchaseFailed(); }
+    // The store's premium and currency products.
+    public virtual void OnStoreProductBought(string product, object purchase) { Results.OnStoreProductBought(product); }
+    public virtual void OnStoreProductDropped(string product) { Results.OnStoreProductDropped(product); }
 
-    void StepMemberGauges()
-    {
-        if (partyUnits != null && partyUnits.Count >= 2)
-            for (int i = 0; i < partyUnits.Count && i < memberGauges.Length; i++)
-                SetGauge(memberGauges[i], HealthRatio(partyUnits[i]));
-        if (allyUnits != null)
-            for (int i = 0; i < allyUnits.Count && allyButtonOffset + i < memberGauges.Length; i++)
-                SetGauge(memberGauges[allyButtonOffset + i], HealthRatio(allyUnits[i]));
-    }
-
-    static float HealthRatio(Unit u)
-    {
-        if (u == null || u.character == null || u.character.Attrib == null || u.character.Attrib.MaxHp <= 0)
-            return 0;
-        return Mathf.Clamp01(u.character.Hp / (u.character.Attrib.MaxHp * 100f));
-    }
-
-    static void SetGauge(GUIGauge gauge, float value)
-    {
-        if (gauge != null && gauge.GetValue() != value)
-            gauge.SetValue(value);
-    }
+    // A text of the battle's table; empty, with one error line, when the tables lack it.
+    public static string GetText(int index) { return HudControls.GetText(index); }
 }

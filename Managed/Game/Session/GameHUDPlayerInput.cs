@@ -19,60 +19,29 @@ public partial class GameHUD
     public bool TutorialLocked { get { return tutorialLocked; } set { tutorialLocked = value; } }
     public Unit PlayerUnit { get { return selectedUnit; } }
     public bool HasSupporterSkills { get { return Supporter != null; } }
-    public bool ItemPanelEnabled { get { return IsLive(itemPanelButton); } }
+    public bool ItemPanelEnabled { get { return HudControls.IsLive(itemPanelButton); } }
     public bool ItemPanelOpen { get { return itemPanelButton != null && itemPanelButton.IsToggled(); } }
     public bool FirstItemButtonEnabled
     {
         get
         {
-            return itemSlots.Length > 0 && itemSlots[0] != null && IsLive(itemSlots[0].button);
+            return itemSlots.Length > 0 && itemSlots[0] != null && HudControls.IsLive(itemSlots[0].button);
         }
     }
     public bool ExtraControlEnabled
     {
-        get { return IsLive(extraButton); }
-        set { Enable(extraButton, value); }
+        get { return HudControls.IsLive(extraButton); }
+        set { HudControls.Enable(extraButton, value); }
     }
 
-    public void ShowSkillCutIn(int portrait)
-    {
-        Members.PlaySkillCutIn(portrait);
-    }
-
-    public bool CanUseExtra()
-    {
-        return Members.CanUseExtra();
-    }
-
-    public bool IsExtraReady()
-    {
-        return Members.IsExtraReady();
-    }
-
-    public bool CanUseSupporterSkill()
-    {
-        return Members.CanUseSupporterSkill();
-    }
-
-    public virtual bool CanUseItemSkill(bool checkCount)
-    {
-        return Members.CanUseItemSkill(checkCount);
-    }
-
-    public virtual void UseItemSkill()
-    {
-        Members.UseItemSkill();
-    }
-
-    public virtual bool IsSpecialBlocked()
-    {
-        return !Bit(LockExtra);
-    }
-
-    public void ShowSpecialHint()
-    {
-        ShowHintA();
-    }
+    public void ShowSkillCutIn(int portrait) { Members.PlaySkillCutIn(portrait); }
+    public bool CanUseExtra() { return Members.CanUseExtra(); }
+    public bool IsExtraReady() { return Members.IsExtraReady(); }
+    public bool CanUseSupporterSkill() { return Members.CanUseSupporterSkill(); }
+    public virtual bool CanUseItemSkill(bool checkCount) { return Members.CanUseItemSkill(checkCount); }
+    public virtual void UseItemSkill() { Members.UseItemSkill(); }
+    public virtual bool IsSpecialBlocked() { return !Locks.Bit(LockExtra); }
+    public void ShowSpecialHint() { ShowHintA(); }
 
     public virtual void FlashSkillIcon(ActionData skill)
     {
@@ -97,12 +66,12 @@ public partial class GameHUD
             foreach (string clip in HudTexts.CueBClips)
                 cueAnimation.Stop(clip);
         }
-        ShowOwn(cueDisplay, false);
+        HudControls.ShowOwn(cueDisplay, false);
     }
 
     void PlayCue(string clip)
     {
-        ShowOwn(cueDisplay, true);
+        HudControls.ShowOwn(cueDisplay, true);
         if (cueAnimation != null)
             cueAnimation.Play(clip);
     }

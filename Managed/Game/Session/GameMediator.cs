@@ -158,9 +158,9 @@ public partial class GameMediator : MonoBehaviour
             case GameConnection.ResultState.Completed:
                 requestInFlight = false;
                 // Online a reply that brought the player's record or status is kept in the save.
-                if (s_PlayerStateChanged && GameAssets.OnlineMode && Data != null)
+                if (MediatorParts.PlayerStateChanged && GameAssets.OnlineMode && Data != null)
                     Data.Save();
-                s_PlayerStateChanged = false;
+                MediatorParts.PlayerStateChanged = false;
                 break;
         }
         sending.OnState(state, requestQueue);
@@ -168,7 +168,7 @@ public partial class GameMediator : MonoBehaviour
     }
 
     // The head the reply being handled belongs to, when it is of the wanted class.
-    T HeadCommand<T>() where T : GameRequestCommand
+    internal T HeadCommand<T>() where T : GameRequestCommand
     {
         if (requestQueue == null || requestQueue.Count == 0)
             return null;

@@ -271,9 +271,9 @@ public class HudParty
         if (shown != null && s != null)
         {
             shown.texture = s.Definition.GetResource0();
-            ShowOwn(shown.gameObject, true);
+            HudControls.ShowOwn(shown.gameObject, true);
         }
-        ShowOwn(hud.supporterFrame, true);
+        HudControls.ShowOwn(hud.supporterFrame, true);
         hud.PlayRigAnimation();
     }
 
@@ -347,8 +347,8 @@ public class HudParty
             hud.rewardB += enemy.Definition.extra2;
             hud.rewardC += enemy.Definition.extra3;
         }
-        SetText(hud.killText, hud.kills.ToString(CultureInfo.InvariantCulture));
-        Show(hud.killDisplay, hud.kills > 0 && hud.state == 2);
+        HudControls.SetText(hud.killText, hud.kills.ToString(CultureInfo.InvariantCulture));
+        HudControls.Show(hud.killDisplay, hud.kills > 0 && hud.state == 2);
     }
 
     // The experience of a kill with the killer's percent bonus, never below nothing.
@@ -377,8 +377,8 @@ public class HudParty
         if (hud.combo >= 3)
         {
             hud.comboShownAt = Time.time;
-            SetText(hud.comboText, hud.combo.ToString(CultureInfo.InvariantCulture));
-            Show(hud.comboDisplay, hud.state == 2);
+            HudControls.SetText(hud.comboText, hud.combo.ToString(CultureInfo.InvariantCulture));
+            HudControls.Show(hud.comboDisplay, hud.state == 2);
         }
         if (!hud.hintShown && value <= FirstHintValue)
         {
@@ -475,238 +475,23 @@ public class HudParty
             data.SpendPremium(GameHUD.ContinuePrice);
             data.Save();
         }
-        Show(hud.continuePanel, false);
+        HudControls.Show(hud.continuePanel, false);
         hud.ContinueWithRevive();
     }
 
-    // ---- item slots
+    // ---- the items, the revive items and the skill cut-in
 
-    public const int BattleConsumableKind = 2;
-    public const int CountShownAtMost = 99;
-
-    public void FillItemSlots()
-    {
-        IBattleHudData data = Data;
-        if (data == null)
-            return;
-        int n = Math.Min(data.EquippedConsumableCount, hud.itemSlots.Length);
-        bool any = false;
-        for (int i = 0; i < n; i++)
-        {
-            HUDItemSlot slot = hud.itemSlots[i];
-            int id = data.EquippedConsumable(i);
-            InvItemData item = data.FindLastItem(id);
-            if (slot == null || item == null)
-                continue;
-            slot.itemId = id;
-            slot.cooldownEnd = Time.time;
-            if (slot.icon != null && DataTableBase.IsPresent(item.record))
-                slot.icon.texture = item.record.GetEntry();
-            slot.awaitingConfirmation = false;
-            if (slot.button != null && !slot.button.enabled)
-                slot.button.SetEnabled(true);
-            slot.shownCount = -1;
-            slot.shownCooldown = 0;
-            any = true;
-        }
-        if (!any || hud.itemPanelButton == null)
-            return;
-        if (!hud.itemPanelButton.enabled)
-            hud.itemPanelButton.SetEnabled(true);
-        hud.itemPanelButton.SetToggled(true);
-        hud.itemPanelButton.SetSelected(true);
-        foreach (HUDItemSlot slot in hud.itemSlots)
-            if (slot != null && slot.itemId != 0 && slot.icon != null)
-                slot.icon.gameObject.active = true;
-    }
-
-    // Once a second, and when a shown cooldown second runs out.
-    public void RefreshItemSlots()
-    {
-        IBattleHudData data = Data;
-        float now = Time.time;
-        hud.slotRefreshDue = now + 1.0f;
-        foreach (HUDItemSlot slot in hud.itemSlots)
-        {
-            if (slot == null || slot.itemId == 0)
-                continue;
-            int owned = data != null ? data.ItemCount(slot.itemId) : 0;
-            bool cooling = now < slot.cooldownEnd;
-            bool on = !cooling && !slot.awaitingConfirmation && owned > 0 && (hud.lockMask & GameHUD.LockItemSlots) != 0;
-            if (slot.button != null && slot.button.enabled != on)
-                slot.button.SetEnabled(on);
-            int count = Math.Min(owned, CountShownAtMost);
-            if (count != slot.shownCount)
-            {
-                slot.shownCount = count;
-                SetText(slot.countText, count.ToString(CultureInfo.InvariantCulture));
-            }
-            if (cooling)
-            {
-                int left = Mathf.FloorToInt(slot.cooldownEnd - now);
-                if (left != slot.shownCooldown)
-                {
-                    slot.shownCooldown = left;
-                    SetText(slot.cooldownText, left.ToString(CultureInfo.InvariantCulture));
-                }
-                if (slot.cooldownText != null)
-                    slot.cooldownText.enabled = true;
-                hud.slotRefreshDue = Math.Min(hud.slotRefreshDue, slot.cooldownEnd - left);
-            }
-            else
-            {
-                slot.shownCooldown = -1;
-                if (slot.cooldownText != null)
-                    slot.cooldownText.enabled = false;
-            }
-        }
-    }
-
-    public bool UseSlotItem(int itemId, int slot)
-    {
-        IBattleHudData data = Data;
-        InvItemData item = data != null ? data.FindLastItem(itemId) : null;
-        return item != null && ApplyItem(item, slot);
-    }
-
-    public bool ApplyItem(InvItemData item, int slot)
-    {
-        IBattleHudData data = Data;
-        if (data == null || Party == null || item == null || !DataTableBase.IsPresent(item.record))
-            return false;
-        if (item.record.category != BattleConsumableKind)
-            return false;
-        IUsableItem usable = data.UsableOf(item);
-        bool applied = false;
-        foreach (Unit u in Party)
-            if (u != null && u.character != null)
-                applied |= u.character.UseItem(usable, u != hud.selectedUnit, true);
-        if (hud.allyUnits != null)
-            foreach (Unit ally in hud.allyUnits)
-                if (ally != null && ally.character != null)
-                    applied |= ally.character.UseItem(usable, false, true);
-        if (!applied)
-            return false;
-        Unit selected = hud.selectedUnit;
-        if (item.record.effectPrefab != null && selected != null)
-        {
-            GameObject fx = (GameObject)VornaEngine.Object.Instantiate(item.record.effectPrefab, selected.transform.position, selected.transform.rotation);
-            fx.transform.parent = selected.transform;
-        }
-        HUDItemSlot s = slot >= 0 && slot < hud.itemSlots.Length ? hud.itemSlots[slot] : null;
-        if (s != null)
-            s.cooldownEnd = Time.time + data.ItemCooldown(item);
-        bool revives = item.record.effects != null && item.record.effects.Length > 0 && item.record.effects[0] != null
-            && item.record.effects[0].flag;
-        int id = item.record.GetId();
-        if (data.IsConsumedOnUse(item))
-        {
-            data.ConsumeItem(item, 1);
-            QueryTextCommand use = new QueryTextCommand();
-            use.count = id;
-            if (HudResults.Enqueue(use))
-            {
-                if (s != null)
-                    s.awaitingConfirmation = true;
-            }
-            else
-                data.Save();
-        }
-        if (revives)
-            RefreshMemberButtons();
-        return true;
-    }
-
-    // ---- revive items
-
-    public bool CanUseItemSkill(bool needRevive)
-    {
-        Unit u = hud.selectedUnit;
-        HeroCharacter hero = u != null ? u.character as HeroCharacter : null;
-        ActionData skill = hud.itemSkill;
-        if (hero == null || skill == null || !hero.CanUseSkill(ItemSkillSlot(hero), skill))
-            return false;
-        return !needRevive || (Data != null && Data.ReviveItemsOwned > 0);
-    }
-
-    // The item skill's cooldown slot follows the character's own skills.
-    static int ItemSkillSlot(HeroCharacter hero)
-    {
-        DataTable record = hero.GetRecord();
-        return record != null && record.skills != null ? record.skills.Length : 0;
-    }
-
-    public void OnReviveItemButton()
-    {
-        IBattleHudData data = Data;
-        if (data != null && data.ReviveItemsOwned > 0)
-            return;
-        hud.modalDialogOpen = true;
-        Time.timeScale = 0;
-        hud.SetState(3);
-        bool affordable = data != null && data.Premium >= GameHUD.ReviveItemPrice;
-        Show(affordable ? hud.reviveOfferPanel : hud.storePanel, true);
-    }
-
-    public void BuyReviveItems()
-    {
-        CloseReviveOffer();
-        IBattleHudData data = Data;
-        if (data == null || data.Premium < GameHUD.ReviveItemPrice)
-            return;
-        data.SpendPremium(GameHUD.ReviveItemPrice);
-        data.AddReviveItems(GameHUD.ReviveItemBundle);
-        data.Save();
-        ShowReviveCount();
-    }
-
-    public void CloseReviveOffer()
-    {
-        hud.modalDialogOpen = false;
-        Time.timeScale = 1;
-        hud.SetState(2);
-        Show(hud.reviveOfferPanel, false);
-    }
-
-    public void UseReviveItem()
-    {
-        IBattleHudData data = Data;
-        if (data != null)
-            data.ConsumeReviveItems(1);
-        ShowReviveCount();
-        if (hud.reviveItemCutIn != null)
-        {
-            if (hud.cutInPlayer == null)
-                hud.cutInPlayer = new RealTimeAnimationPlayer();
-            hud.reviveItemCutIn.gameObject.active = true;
-            hud.reviveItemCutIn.Play();
-            hud.cutInPlayer.Play(hud.reviveItemCutIn, false, OnReviveItemCutInDone);
-        }
-        hud.modalDialogOpen = true;
-        Time.timeScale = 0;
-        hud.SetState(3);
-        hud.PlaySound(hud.clickSound);
-        // Without a cut-in nothing would ever end the pause.
-        if (hud.reviveItemCutIn == null)
-            OnReviveItemCutInDone();
-    }
-
-    // The item skill: a revive item used as above, then the skill runs, stepped like the supporter's.
-    public void UseItemSkill()
-    {
-        UseReviveItem();
-        hud.itemSkillRunning = true;
-        hud.itemSkillStarted = Time.time;
-        hud.itemSkillNextTick = 0;
-    }
-
-    public void OnReviveItemCutInDone()
-    {
-        hud.modalDialogOpen = false;
-        Time.timeScale = 1;
-        hud.SetState(2);
-        PlaySkillCutIn(-1);
-    }
+    public void FillItemSlots() { hud.Items.FillItemSlots(); }
+    public void RefreshItemSlots() { hud.Items.RefreshItemSlots(); }
+    public bool UseSlotItem(int itemId, int slot) { return hud.Items.UseSlotItem(itemId, slot); }
+    public bool ApplyItem(InvItemData item, int slot) { return hud.Items.ApplyItem(item, slot); }
+    public bool CanUseItemSkill(bool needRevive) { return hud.Items.CanUseItemSkill(needRevive); }
+    public void OnReviveItemButton() { hud.Items.OnReviveItemButton(); }
+    public void BuyReviveItems() { hud.Items.BuyReviveItems(); }
+    public void CloseReviveOffer() { hud.Items.CloseReviveOffer(); }
+    public void UseReviveItem() { hud.Items.UseReviveItem(); }
+    public void UseItemSkill() { hud.Items.UseItemSkill(); }
+    public void OnReviveItemCutInDone() { hud.Items.OnReviveItemCutInDone(); }
 
     // The skill cut-in with the supporter portrait showing picture `portrait` of its list (kept
     // as it is outside the list), without the supporter's frame; the rig plays its skill clip.
@@ -718,17 +503,10 @@ public class HudParty
         if (shown != null && portrait >= 0 && portrait < hud.portraitPictures.Length)
         {
             shown.texture = hud.portraitPictures[portrait];
-            ShowOwn(shown.gameObject, true);
+            HudControls.ShowOwn(shown.gameObject, true);
         }
-        ShowOwn(hud.supporterFrame, false);
+        HudControls.ShowOwn(hud.supporterFrame, false);
         hud.PlayRigAnimation();
-    }
-
-    void ShowReviveCount()
-    {
-        IBattleHudData data = Data;
-        if (data != null)
-            SetText(hud.reviveItemCountText, data.ReviveItemsOwned.ToString(CultureInfo.InvariantCulture));
     }
 
     // ---- the selected unit's panel, written only on change
@@ -739,7 +517,7 @@ public class HudParty
         CharacterBase c = u != null ? u.character : null;
         if (c == null || c.Attrib == null)
             return;
-        SetGauge(hud.healthGauge, Ratio(c.Hp / 100, c.Attrib.MaxHp));
+        HudControls.SetGauge(hud.healthGauge, Ratio(c.Hp / 100, c.Attrib.MaxHp));
         int current = c.Sp / 100;
         int capacity = c.Attrib.MaxSp / 100;
         for (int i = 0; i < hud.pips.Length; i++)
@@ -750,12 +528,12 @@ public class HudParty
             if (t != null && hud.pips[i].texture != t)
                 hud.pips[i].texture = t;
         }
-        SetGauge(hud.pipGauge, Ratio(c.Sp % 100, 100));
+        HudControls.SetGauge(hud.pipGauge, Ratio(c.Sp % 100, 100));
         CharAttrib body = hud.selectedBody;
         if (body != null && body.level != hud.shownLevel)
         {
             hud.shownLevel = body.level;
-            SetText(hud.levelText, body.level.ToString(CultureInfo.InvariantCulture));
+            HudControls.SetText(hud.levelText, body.level.ToString(CultureInfo.InvariantCulture));
         }
         if (hud.skillButton != null)
         {
@@ -768,7 +546,7 @@ public class HudParty
         if (seconds != hud.shownSkillSeconds)
         {
             hud.shownSkillSeconds = seconds;
-            SetText(hud.skillCooldownText, seconds.ToString(CultureInfo.InvariantCulture));
+            HudControls.SetText(hud.skillCooldownText, seconds.ToString(CultureInfo.InvariantCulture));
             if (hud.skillCooldownText != null)
                 hud.skillCooldownText.enabled = remaining > 0;
         }
@@ -783,7 +561,7 @@ public class HudParty
         if (supporterSeconds != hud.shownSupporterSeconds)
         {
             hud.shownSupporterSeconds = supporterSeconds;
-            SetText(hud.supporterCooldownText, supporterSeconds.ToString(CultureInfo.InvariantCulture));
+            HudControls.SetText(hud.supporterCooldownText, supporterSeconds.ToString(CultureInfo.InvariantCulture));
             if (hud.supporterCooldownText != null)
                 hud.supporterCooldownText.enabled = waiting;
         }
@@ -807,18 +585,6 @@ public class HudParty
     public static float Ratio(int part, int whole)
     {
         return whole > 0 ? Mathf.Clamp01((float)part / whole) : 0;
-    }
-
-    static void SetGauge(GUIGauge g, float v)
-    {
-        if (g != null && g.GetValue() != v)
-            g.SetValue(v);
-    }
-
-    static void ShowOwn(GameObject o, bool on)
-    {
-        if (o != null && o.active != on)
-            o.active = on;
     }
 
     // ---- tear-down
@@ -856,17 +622,5 @@ public class HudParty
         Animation a = hud.cameraRig != null ? hud.cameraRig.GetComponent<Animation>() : null;
         if (a != null && a[clip] != null)
             a.Play(clip);
-    }
-
-    static void SetText(GUIText t, string text)
-    {
-        if (t != null && t.text != text)
-            t.text = text;
-    }
-
-    static void Show(GameObject o, bool on)
-    {
-        if (o != null)
-            o.SetActiveRecursively(on);
     }
 }

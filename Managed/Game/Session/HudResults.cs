@@ -3,9 +3,10 @@ using System.Collections;
 using System.Collections.Generic;
 using VornaEngine;
 
-// The battle HUD's end and its talk with the server: the replies to its result report, retry
-// payment and item use, the dialogs of failed requests and lost connections, the result screen's
-// callbacks (offline rewards, the paid retry), giving up and leaving.
+// The battle HUD's end and its talk with the server: the result step and its report, the replies
+// to that report, the retry payment and item use, the dialogs of failed requests and lost
+// connections, the result screen's callbacks (offline rewards, the paid retry), giving up and
+// leaving, and the store with the purchase notice's answers.
 public class HudResults
 {
     readonly GameHUD hud;
@@ -273,6 +274,77 @@ public class HudResults
         Time.timeScale = 1;
     }
 
+    // ---- the result
+
+    // The result's two steps: the result screen shows what the battle gathered (a won stage adds
+    // its bonus) and, online, the result is reported; once its reply came (at once offline) the
+    // result state plays its music and the battle's units go.
+    public void StepResult(bool won)
+    {
+        if (hud.subStep == 0)
+        {
+            int a = hud.rewardA;
+            int b = hud.rewardB;
+            int c = hud.rewardC;
+            if (won && Data != null && Data.CurrentStageId != 0)
+            {
+                int ba, bb, bc;
+                Data.GetStageBonus(!Data.CurrentStageCleared, out ba, out bb, out bc);
+                a += ba;
+                b += bb;
+                c += bc;
+            }
+            ClearRewardRecords();
+            IHudResultScreen screen = hud.resultScreen as IHudResultScreen;
+            if (hud.resultScreen != null && screen != null)
+            {
+                screen.Show(hud, won, hud.partyRecords, hud.Supporter, a, b, c, hud.OnResultShown);
+                Attach();
+            }
+            if (GameAssets.OnlineMode && Data != null && Data.CurrentStageId != 0)
+            {
+                FinishStageCommand command = new FinishStageCommand();
+                command.InitParams();
+                command.runId = Data.RunId;
+                command.stageId = Data.CurrentStageId;
+                command.rewardA = hud.rewardA;
+                command.rewardB = hud.rewardB;
+                command.rewardC = hud.rewardC;
+                command.finished = won ? 1 : (hud.battleFinished ? 1 : 0);
+                command.won = won ? 1 : 0;
+                command.elapsedSeconds = won ? hud.elapsedSeconds : 0;
+                command.kills = hud.kills;
+                command.bestCombo = hud.bestCombo;
+                GameMediator mediator = GameMediator.Instance;
+                if (mediator != null)
+                    mediator.EnqueueRequest(command);
+                hud.resultRequestSent = true;
+                hud.subStep = 1;
+            }
+            else
+                hud.subStep = 2;
+        }
+        else if (hud.subStep == 2)
+        {
+            hud.SetState(won ? 10 : 12);
+            // The rewards step of the result states.
+            hud.subStep = 2;
+            hud.PlayMusic(won ? hud.victoryMusic : hud.defeatMusic, true);
+            hud.PlaySound(won ? hud.victorySound : hud.defeatSound);
+            if (!won)
+                ClearRewardRecords();
+            hud.ClearUnits();
+            if (hud.finishBehaviour != null)
+                hud.finishBehaviour.enabled = true;
+        }
+    }
+
+    void ClearRewardRecords()
+    {
+        hud.resultReward = null;
+        hud.continueReward = null;
+    }
+
     // ---- the result screen's callbacks
 
     // What the results granted offline, as the stage result screen shows it; null when nothing.
@@ -427,6 +499,28 @@ public class HudResults
         return product != null && Array.IndexOf(HudTexts.CurrencyProducts, product) >= 0;
     }
 
+    // The purchase notice's answers; online the server's reply changes the player's data.
+    public void OnPurchaseSucceeded(object purchase)
+    {
+        if (GameAssets.OnlineMode)
+            return;
+        if (hud.pendingProduct == HudTexts.ContinueProduct)
+            hud.ContinueWithRevive();
+        else
+            hud.OnStoreProductBought(hud.pendingProduct, purchase);
+        if (GameHUD.data != null)
+            GameHUD.data.Save();
+    }
+
+    public void OnPurchaseFailed()
+    {
+        if (hud.pendingProduct == HudTexts.ContinueProduct)
+            hud.GiveUp();
+        else
+            hud.OnStoreProductDropped(hud.pendingProduct);
+        hud.pendingProduct = null;
+    }
+
     public void OnStoreProductBought(string product)
     {
         if (product == HudTexts.PremiumProduct)
@@ -455,8 +549,8 @@ public class HudResults
 
     public void SwapStorePanels()
     {
-        Show(hud.storePanel, false);
-        Show(hud.reviveOfferPanel, true);
+        HudControls.Show(hud.storePanel, false);
+        HudControls.Show(hud.reviveOfferPanel, true);
     }
 
     // Back to the battle with the panel closed.
@@ -465,7 +559,7 @@ public class HudResults
         hud.modalDialogOpen = false;
         Time.timeScale = 1;
         hud.SetState(2);
-        Show(panel, false);
+        HudControls.Show(panel, false);
     }
 
     public void CloseOfferPanel()
@@ -490,11 +584,5 @@ public class HudResults
             SceneRoute.LoadWith(level, null);
         else
             SceneRoute.LoadLevel(level);
-    }
-
-    static void Show(GameObject o, bool on)
-    {
-        if (o != null)
-            o.SetActiveRecursively(on);
     }
 }

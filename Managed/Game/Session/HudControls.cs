@@ -1,50 +1,51 @@
 using System;
 using VornaEngine;
 
-// The HUD's controls: every use of a button, the stick or a gauge goes through these.
-public partial class GameHUD
+// The HUD's controls: every use of a button, the stick, a gauge or a text goes through these,
+// each doing nothing for a control the scene left out.
+public static class HudControls
 {
-    static bool Tapped(GuiButton b)
+    public static bool Tapped(GuiButton b)
     {
         return b != null && b.IsTap();
     }
 
-    static bool Held(GuiButton b)
+    public static bool Held(GuiButton b)
     {
         return b != null && b.IsDown();
     }
 
-    static bool IsLive(GuiButton b)
+    public static bool IsLive(GuiButton b)
     {
         return b != null && b.enabled;
     }
 
-    static void Enable(GuiButton b, bool on)
+    public static void Enable(GuiButton b, bool on)
     {
         if (b != null && b.enabled != on)
             b.SetEnabled(on);
     }
 
-    static void Enable(VirtualStick stick, bool on)
+    public static void Enable(VirtualStick stick, bool on)
     {
         if (stick != null && stick.enabled != on)
             stick.SetEnabled(on);
     }
 
-    static void Lock(GuiButton b, bool locked)
+    public static void Lock(GuiButton b, bool locked)
     {
         if (b != null)
             b.SetInputEnabled(!locked);
     }
 
-    static void Lock(VirtualStick stick, bool locked)
+    public static void Lock(VirtualStick stick, bool locked)
     {
         // The stick's own call unlocks on true.
         if (stick != null)
             stick.SetInputLocked(!locked);
     }
 
-    static void Wire(GuiButton b, Action<GuiButton> handler, object tag)
+    public static void Wire(GuiButton b, Action<GuiButton> handler, object tag)
     {
         if (b == null)
             return;
@@ -53,26 +54,26 @@ public partial class GameHUD
             b.tag = tag;
     }
 
-    static void ApplyToggleLook(GuiButton b)
+    public static void ApplyToggleLook(GuiButton b)
     {
         if (b != null)
             b.SetSelected(b.IsToggled());
     }
 
-    static void Show(Component c, bool on)
+    public static void Show(Component c, bool on)
     {
         if (c != null)
             Show(c.gameObject, on);
     }
 
-    static void Show(GameObject o, bool on)
+    public static void Show(GameObject o, bool on)
     {
         if (o != null)
             o.SetActiveRecursively(on);
     }
 
     // The stick's base and knob are widgets of their own.
-    static void Show(VirtualStick stick, bool on)
+    public static void Show(VirtualStick stick, bool on)
     {
         if (stick == null)
             return;
@@ -81,22 +82,28 @@ public partial class GameHUD
         Show(stick.knob, on);
     }
 
-    static void ShowOwn(Component c, bool on)
+    public static void ShowOwn(Component c, bool on)
     {
         if (c != null)
             ShowOwn(c.gameObject, on);
     }
 
-    static void ShowOwn(GameObject o, bool on)
+    public static void ShowOwn(GameObject o, bool on)
     {
         if (o != null && o.active != on)
             o.active = on;
     }
 
-    static void SetText(GUIText t, string text)
+    public static void SetText(GUIText t, string text)
     {
         if (t != null && t.text != text)
             t.text = text;
+    }
+
+    public static void SetGauge(GUIGauge gauge, float value)
+    {
+        if (gauge != null && gauge.GetValue() != value)
+            gauge.SetValue(value);
     }
 
     // A text of the battle's table; empty, with one error line, when the tables lack it.

@@ -1,20 +1,28 @@
 using VornaEngine;
 
-// The HUD's sounds and music, each played only while the player has it on.
-public partial class GameHUD
+// The HUD's sounds and music through its audio source, each played only while the player has
+// it on, and the stage's own music.
+public class HudAudio
 {
+    readonly GameHUD hud;
+
+    public HudAudio(GameHUD hud)
+    {
+        this.hud = hud;
+    }
+
     public void PlaySound(AudioClip clip)
     {
         if (!GameAssets.SoundEnabled || clip == null)
             return;
-        AudioSource source = GetComponent<AudioSource>();
+        AudioSource source = hud.GetComponent<AudioSource>();
         if (source != null)
             source.PlayOneShot(clip);
     }
 
     public void PlayMusic(AudioClip clip, bool loop)
     {
-        AudioSource source = GetComponent<AudioSource>();
+        AudioSource source = hud.GetComponent<AudioSource>();
         if (source == null)
             return;
         if (clip == null)
@@ -30,9 +38,9 @@ public partial class GameHUD
 
     public void PlayStageMusic()
     {
-        if (stageObject == null || !GameAssets.MusicEnabled)
+        if (hud.stageObject == null || !GameAssets.MusicEnabled)
             return;
-        AudioSource source = stageObject.GetComponent<AudioSource>();
+        AudioSource source = hud.stageObject.GetComponent<AudioSource>();
         if (source != null && source.clip != null)
             source.Play();
     }
