@@ -109,10 +109,10 @@ public class MallOfferRows
             ScreenDrawing.Label(new Rect(r.x + 35, r.y + 10, r.width, r.height), d.PriceText, GUIManager.headerStyle);
             return -1;
         }
-        if (d.Cost(1, slot.onSale) > 0)
-            return DrawAmount(r, widget.Texture(1), d.Cost(1, slot.onSale), slot.onSale && d.SalePrice1 > 0, MallPurchases.CurrencyName(0));
-        if (d.Cost(2, slot.onSale) > 0)
-            return DrawAmount(r, widget.Texture(2), d.Cost(2, slot.onSale), slot.onSale && d.SalePrice2 > 0, MallPurchases.CurrencyName(1));
+        if (d.Cost(CurrencyKind.Currency1, slot.onSale) > 0)
+            return DrawAmount(r, widget.Texture(1), d.Cost(CurrencyKind.Currency1, slot.onSale), slot.onSale && d.SalePrice1 > 0, MallPurchases.CurrencyName(0));
+        if (d.Cost(CurrencyKind.Currency2, slot.onSale) > 0)
+            return DrawAmount(r, widget.Texture(2), d.Cost(CurrencyKind.Currency2, slot.onSale), slot.onSale && d.SalePrice2 > 0, MallPurchases.CurrencyName(1));
         return 0;
     }
 

@@ -32,15 +32,15 @@ public class MallPurchases
         GameItemmallData.Data d = slot.data;
         bool sale = slot.onSale;
         GameDataManager data = GameDataManager.Instance;
-        int a = data != null ? data.GetCurrency(1) : 0, b = data != null ? data.GetCurrency(2) : 0;
+        int a = data != null ? data.GetCurrency(CurrencyKind.Currency1) : 0, b = data != null ? data.GetCurrency(CurrencyKind.Currency2) : 0;
         GUIManager manager = GUIManager.GetInstance();
-        if (d.Cost(1, sale) > a)
+        if (d.Cost(CurrencyKind.Currency1, sale) > a)
         {
             if (manager != null)
                 manager.ShowCurrency1Shortfall();
             return;
         }
-        if (d.Cost(2, sale) > b)
+        if (d.Cost(CurrencyKind.Currency2, sale) > b)
         {
             if (manager != null)
                 manager.ShowCurrency2Shortfall();
@@ -174,7 +174,7 @@ public class MallPurchases
     public static string BuyQuestion(GUIShangChengStateHandler.ItemmallSlot slot)
     {
         GameItemmallData.Data d = slot.data;
-        int gold = d.Cost(1, slot.onSale), gems = d.Cost(2, slot.onSale);
+        int gold = d.Cost(CurrencyKind.Currency1, slot.onSale), gems = d.Cost(CurrencyKind.Currency2, slot.onSale);
         string price = gold > 0 && gems > 0
             ? PriceWords(gold, CurrencyName(0)) + GUIShangChengStateHandler.PriceJoin + PriceWords(gems, CurrencyName(1))
             : gold > 0 ? PriceWords(gold, CurrencyName(0)) : gems > 0 ? PriceWords(gems, CurrencyName(1)) : GUIShangChengStateHandler.FreeWord;

@@ -45,9 +45,9 @@ public class MallTiers
             return false;
         }
         GameDataManager data = GameDataManager.Instance;
-        if (data != null && data.GetCurrency(2) >= d.Price2)
+        if (data != null && data.GetCurrency(CurrencyKind.Currency2) >= d.Price2)
         {
-            data.SpendCurrency(2, d.Price2);
+            data.SpendCurrency(CurrencyKind.Currency2, d.Price2);
             RaiseMaximum(tier + 1, true);
             return true;
         }

@@ -18,7 +18,7 @@ public class ResultRewardDrawer
         GUI.BeginGroup(rect);
         if (source != null)
         {
-            if (source.kind != 0)
+            if (source.Currency != CurrencyKind.None)
             {
                 Texture icon = KindIcon(source.kind);
                 if (icon != null)
@@ -51,7 +51,7 @@ public class ResultRewardDrawer
         if (source == null)
             return;
         GUIStyle label = ResultDrawing.Style(screen.detailLabelStyle);
-        if (source.kind != 0)
+        if (source.Currency != CurrencyKind.None)
         {
             Texture icon = KindIcon(source.kind);
             if (icon != null)
@@ -94,11 +94,11 @@ public class ResultRewardDrawer
 
     public Texture KindIcon(int kind)
     {
-        switch (kind)
+        switch ((CurrencyKind)kind)
         {
-            case 1: return screen.currency1Icon;
-            case 2: return screen.currency2Icon;
-            case 6: return screen.kind6Icon;
+            case CurrencyKind.Currency1: return screen.currency1Icon;
+            case CurrencyKind.Currency2: return screen.currency2Icon;
+            case CurrencyKind.Experience: return screen.kind6Icon;
             default: return null;
         }
     }
@@ -106,14 +106,14 @@ public class ResultRewardDrawer
     // The name of a currency kind in text table 0.
     public static int KindNameIndex(int kind)
     {
-        switch (kind)
+        switch ((CurrencyKind)kind)
         {
-            case 1: return 8;
-            case 2: return 9;
-            case 3: return 4;
-            case 4: return 10;
-            case 5: return 11;
-            case 6: return 7;
+            case CurrencyKind.Currency1: return 8;
+            case CurrencyKind.Currency2: return 9;
+            case CurrencyKind.Stored: return 4;
+            case CurrencyKind.PointsA: return 10;
+            case CurrencyKind.PointsB: return 11;
+            case CurrencyKind.Experience: return 7;
             default: return -1;
         }
     }
