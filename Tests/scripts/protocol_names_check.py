@@ -1,8 +1,9 @@
 #!/usr/bin/env python3
 """scripts/check-protocol-names on made-up trees: a clean tree passes; a cell or a wire label read
-outside Server/, a one-letter delegate parameter there, and catalogue names that say nothing (a
-letter, a letter and a number, a label, a cell) or lack their meaning fail and are named; the same
-words inside Server/, in comments and in string literals pass."""
+outside Server/, a one-letter delegate parameter there, a wire label or a cell the game server
+writes as a text outside its reply view, and catalogue names that say nothing (a letter, a letter
+and a number, a label, a cell) or lack their meaning fail and are named; the same words inside
+Server/, in comments and in string literals of the game, and in the server's view and comments pass."""
 
 import json
 import os
@@ -26,6 +27,9 @@ CLEAN = {
     "Managed/Game/Screens/ThingScreen.cs": "// reads M117 and Cell3 no more\nclass ThingScreen\n{\n"
                                           "    string s = \"M117 Cell2\";\n    int Show(Row row) { return row.Uid.Length; }\n"
                                           "    delegate void Shown(bool ok, int count);\n}\n",
+    "Tools/GameServer/ReplyView.py": 'PARTS = {"Things": "M1"}\n',
+    "Tools/GameServer/GameState.py": '# the reply\'s M1 holds the things\ndef things(view):\n'
+                                     '    return view.reply("LoadThing", things="M1 and Cell2 in a sentence")\n',
 }
 
 
@@ -67,6 +71,10 @@ def main():
          "Screens/Bad.cs:3: reads Cell4"),
         ("a wire label read by the mediator", dict(extra={"Managed/Game/Session/Bad.cs": "class Bad { string k = ServerTexts.M20; }\n"}),
          "Session/Bad.cs:1: reads M20"),
+        ("a wire label the server writes by hand", dict(extra={"Tools/GameServer/Bad.py": 'def enter(run):\n    return {"M17": str(run)}\n'}),
+         "Tools/GameServer/Bad.py:2: writes M17 by hand"),
+        ("a cell the server writes by hand", dict(extra={"Tools/GameServer/Bad.py": "ROW = {'Cell3': 1}\n"}),
+         "Tools/GameServer/Bad.py:1: writes Cell3 by hand"),
         ("a one-letter delegate parameter", dict(extra={"Managed/Game/Session/Relays.cs": "class R { public delegate void H(bool ok, int a); }\n"}),
          "Session/Relays.cs:1: delegate parameter a has one letter"),
         ("a one-letter request parameter", dict(catalogue=changed(["requests", 0, "params", 0, "name"], "a")),

@@ -24,9 +24,9 @@ The replies are written by the member names of the request catalogue (ReplyView)
 record and the status part Currency1 is the gold, Currency2 the gems and VersusTickets the versus
 tickets; the player record's VersusBalanceA, VersusBalanceB and VersusBalanceC are the three
 balances the versus page checks a challenge's costs against (the rules' "balances"; the server
-takes a ticket for a challenge, not those costs). The versus header's M121 is the battle, M134 1
-for a win, M131 and M132 the player's versus wins and losses, M67 the tickets left and M71 the time
-the next ticket counts from.
+takes a ticket for a challenge, not those costs). The versus header's BattleId is the battle,
+Unread7 1 for a win, Unread2 and Unread3 the player's versus wins and losses, VersusTickets the
+tickets left and Unread6 the time the next ticket counts from.
 
 The other players are the other accounts: the friend pages' lists (friends, the requests the
 player got, the allies one may take along, a search by id or nickname) come from the database, a
@@ -394,11 +394,14 @@ class Game:
     def friends(self):
         rows = self.db.execute("SELECT a.player, a.name, substr(a.nickname, 1, 10) FROM friends f JOIN accounts a ON a.name = f.friend"
                                " WHERE f.account = ? ORDER BY a.player LIMIT ?", (self.account, ROWS_KEPT)).fetchall()
-        return [["h"]] + [[str(player), name, nickname, "1"] for player, name, nickname in rows]
+        return VIEW.table("GameLoginPlayerFriendData", [dict(PlayerNumber=player, AccountId=name, Name=nickname, State=1)
+                                                       for player, name, nickname in rows])
 
     def login(self, values):
-        return {"M1": self.player(), "M2": self.characters(), "M3": [["h"]], "M4": self.items(), "M5": self.stages(),
-                "M6": self.friends(), "M7": [["h"]]}
+        return VIEW.reply("Login", Account=self.player(), Characters=self.characters(),
+                          Supporters=VIEW.table("GameLoginPlayerSupporterData", []), Items=self.items(),
+                          StageProgress=self.stages(), Session=self.friends(),
+                          Configuration=VIEW.table("GameLoginPlayerAchievementData", []))
 
     # ---- stages ----
 
@@ -420,7 +423,7 @@ class Game:
         self.pay(rule["cost"], 0)
         run = self.next_id()
         self.db.execute("UPDATE players SET run = ?, run_stage = ? WHERE account = ?", (run, stage, self.account))
-        return {"M17": str(run), "M111": self.status()}
+        return VIEW.reply("EnterStage", runId=run, status=self.status())
 
     def open_run(self, values):
         """The stage of the open run the request names, closed; refused when it names no open run."""
@@ -458,7 +461,7 @@ class Game:
         rule = self.stage_rule(stage)
         if finished:
             self.db.execute("UPDATE stages SET finished = finished + 1 WHERE account = ? AND stage = ?", (self.account, stage))
-        reply = {}
+        items = {}
         marker = NO_CHANGE
         gold = experience = 0
         if cleared:
@@ -469,12 +472,12 @@ class Game:
             self.db.execute("UPDATE players SET gold = gold + ?, won_run = ? WHERE account = ?", (gold, run, self.account))
             if first and rule.get("firstItem"):
                 marker = str(self.add_item(rule["firstItem"], 1))
-                reply["M4"] = self.items()
+                items = VIEW.reply("FinishStage", Items=self.items())
         rewards = self.team_rewards(experience)
-        reply.update({"M18": str(gold), "M19": str(experience), "M111": self.status(), "M16": rewards, "M5": self.stages(),
-                      "M20": VIEW.members("GameStageResultData", gold=gold, itemUid=marker, characterUid=NO_CHANGE,
-                                          supporterUid=NO_CHANGE)})
-        return reply
+        return dict(items, **VIEW.reply("FinishStage", resultText=gold, resultValue=experience, status=self.status(),
+                                        rewards=rewards, StageProgress=self.stages(),
+                                        StageReward=VIEW.members("GameStageResultData", gold=gold, itemUid=marker,
+                                                                 characterUid=NO_CHANGE, supporterUid=NO_CHANGE)))
 
     def pay_retry(self, stage):
         """The result screen's paid retry after a win, once per won run: the stage's cost again for
@@ -482,14 +485,15 @@ class Game:
         rule = self.stage_rule(stage)
         self.pay(rule["cost"], 0)
         self.db.execute("UPDATE players SET won_run = 0 WHERE account = ?", (self.account,))
-        reply = {"M111": self.status(), "M16": [["h"]]}
+        reply = VIEW.reply("LeaveStage", status=self.status(), rewards=VIEW.table("GameRewardItemListData", []))
         marker = NO_CHANGE
         item = rule.get("retryItem")
         if item:
             marker = str(self.add_item(item, 1))
-            reply["M4"] = self.items()
-        reply["M20"] = VIEW.members("GameStageResultData", prizeIndex=1 if item else 0, templateId=item or 0,
-                                    count=1 if item else 0, itemUid=marker, characterUid=NO_CHANGE, supporterUid=NO_CHANGE)
+            reply.update(VIEW.reply("LeaveStage", Items=self.items()))
+        reply.update(VIEW.reply("LeaveStage", StageReward=VIEW.members(
+            "GameStageResultData", prizeIndex=1 if item else 0, templateId=item or 0, count=1 if item else 0, itemUid=marker,
+            characterUid=NO_CHANGE, supporterUid=NO_CHANGE)))
         return reply
 
     def team_rewards(self, experience):
@@ -509,15 +513,15 @@ class Game:
             raise Refused("stage %d is not won yet" % stage)
         self.pay(rule["cost"], 0)
         self.db.execute("UPDATE players SET gold = gold + ? WHERE account = ?", (rule["quickGold"], self.account))
-        return {"M16": self.team_rewards(rule["quickExperience"]), "M111": self.status()}
+        return VIEW.reply("ClearStage", rewards=self.team_rewards(rule["quickExperience"]), status=self.status())
 
     def leave_stage(self, values):
         run, stage = self.one("SELECT won_run, run_stage FROM players WHERE account = ?")
         if run and str(run) == values["runId"] and values["stageId"] in self.rules["stages"]:
             return self.pay_retry(int(values["stageId"]))
         self.open_run(values)
-        return {"M111": self.status(), "M16": [["h"]],
-                "M20": VIEW.members("GameStageResultData", text_default=NO_CHANGE)}
+        return VIEW.reply("LeaveStage", status=self.status(), rewards=VIEW.table("GameRewardItemListData", []),
+                          StageReward=VIEW.members("GameStageResultData", text_default=NO_CHANGE))
 
     # ---- the item mall ----
 
@@ -530,26 +534,27 @@ class Game:
                                  GrantCount=entry.get("count", 0), Amount1=entry.get("addGold", 0), SaleStart=-604800,
                                  SaleEnd=-86400, Title=entry["title"], IconName="icon", NoticeText="", PackId="",
                                  Description="", BonusKind=""))
-        return {"M27": rows}
+        return VIEW.reply("LoadItemMall", entries=rows)
 
     def buy(self, values):
         entry = next((e for e in self.rules["mall"] if e["id"] == values["productId"]), None)
         if entry is None:
             raise Refused("no mall entry %r" % values["productId"])
         self.pay(entry["gold"], entry["gems"])
-        markers = {"M25": NO_CHANGE, "M117": NO_CHANGE, "M118": NO_CHANGE}
+        # The purchase result at the reply's root with its change markers; the list a marker names changed.
+        markers = dict.fromkeys(("itemUid", "characterUid", "supporterUid"), NO_CHANGE)
         reply = {}
         if entry["kind"] == "item":
-            markers["M25"] = str(self.add_item(entry["grant"], entry["count"], entry["grade"]))
-            reply["M4"] = self.items()
+            markers["itemUid"] = self.add_item(entry["grant"], entry["count"], entry["grade"])
+            reply = VIEW.reply("BuyItemMallItem", Items=self.items())
         elif entry["kind"] == "character":
-            markers["M117"] = str(self.add_character(entry["grant"]))
-            reply["M2"] = self.characters()
+            markers["characterUid"] = self.add_character(entry["grant"])
+            reply = VIEW.reply("BuyItemMallItem", Characters=self.characters())
         self.db.execute("UPDATE players SET gold = gold + ? WHERE account = ?", (entry.get("addGold", 0), self.account))
         self.db.execute("INSERT INTO purchases (account, entry, gold, gems, time) VALUES (?, ?, ?, ?, ?)",
                         (self.account, entry["id"], entry["gold"], entry["gems"], int(time.time())))
-        reply.update(markers)
-        reply.update({"M119": entry["id"], "M120": str(entry.get("count", 1)), "M111": self.status()})
+        reply.update(VIEW.members("GameBuyItemmallData", ProductId=entry["id"], GrantCount=entry.get("count", 1), **markers))
+        reply.update(VIEW.reply("BuyItemMallItem", status=self.status()))
         return reply
 
     # ---- other players ----
@@ -559,31 +564,36 @@ class Game:
                                " JOIN players p ON p.account = a.name LEFT JOIN stages s ON s.account = a.name"
                                " GROUP BY a.name ORDER BY cleared DESC, a.player LIMIT 50").fetchall()
         # After the header the player's own row (its rank, 0 when outside the list), then one row a
-        # player by its player id, as the ranking page reads them.
-        own = next(([str(n), nickname, str(cleared), str(gold), "0", "0"]
+        # player by its player id, as the ranking page reads them: its place column shows the stages
+        # cleared, its wins column the gold.
+        own = next((dict(PlayerId=n, Name=nickname, Position=cleared, Wins=gold)
                     for n, (name, _, nickname, gold, cleared) in enumerate(rows, 1) if name == self.account), None)
         if own is None:
             mine = self.db.execute("SELECT substr(a.nickname, 1, 10), p.gold, (SELECT COALESCE(SUM(won), 0) FROM stages WHERE account = a.name)"
                                    " FROM accounts a JOIN players p ON p.account = a.name WHERE a.name = ?", (self.account,)).fetchone()
-            own = ["0", mine[0], str(mine[2]), str(mine[1]), "0", "0"] if mine else ["0", "", "0", "0", "0", "0"]
-        return {"M8": [["h"], own] + [[str(player), nickname, str(cleared), str(gold), "0", "0"]
-                                      for _, player, nickname, gold, cleared in rows], "M9": [["h"]]}
+            own = dict(PlayerId=0, Name=mine[0], Position=mine[2], Wins=mine[1]) if mine else dict(PlayerId=0, Name="")
+        ranked = [dict(PlayerId=player, Name=nickname, Position=cleared, Wins=gold) for _, player, nickname, gold, cleared in rows]
+        return VIEW.reply("LoadRanking", ranking=VIEW.table("GameLoadRankingInfoData", [own] + ranked),
+                          secondRanking=VIEW.table("GameLoadRankingTaoFaInfoData", []))
 
     # ---- friends: lists of players, requests and answers ----
 
     def players_part(self, names):
         """The friend pages' player lists of these accounts: one entry and one leader link (their
         first character) a player, no items."""
-        entries, links = [["h"]], [["h"]]
+        entries, links = [], []
         for name in names[:ROWS_KEPT]:
             player, nickname = self.db.execute("SELECT player, substr(nickname, 1, 10) FROM accounts WHERE name = ?", (name,)).fetchone()
             cleared = self.db.execute("SELECT COUNT(*) FROM stages WHERE account = ? AND won > 0", (name,)).fetchone()[0]
             leader = self.db.execute("SELECT id, template, level FROM characters WHERE account = ? ORDER BY id LIMIT 1", (name,)).fetchone()
             if leader is None:
                 continue
-            entries.append(["p%d" % player, "1", "0", nickname, str(cleared), "1"])
-            links.append(["c%d-%d" % (player, leader[0]), "p%d" % player, str(leader[1]), "1", str(leader[2])])
-        return {"M53": entries, "M54": links, "M55": [["h"]]}
+            entries.append(dict(AccountId="p%d" % player, TitleNumber=1, Level=0, Name=nickname, Cleared=cleared, AllyFlag=1))
+            links.append(dict(Uid="c%d-%d" % (player, leader[0]), OwnerId="p%d" % player, TemplateId=leader[1], Grade=1,
+                              Level=leader[2]))
+        return VIEW.reply("LoadPlayerListA", Players=VIEW.table("GamePlayerEntryListData", entries),
+                          PlayerCharacters=VIEW.table("GamePlayerLinkListData", links),
+                          PlayerItems=VIEW.table("GamePlayerStatsListData", []))
 
     def names(self, sql, *args):
         return [row[0] for row in self.db.execute(sql, (self.account,) + args).fetchall()]
@@ -618,7 +628,7 @@ class Game:
 
     def friend_summary(self, values):
         """The add-friend page's summary: the friend points (the server keeps none) and the number of friends."""
-        return {"M107": "0", "M146": str(len(self.friend_names()))}
+        return VIEW.members("GameBoardAData", FriendPoints=0, FriendCount=len(self.friend_names()))
 
     def friend_account(self, player):
         text = player[1:] if player.startswith("p") else player
@@ -700,18 +710,19 @@ class Game:
                                " GROUP BY name ORDER BY MAX(number) DESC LIMIT ?", self.account, ROWS_KEPT)
         else:
             names = self.names("SELECT name FROM accounts WHERE name != ? ORDER BY player LIMIT ?", first + count)
-        rows = [["h"]]
+        rows = []
         for name in names[first:first + count]:
             player, nickname = self.db.execute("SELECT player, substr(nickname, 1, 10) FROM accounts WHERE name = ?", (name,)).fetchone()
             level = self.db.execute("SELECT COALESCE(MAX(level), 1) FROM characters WHERE account = ?", (name,)).fetchone()[0]
             self.tickets(name)
             wins = self.db.execute("SELECT wins FROM versus WHERE account = ?", (name,)).fetchone()[0]
-            rows.append(["p%d" % player, nickname, str(level), "0", str(wins), str(self.played_today(name)),
-                         str(self.versus_rule("dailyLimit")), "0", "1", "0", "0", "0"])
-        return {"M38": rows}
+            rows.append(dict(PlayerId="p%d" % player, Name=nickname, Level=level, Score=wins, ChallengesToday=self.played_today(name),
+                             ChallengeLimit=self.versus_rule("dailyLimit"), DefenceLimit=1))
+        return VIEW.reply("FindVersusTarget", targets=VIEW.table("GameVersusTargetData", rows))
 
     def versus_status(self, values):
-        return {"M39": [["h"]] + [[str(i), str(level), "0", "0", "0", "0", "0"] for i, _, level in self.team_of(self.account)]}
+        return VIEW.reply("LoadVersusCharStatus", statuses=VIEW.table(
+            "GameVersusCharStatusData", [dict(Uid=i, Status=level) for i, _, level in self.team_of(self.account)]))
 
     def fight(self, right, left):
         """The battle of two teams of (id, level) as the army battle replays it, the player's on
@@ -725,7 +736,7 @@ class Game:
         total = lambda side: sum(troops[s] for s in side)
         log = []
         for round_number in range(1, self.versus_rule("rounds") + 1):
-            log.append([0, round_number, "", "", 0, 0, 0, 0, 0, 0])
+            log.append(dict(EventKind=0, Value=round_number, AttackerId="", TargetId=""))
             if not total(sides[0]) or not total(sides[1]):
                 break
             for squad in order:
@@ -736,14 +747,15 @@ class Game:
                 struck = min(power[squad], troops[target])
                 troops[target] -= struck
                 result = struck | (DESTROYED if troops[target] == 0 else 0)
-                log.append([2, 0, squad, target, 0, result, 0, struck, troops[squad], troops[target]])
+                log.append(dict(EventKind=2, AttackerId=squad, TargetId=target, TargetResult=result, TargetAmount=struck,
+                                AttackerTroops=troops[squad], TargetTroops=troops[target]))
                 if not total(sides[0]) or not total(sides[1]):
                     break
             if not total(sides[0]) or not total(sides[1]):
                 break
         winner = (total(sides[0]) > total(sides[1])) - (total(sides[0]) < total(sides[1]))
-        log.append([1, winner, "", "", 0, 0, 0, 0, 0, 0])
-        return [[str(cell) for cell in row] for row in log], winner
+        log.append(dict(EventKind=1, Value=winner, AttackerId="", TargetId=""))
+        return VIEW.table("GameVersusTeamEntryData", log), winner
 
     def challenge(self, values):
         """The challenge of the opponent named: one ticket, refused without one or past the day's
@@ -772,15 +784,19 @@ class Game:
         ids = lambda team: [t[0] for t in team] + [NO_CHANGE] * (3 - len(team))
         # Each member's battle figures as the army battle reads them: troops, the strike's low and
         # high, defence, critical and speed.
-        members = [["h"]] + [[str(owner), i, str(template), str(level), "1", str(self.versus_rule("troopsPerLevel") * level),
-                              str(self.versus_rule("powerPerLevel") * level), str(self.versus_rule("powerPerLevel") * level),
-                              "0", "0", str(VERSUS_SPEED)]
-                             for owner, team in ((player, mine), (other, theirs)) for i, template, level in team]
-        header = dict(zip(("M123", "M124", "M125"), ids(mine)))
-        header.update(zip(("M128", "M129", "M130"), ids(theirs)))
-        header.update({"M121": str(battle), "M122": "p%d" % other, "M126": str(player), "M127": nickname,
-                       "M131": str(wins), "M132": str(losses), "M133": "0", "M67": str(held - 1), "M71": str(since), "M134": str(won)})
-        header.update({"M40": members, "M41": [["h"]] + log})
+        members = [dict(OwnerId=owner, Uid=i, TemplateId=template, Level=level, Rank=1,
+                        BattleStat1=self.versus_rule("troopsPerLevel") * level, BattleStat2=self.versus_rule("powerPerLevel") * level,
+                        BattleStat3=self.versus_rule("powerPerLevel") * level, BattleStat6=VERSUS_SPEED)
+                   for owner, team in ((player, mine), (other, theirs)) for i, template, level in team]
+        # The header at the reply's root: the battle, both teams, the player's versus wins and
+        # losses, the tickets left, the time the next ticket counts from and 1 for a win.
+        (mine1, mine2, mine3), (theirs1, theirs2, theirs3) = ids(mine), ids(theirs)
+        header = VIEW.members("GameVersusTeamData", BattleId=battle, OpponentId="p%d" % other, PlayerTeam1=mine1,
+                              PlayerTeam2=mine2, PlayerTeam3=mine3, Unread1=player, OpponentName=nickname, OpponentTeam1=theirs1,
+                              OpponentTeam2=theirs2, OpponentTeam3=theirs3, Unread2=wins, Unread3=losses, Unread4=0,
+                              VersusTickets=held - 1, Unread6=since, Unread7=won)
+        header.update(VIEW.reply("LoadVersusTeam", VersusTeamCharacters=VIEW.table("GameVersusTeamCharData", members),
+                                 VersusLog=log))
         return header
 
     def open_battle(self, values):
@@ -797,9 +813,9 @@ class Game:
         if kind in (1, 2):
             self.db.execute("UPDATE players SET gold = gold + ?, gems = gems + ? WHERE account = ?",
                             (count if kind == 1 else 0, count if kind == 2 else 0, self.account))
-        return {"M111": self.status(), "M16": self.team_rewards(count if kind == 6 else 0),
-                "M20": {"M112": "0", "M113": str(prize["index"]), "M114": str(kind), "M115": "0", "M116": str(count),
-                        "M25": NO_CHANGE, "M117": NO_CHANGE, "M118": NO_CHANGE}}
+        return VIEW.reply("SubmitBattleResult", status=self.status(), rewards=self.team_rewards(count if kind == 6 else 0),
+                          StageReward=VIEW.members("GameStageResultData", text_default=NO_CHANGE, prizeIndex=prize["index"],
+                                                   kind=kind, count=count))
 
     def battle_prize(self, values):
         """The free panel after a won battle, once: the rules' win prize."""

@@ -299,6 +299,8 @@ def requests_file(catalogue):
             "        foreach (StateChangedHandler handler in s_StateChanged.GetInvocationList())", "        {",
             "            try { handler(state); }",
             "            catch (Exception e) { ListenerFailed(\"StateChanged\", e); }", "        }", "    }"]
+    # The reply root's member holding a reward list.
+    rewards_member = next(rec["within"] for rec in catalogue["records"] if rec["class"] == "GameRewardItemListData")
     for r in catalogue["requests"]:
         name = r["name"]
         event = name + "Done"
@@ -363,7 +365,7 @@ def requests_file(catalogue):
             if source == "status":
                 key, member = s.get("key", "D1"), '""'
             elif source == "rewards":
-                key, member = s.get("key", "D2"), "ServerTexts.M16"
+                key, member = s.get("key", "D2"), "ServerTexts." + rewards_member
             else:
                 key = s.get("key", s.get("member"))
             record = s.get("record", "GameConnectionData")
@@ -454,6 +456,8 @@ def check_records(catalogue):
             faults.append("%s: no meaning" % r["class"])
         if r.get("shape") == "alias" and r.get("base") not in classes:
             faults.append("%s: base %s is no record" % (r["class"], r.get("base")))
+        if "within" in r and r["within"] not in labels:
+            faults.append("%s: within %s is no label" % (r["class"], r["within"]))
         names = set()
         for f in r.get("fields", []):
             name = f.get("name", "")

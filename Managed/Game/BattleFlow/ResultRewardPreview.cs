@@ -9,7 +9,7 @@ public static class ResultRewardPreview
         if (entry == null)
             return null;
         RewardSlot source = entry.reference;
-        if (source != null && source.kind != 0)
+        if (source != null && source.Currency != CurrencyKind.None)
             return null;
         bool carries = entry.item != null || (entry.character != null && entry.character.record != null)
             || (entry.supporter != null && entry.supporter.record != null);
@@ -35,7 +35,7 @@ public static class ResultRewardPreview
 
     public static LoadoutSlot FromSource(RewardSlot source, int count)
     {
-        if (source == null || source.kind != 0)
+        if (source == null || source.Currency != CurrencyKind.None)
             return null;
         LoadoutSlot made = new LoadoutSlot();
         made.reference = source;

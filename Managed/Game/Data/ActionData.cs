@@ -20,7 +20,8 @@ public class ActionData : MonoBehaviour
     public int CostB;
     public int CostC;
     public bool TargetsDead;
-    public int TargetRelation = 0x20;
+    // Whom the action's hits may strike (flags of the relation kind); hostile units by default.
+    public int TargetRelation = (int)global::TargetRelation.HostileSide;
     public bool OpensCombo;
     public bool IsSkillC;
     public bool Steerable;

@@ -523,6 +523,9 @@ public class GameDataManager : MonoBehaviour, ISaveRecord
     public int GetCurrency(int kind) { return Currencies.GetCurrency(kind); }
     public void AddCurrency(int kind, int amount) { Currencies.AddCurrency(kind, amount); }
     public void SpendCurrency(int kind, int amount) { Currencies.SpendCurrency(kind, amount); }
+    public int GetCurrency(CurrencyKind kind) { return Currencies.GetCurrency((int)kind); }
+    public void AddCurrency(CurrencyKind kind, int amount) { Currencies.AddCurrency((int)kind, amount); }
+    public void SpendCurrency(CurrencyKind kind, int amount) { Currencies.SpendCurrency((int)kind, amount); }
     public int GetPointsACap() { return Currencies.GetPointsACap(); }
     public int GetPointsBCap() { return Currencies.GetPointsBCap(); }
     public int GetStoreCapacity() { return Currencies.GetStoreCapacity(); }

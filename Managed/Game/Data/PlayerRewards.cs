@@ -22,7 +22,7 @@ public class PlayerRewards
     {
         RewardSlot slot = new RewardSlot();
         slot.kind = description.CurrencyKind;
-        if (slot.kind != 0)
+        if (slot.Currency != CurrencyKind.None)
             return slot;
         int id = description.TemplateId;
         if (IsGiven(description.ItemUid))
@@ -60,7 +60,7 @@ public class PlayerRewards
 
     void AddRewardSet(int stored, int newStoreLevel, int exp, int c1, int c2, int pA, int pB)
     {
-        player.AddCurrency((int)CurrencyKind.Stored, stored);
+        player.AddCurrency(CurrencyKind.Stored, stored);
         if (newStoreLevel > player.storeLevel)
             player.storeLevel = newStoreLevel;
         player.AddExperience(exp);
@@ -87,7 +87,7 @@ public class PlayerRewards
         LoadoutSlot result = new LoadoutSlot();
         result.reference = slot;
         result.extra = count;
-        if (slot.kind != 0)
+        if (slot.Currency != CurrencyKind.None)
             player.AddCurrency(slot.kind, count);
         else if (DataTableBase.IsPresent(slot.item))
         {

@@ -15,6 +15,8 @@ public class RewardSlot : IWeightedRange
     public int MinimumCount { get { return value; } }
     public int MaximumCount { get { return baseValue; } }
     public int PickWeight { get { return extra; } }
+    // The currency the slot grants; None for an item or a unit.
+    public CurrencyKind Currency { get { return (CurrencyKind)kind; } }
 
     public RewardSlot Clone()
     {

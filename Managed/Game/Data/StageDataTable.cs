@@ -100,9 +100,9 @@ public class StageDataTable : MonoBehaviour, IDataTableEntry
         {
             if (s == null)
                 continue;
-            if (s.kind == 1)
+            if (s.Currency == CurrencyKind.Currency1)
                 s.value = s.baseValue = currency1;
-            else if (s.kind == 6)
+            else if (s.Currency == CurrencyKind.Experience)
                 s.value = s.baseValue = experience;
         }
     }

@@ -46,7 +46,7 @@ public class CardLotteryPrize
         {
             if (data == null)
                 return false;
-            data.AddCurrency(1, amount);
+            data.AddCurrency(CurrencyKind.Currency1, amount);
             return true;
         }
         GameService service = GameService.GetInstance();

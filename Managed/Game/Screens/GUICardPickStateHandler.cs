@@ -216,11 +216,11 @@ public class GUICardPickStateHandler : GUIStateHandler
         if (data == null)
             return;
         if (picks == 1)
-            data.SpendCurrency(1, SecondPickCost);
+            data.SpendCurrency(CurrencyKind.Currency1, SecondPickCost);
         else if (picks == 2)
-            data.SpendCurrency(1, ThirdPickCost);
+            data.SpendCurrency(CurrencyKind.Currency1, ThirdPickCost);
         else if (picks >= 3)
-            data.SpendCurrency(2, LaterPickCost);
+            data.SpendCurrency(CurrencyKind.Currency2, LaterPickCost);
         data.lastCardPickTime = PlayerClock.Now;
         data.cardPicks = picks + 1;
         data.Save();

@@ -343,7 +343,7 @@ public class GUICompetitionResultStateHandler : GUIListeningStateHandler, IPopup
             return;
         if (value > 0)
         {
-            data.SpendCurrency(2, ContinueCost);
+            data.SpendCurrency(CurrencyKind.Currency2, ContinueCost);
             data.Save();
         }
         data.runStartValue = value;

@@ -20,8 +20,9 @@ public class GUICurrencyBarStateHandler : GUIStateHandler
     {
         if (!GUIBackdrop.Is(panel, PanelName))
             return false;
-        int kind = widget.name == Counter1WidgetName ? 1 : widget.name == Counter2WidgetName ? 2 : 0;
-        if (kind == 0)
+        CurrencyKind kind = widget.name == Counter1WidgetName ? CurrencyKind.Currency1
+            : widget.name == Counter2WidgetName ? CurrencyKind.Currency2 : CurrencyKind.None;
+        if (kind == CurrencyKind.None)
             return false;
         GameDataManager data = GameDataManager.Instance;
         int value = data != null ? data.GetCurrency(kind) : 0;

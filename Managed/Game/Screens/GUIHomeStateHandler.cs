@@ -294,7 +294,7 @@ public class GUIHomeStateHandler : GUIStateHandler, IPopupListener
             switch (widget.name)
             {
                 case CounterWidgetName:
-                    GUI.Label(widget.rect, data.GetCurrency(3).ToString(), GUIManager.valueStyle);
+                    GUI.Label(widget.rect, data.GetCurrency(CurrencyKind.Stored).ToString(), GUIManager.valueStyle);
                     return true;
                 case SupportersWidgetName:
                     GUI.Label(widget.rect, slotSupporters.ToString(), GUIManager.valueStyle);

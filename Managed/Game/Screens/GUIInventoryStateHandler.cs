@@ -60,20 +60,34 @@ public class GUIInventoryStateHandler : GUIStateHandler, IPopupListener
     public const int PackSubkind = 29;
     public const int NameSection = 7;
 
-    // mode -> tab, list mode (InventoryListMode), subkind filter (-1 keeps the filter as it is)
-    static readonly Dictionary<string, int[]> s_Modes = new Dictionary<string, int[]>
+    // What a slot mode opens: the tab, the list's mode and the subkind filter (-1 keeps the filter as it is).
+    struct SlotMode
     {
-        { CharacterSlotMode, new[] { 0, 2, -1 } },
-        { SupporterSlotMode, new[] { 0, 3, -1 } },
-        { Gear1Mode, new[] { 1, 1, 1 } },
-        { Gear3Mode, new[] { 4, 1, 3 } },
-        { Gear2Mode, new[] { 4, 1, 2 } },
-        { Gear4Mode, new[] { 4, 1, 4 } },
-        { Gear7Mode, new[] { 1, 1, 7 } },
-        { Other5Mode, new[] { 2, 1, 5 } },
-        { Other8Mode, new[] { 2, 1, 8 } },
-        { Other19Mode, new[] { 2, 1, 19 } },
-        { BattleItemSlotMode, new[] { 3, 0, -1 } },
+        public readonly int tab;
+        public readonly InventoryListMode list;
+        public readonly int subkind;
+
+        public SlotMode(int tab, InventoryListMode list, int subkind)
+        {
+            this.tab = tab;
+            this.list = list;
+            this.subkind = subkind;
+        }
+    }
+
+    static readonly Dictionary<string, SlotMode> s_Modes = new Dictionary<string, SlotMode>
+    {
+        { CharacterSlotMode, new SlotMode(0, InventoryListMode.CharactersOnly, -1) },
+        { SupporterSlotMode, new SlotMode(0, InventoryListMode.SupportersOnly, -1) },
+        { Gear1Mode, new SlotMode(1, InventoryListMode.OfSubkind, 1) },
+        { Gear3Mode, new SlotMode(4, InventoryListMode.OfSubkind, 3) },
+        { Gear2Mode, new SlotMode(4, InventoryListMode.OfSubkind, 2) },
+        { Gear4Mode, new SlotMode(4, InventoryListMode.OfSubkind, 4) },
+        { Gear7Mode, new SlotMode(1, InventoryListMode.OfSubkind, 7) },
+        { Other5Mode, new SlotMode(2, InventoryListMode.OfSubkind, 5) },
+        { Other8Mode, new SlotMode(2, InventoryListMode.OfSubkind, 8) },
+        { Other19Mode, new SlotMode(2, InventoryListMode.OfSubkind, 19) },
+        { BattleItemSlotMode, new SlotMode(3, InventoryListMode.All, -1) },
     };
 
     // The team formation screen the slot-filling actions return to: the one on the same object.
@@ -132,13 +146,13 @@ public class GUIInventoryStateHandler : GUIStateHandler, IPopupListener
             materialOnly = args.pickForChoice;
             materialKind = args.category;
             assignMode = args.browse;
-            int[] mode;
+            SlotMode mode;
             if (args.key != null && s_Modes.TryGetValue(args.key, out mode))
             {
-                tab = mode[0];
-                listMode = mode[1];
-                if (mode[2] >= 0)
-                    subkindFilter = mode[2];
+                tab = mode.tab;
+                listMode = (int)mode.list;
+                if (mode.subkind >= 0)
+                    subkindFilter = mode.subkind;
             }
         }
         SelectTab(tab, true, false);

@@ -177,9 +177,9 @@ public class GUILotteryStateHandler : GUIPlatformMessageStateHandler, IPopupList
         int cost = count == 1 ? SingleCost : count == 10 ? TenCost : 0;
         if (cost == 0)
             return false;
-        if (data.GetCurrency(2) >= cost)
+        if (data.GetCurrency(CurrencyKind.Currency2) >= cost)
         {
-            data.SpendCurrency(2, cost);
+            data.SpendCurrency(CurrencyKind.Currency2, cost);
             return true;
         }
         GUIManager manager = GUIManager.GetInstance();

@@ -48,15 +48,15 @@ public class GUIShopOverlayStateHandler : GUIStateHandler, IPurchaseListener
                 if (!exchange)
                     return false;
                 GameDataManager data = GameDataManager.Instance;
-                if (data == null || data.GetCurrency(2) < ExchangeCost)
+                if (data == null || data.GetCurrency(CurrencyKind.Currency2) < ExchangeCost)
                 {
                     GUIManager manager = GUIManager.GetInstance();
                     if (manager != null)
                         manager.ShowCurrency2Shortfall();
                     return true;
                 }
-                data.SpendCurrency(2, ExchangeCost);
-                data.AddCurrency(1, ExchangeGain);
+                data.SpendCurrency(CurrencyKind.Currency2, ExchangeCost);
+                data.AddCurrency(CurrencyKind.Currency1, ExchangeGain);
                 data.Save();
                 return Close();
             case CloseWidgetName:

@@ -170,7 +170,7 @@ public class GUIStageResultStateHandler : GUIStateHandler, IPopupListener
         bool book = BooksRewards() && data != null;
         int gold = hud != null ? hud.Gold : 0;
         if (book)
-            data.AddCurrency(1, gold);
+            data.AddCurrency(CurrencyKind.Currency1, gold);
         gain += gold;
         // The stage's gold as the grant pays it: the first-clear set before the first won run, else
         // the repeat set, never both.
@@ -272,13 +272,13 @@ public class GUIStageResultStateHandler : GUIStateHandler, IPopupListener
         if (entry == null || entry.slot == null)
             return;
         RewardSlot slot = entry.slot;
-        if (slot.kind == 1)
+        if (slot.Currency == CurrencyKind.Currency1)
         {
             card.gold = amount;
             card.amount = amount;
             return;
         }
-        if (slot.kind != 0)
+        if (slot.Currency != CurrencyKind.None)
             return;
         if (DataTableBase.IsPresent(slot.item))
         {
@@ -347,7 +347,7 @@ public class GUIStageResultStateHandler : GUIStateHandler, IPopupListener
         GameDataManager data = GameDataManager.Instance;
         if (data != null)
         {
-            data.AddCurrency(1, hud != null ? hud.Gold : 0);
+            data.AddCurrency(CurrencyKind.Currency1, hud != null ? hud.Gold : 0);
             data.GrantReward(CurrentStage != null ? CurrentStage() : null, rewardCard.entry.slot, rewardCard.amount);
         }
         gain *= 2;
@@ -490,7 +490,7 @@ public class GUIStageResultStateHandler : GUIStateHandler, IPopupListener
         if (card == null || card.entry == null || card.entry.slot == null)
             return null;
         string name = null;
-        if (card.entry.slot.kind == 1)
+        if (card.entry.slot.Currency == CurrencyKind.Currency1)
             name = GameRoot.GetText(0, GoldTextIndex);
         else if (card.info != null && card.info.hasItem && card.info.item != null && DataTableBase.IsPresent(card.info.item.record))
             name = GameRoot.GetText(11, card.info.item.record.nameIndex);

@@ -127,7 +127,7 @@ public class GUITeamLevelUpStateHandler : GUIStateHandler, IPopupListener
             if (slot.canLevelUp)
             {
                 GetLevelUpCost(slot.info, out slot.cost1, out slot.cost2);
-                slot.affordable = data != null && data.GetCurrency(2) >= slot.cost2 && data.GetCurrency(1) >= slot.cost1;
+                slot.affordable = data != null && data.GetCurrency(CurrencyKind.Currency2) >= slot.cost2 && data.GetCurrency(CurrencyKind.Currency1) >= slot.cost1;
             }
             else
             {
@@ -166,8 +166,8 @@ public class GUITeamLevelUpStateHandler : GUIStateHandler, IPopupListener
         GetLevelUpCost(slot.info, out c1, out c2);
         GameDataManager data = GameDataManager.Instance;
         GUIManager manager = GUIManager.GetInstance();
-        int have1 = data != null ? data.GetCurrency(1) : 0;
-        int have2 = data != null ? data.GetCurrency(2) : 0;
+        int have1 = data != null ? data.GetCurrency(CurrencyKind.Currency1) : 0;
+        int have2 = data != null ? data.GetCurrency(CurrencyKind.Currency2) : 0;
         if (have2 < c2)
         {
             if (manager != null)
@@ -182,8 +182,8 @@ public class GUITeamLevelUpStateHandler : GUIStateHandler, IPopupListener
         }
         if (GameAssets.UseServer || data == null)
             return;
-        data.SpendCurrency(1, c1);
-        data.SpendCurrency(2, c2);
+        data.SpendCurrency(CurrencyKind.Currency1, c1);
+        data.SpendCurrency(CurrencyKind.Currency2, c2);
         GUIInGameRootStateHandler root = GUIInGameRootStateHandler.GetInstance();
         GameService service = GameService.GetInstance();
         if (slot.info.hasItem)

@@ -369,14 +369,14 @@ public class GUIUpgradeStateHandler : GUIListeningStateHandler, IPopupListener
         int c1, c2;
         if (!Parse(cost1Text, out c1))
             return false;
-        if (c1 > data.GetCurrency(1))
+        if (c1 > data.GetCurrency(CurrencyKind.Currency1))
         {
             Shortfall(1);
             return false;
         }
         if (!Parse(cost2Text, out c2))
             return false;
-        if (c2 > data.GetCurrency(2))
+        if (c2 > data.GetCurrency(CurrencyKind.Currency2))
         {
             Shortfall(2);
             return false;
@@ -425,8 +425,8 @@ public class GUIUpgradeStateHandler : GUIListeningStateHandler, IPopupListener
             mediator.EnqueueRequest(command);
             return;
         }
-        data.AddCurrency(1, -cost1);
-        data.AddCurrency(2, -cost2);
+        data.AddCurrency(CurrencyKind.Currency1, -cost1);
+        data.AddCurrency(CurrencyKind.Currency2, -cost2);
         GUIMenuRootStateHandler root = GUIMenuRootStateHandler.GetInstance();
         if (entry.hasItem)
         {
@@ -467,9 +467,9 @@ public class GUIUpgradeStateHandler : GUIListeningStateHandler, IPopupListener
     // -1 or -2 for a shortage of the first or second currency, 0 when both suffice.
     static int Shortage(GameDataManager data, int c1, int c2)
     {
-        if (c1 > data.GetCurrency(1))
+        if (c1 > data.GetCurrency(CurrencyKind.Currency1))
             return -1;
-        if (c2 > data.GetCurrency(2))
+        if (c2 > data.GetCurrency(CurrencyKind.Currency2))
             return -2;
         return 0;
     }
@@ -494,8 +494,8 @@ public class GUIUpgradeStateHandler : GUIListeningStateHandler, IPopupListener
 
     void Spend(GameDataManager data, int c1, int c2)
     {
-        data.SpendCurrency(1, c1);
-        data.SpendCurrency(2, c2);
+        data.SpendCurrency(CurrencyKind.Currency1, c1);
+        data.SpendCurrency(CurrencyKind.Currency2, c2);
     }
 
     void SendSlotCommand(int action, int r, int c1, int c2, string second)

@@ -19,8 +19,8 @@ public static class StageDetails
     {
         if (slot == null)
             return null;
-        int label = slot.kind == 1 ? 142 : slot.kind == 2 ? 143 : slot.kind == 6 ? 141 : 0;
-        if (slot.kind != 0)
+        int label = slot.Currency == CurrencyKind.Currency1 ? 142 : slot.Currency == CurrencyKind.Currency2 ? 143 : slot.Currency == CurrencyKind.Experience ? 141 : 0;
+        if (slot.Currency != CurrencyKind.None)
             return label > 0 && slot.value > 0 ? slot.value.ToString(CultureInfo.InvariantCulture) + " " + GameRoot.GetText(0, label) : null;
         if (DataTableBase.IsPresent(slot.item))
             return GameRoot.GetText(7, slot.item.nameIndex);
@@ -49,7 +49,7 @@ public static class StageDetails
     public static ItemCharSupporterInfo Preview(StageDataTable stage)
     {
         RewardSlot slot = DataTableBase.IsPresent(stage) && stage.rewards != null && stage.rewards.Length > 0 ? stage.rewards[0] : null;
-        if (slot == null || slot.kind != 0)
+        if (slot == null || slot.Currency != CurrencyKind.None)
             return null;
         ItemCharSupporterInfo entry = new ItemCharSupporterInfo();
         if (DataTableBase.IsPresent(slot.item))

@@ -10,10 +10,10 @@ public partial class GameItemmallData
     {
         // What the offer costs in currency 1 or 2 now: its sale price while on sale, unless the sale
         // sets none for that currency (a sale does not give an offer away).
-        public int Cost(int currency, bool onSale)
+        public int Cost(CurrencyKind currency, bool onSale)
         {
-            int price = currency == 1 ? Price1 : Price2;
-            int sale = currency == 1 ? SalePrice1 : SalePrice2;
+            int price = currency == CurrencyKind.Currency1 ? Price1 : Price2;
+            int sale = currency == CurrencyKind.Currency1 ? SalePrice1 : SalePrice2;
             return onSale && sale > 0 ? sale : price;
         }
     }

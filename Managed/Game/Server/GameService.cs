@@ -252,8 +252,8 @@ public class GameService : MonoBehaviour, IProgressReporter
         {
             DateTime now = PlayerClock.Now;
             bool sale = entry.SaleStart <= now && now <= entry.SaleEnd;
-            price1 = entry.Cost(1, sale);
-            price2 = entry.Cost(2, sale);
+            price1 = entry.Cost(CurrencyKind.Currency1, sale);
+            price2 = entry.Cost(CurrencyKind.Currency2, sale);
             if ((price1 > 0 && price1 > data.GetCounter(1)) || (price2 > 0 && price2 > data.GetCounter(2)))
             {
                 Report(callback, false, LocalServiceTexts.NotEnough, null);

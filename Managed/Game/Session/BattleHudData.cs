@@ -7,9 +7,9 @@ using VornaEngine;
 // place in the player state and is kept here for the session.
 public sealed class BattleHudData : IBattleHudData
 {
-    public const int GoldKind = 1;
-    public const int PremiumKind = 2;
-    public const int PointsKind = 3;
+    public const CurrencyKind GoldKind = CurrencyKind.Currency1;
+    public const CurrencyKind PremiumKind = CurrencyKind.Currency2;
+    public const CurrencyKind PointsKind = CurrencyKind.Stored;
     public const int BestComboStatistic = 0;
     public const int HighestHitStatistic = 1;
     public const int KillStatistic = 2;

@@ -214,7 +214,7 @@ public class BattleRewardFlow : IFlowResultOwner
         LoadoutSlot entry = data.GrantReward(null, source, scaled);
         if (entry != null)
             entry.extra = count;
-        if (source.kind == 6)
+        if (source.Currency == CurrencyKind.Experience)
             foreach (CharAttrib c in OwnedParty(data))
                 c.AddExperience(scaled);
         return entry;

@@ -47,14 +47,15 @@ public class FlowResultScreen : BattleResultScreen
         }
     }
 
-    // Counts of kinds 1, 3 and 6 are percentages of the battle's figures, in 32-bit arithmetic.
+    // Counts of currency 1, the stored currency and experience are percentages of the battle's figures,
+    // in 32-bit arithmetic.
     public int ScaleRewardCount(int kind, int count)
     {
-        switch (kind)
+        switch ((CurrencyKind)kind)
         {
-            case 1: return unchecked(count * Magnitude(amount2)) / 100;
-            case 3: return unchecked(count * Magnitude(amount0)) / 100;
-            case 6: return unchecked(count * Magnitude(amount1)) / 100;
+            case CurrencyKind.Currency1: return unchecked(count * Magnitude(amount2)) / 100;
+            case CurrencyKind.Stored: return unchecked(count * Magnitude(amount0)) / 100;
+            case CurrencyKind.Experience: return unchecked(count * Magnitude(amount1)) / 100;
             default: return count;
         }
     }

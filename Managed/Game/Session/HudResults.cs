@@ -407,7 +407,7 @@ public class HudResults
                     int a, b, c;
                     data.GetStageBonus(!data.CurrentStageCleared, out a, out b, out c);
                     hud.grantedExperience += a;
-                    if (hud.resultReward != null && hud.resultReward.reference != null && hud.resultReward.reference.kind == 6)
+                    if (hud.resultReward != null && hud.resultReward.reference != null && hud.resultReward.reference.Currency == CurrencyKind.Experience)
                         hud.grantedExperience += hud.resultReward.extra;
                 }
                 hud.grantedReward = data.GrantStageReward(hud.resultReward);
