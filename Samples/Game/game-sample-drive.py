@@ -44,14 +44,18 @@ key of the sample's local replies). The runs:
   pause      stage 401 paused, resumed, paused and quit through the confirm dialog and the defeat
              result to home, the save unchanged but for the stage's cost (SampleBattleTests)
   continue   50 gems bought from home through visible buttons in the store's sandbox (its question
-             naming product and price answered OK), then the chapter's third stage, 404, with the party
-             left standing until it falls (within a minute): the continue panel, continued once for 20
-             gems, fallen again, given up, the defeat result and home
-  broke      the same with no gems: no continue, the defeat result at once
+             naming product and price answered OK), then the chapter's third stage, 404 (played on
+             from the road's player, --save-from: the next stage, 402), with the party left standing
+             until it falls (within a minute; on 402 a minute and a half): the continue panel,
+             continued once for 20 gems, fallen again, given up, the defeat result and home, where
+             the currency bar shows what the save holds
+  broke      the same on 404 with no gems: no continue, the defeat result at once
   modes      the chapter map's hard mode from the title through visible buttons (SampleModesTests):
              the army battle against the border patrol won and its free pick taken, the one
              against the iron legion lost, the competition's tower cleared and left through its
-             result; home after each with the save, the currency bar and the game agreeing
+             result; home after each with the save, the currency bar and the game agreeing; each
+             result captured (atlas-army-won, atlas-army-lost, atlas-tower-result) against its
+             golden picture, its texts fitting and standing out as the atlas's
   name-options  a new player's name page, its Options pressed through (SampleNameOptionsTests): the
              switches lit as set and stored, each button answering, Close closing; its capture
              shows the options over the name page
@@ -60,8 +64,13 @@ key of the sample's local replies). The runs:
   online-atlas  the online pages against the local game server, started here with fresh keys
              (SampleOnlineTests): the login page, the registration form, the name page a flow
              asking for a name shows, and the connection watcher's question over the login page
-             once the server is stopped, each captured, its texts fitting their boxes and standing
-             out as the atlas's do, against its golden picture
+             once the server is stopped; then, the server back and a new account logged in, the
+             versus, friend and ranking pages with what the server sends; each captured, its texts
+             fitting their boxes and standing out as the atlas's do, against its golden picture
+  online-explore  the same server (SampleOnlineTests): every pressable widget of the login page,
+             the registration form, the watcher's question (the server stopped) and, logged in,
+             the versus, friend and ranking pages pressed in a seeded order as the explore run
+             presses home's pages
   online     against the local game server, started here with fresh keys and named in the
              player's settings (SampleOnlineTests): "Tester" registered and logged in, home with
              what the server keeps, stage 401, a gold pack; the server restarted during a second
@@ -74,6 +83,9 @@ key of the sample's local replies). The runs:
              lost to (the extra spin), a friend request of the weak one accepted on the friend page,
              home; the battles and the friendship as the server kept them, and the save and the
              server's database agree on gold, gems and tickets
+--save-to DIR keeps the player a run leaves (its data folder but the captures) and --save-from DIR
+plays a run on with a player so kept (VORNA_SAMPLE_SAVE=kept: the drive writes no player of its
+own): road, continue and modes so play on, one player from the road's first stage on.
 The battle runs' captures match their golden pictures (BATTLE_GOLDEN). With --gles 1 the battle
 runs play on the ES 1.1 device, where a shader without its fallback draws flat magenta: no capture
 may show a magenta pixel, shaded or not, and each matches the ES 2.0 golden picture within ES1_MOST.
@@ -84,6 +96,7 @@ import argparse
 import json
 import os
 import re
+import shutil
 import sqlite3
 import subprocess
 import sys
@@ -128,7 +141,8 @@ MASKS.update({name: MASKS["road-home.png"] for name in ATLAS})
 ATLAS_GOLDEN = [name for name in ATLAS if name not in ("atlas-record.png", "atlas-bonus.png", "atlas-bonus-member.png", "atlas-lottery.png",
                                                        "atlas-lottery-result.png", "atlas-cards-result.png")]
 # The online pages of the atlas (the online-atlas run against a game server started here).
-ONLINE_ATLAS = ["atlas-%s.png" % page for page in ("login", "register", "online-name", "retry")]
+ONLINE_ATLAS = ["atlas-%s.png" % page for page in ("login", "register", "online-name", "retry", "online-versus", "online-friends",
+                                                    "online-ranking")]
 NEW = {"new-login.png": "Login", "new-name-field.png": "Login", "new-empty-name.png": "Login", "new-lesson.png": "Home"}
 # The lesson's shade over home and the pop-up's over the login page.
 SHADE = mainmenu.picture_specs()["MenuShade"][2][3]
@@ -142,7 +156,8 @@ RUNS = {"screen-b": ("SampleDriveTests", "2 passed, 0 failed"),
         "win": ("SampleBattleTests", "4 passed, 0 failed"), "battle-explore": ("BattleExplorerSampleTests", "1 passed, 0 failed"),
         "idle": ("SampleBattleTests", "4 passed, 0 failed"), "pause": ("SampleBattleTests", "4 passed, 0 failed"),
         "continue": ("SampleBattleTests", "4 passed, 0 failed"), "broke": ("SampleBattleTests", "4 passed, 0 failed"),
-        "online": ("SampleOnlineTests", "3 passed, 0 failed"), "online-atlas": ("SampleOnlineTests", "3 passed, 0 failed"),
+        "online": ("SampleOnlineTests", "4 passed, 0 failed"), "online-atlas": ("SampleOnlineTests", "4 passed, 0 failed"),
+        "online-explore": ("SampleOnlineTests", "4 passed, 0 failed"),
         "modes": ("SampleModesTests", "1 passed, 0 failed"),
         "versus": ("SampleVersusOnlineTests", "1 passed, 0 failed"),
         "name-options": ("SampleNameOptionsTests", "1 passed, 0 failed"),
@@ -157,7 +172,13 @@ BATTLE_RUNS = ["win", "idle", "pause", "continue", "broke", "battle-explore", "m
 # devices' lighting differs in under 200 pixels).
 BATTLE_GOLDEN = {"win": ["win-struck.png", "win-result.png", "win-levelup.png", "win-next.png"],
                  "pause": ["pause-menu.png", "pause-confirm.png", "pause-result.png"],
-                 "continue": ["continue-offer.png", "continue-result.png"], "broke": ["broke-result.png"]}
+                 "continue": ["continue-offer.png", "continue-result.png"], "broke": ["broke-result.png"],
+                 "modes": ["atlas-army-won.png", "atlas-army-lost.png", "atlas-tower-result.png"]}
+# Battle captures taken with their texts (atlas-NAME.texts), which must stand out as the atlas's:
+# the army battle's results, won and lost, and the competition's.
+BATTLE_TEXTS = {"modes": BATTLE_GOLDEN["modes"]}
+# The runs that play on with the player the run named kept (their tests pass --save-from).
+PLAYS_ON = {"continue": "road", "modes": "continue"}
 ES1_MOST = DESIGN_W * DESIGN_H // 400
 
 
@@ -177,13 +198,17 @@ def play(args, run, size, data, capture=None, gles="2"):
         variables["VORNA_SAMPLE_ONLINE"] = "1"
     elif run == "online-atlas":
         variables["VORNA_SAMPLE_ONLINE"] = "atlas"
+    elif run == "online-explore":
+        variables["VORNA_SAMPLE_ONLINE"] = "explore"
     elif run == "versus":
         variables["VORNA_SAMPLE_ONLINE"] = "versus"
     elif run in ("quit", "quit-saved"):
         variables["VORNA_SAMPLE_QUIT"] = "1" if run == "quit" else "saved"
     else:
         variables["VORNA_SAMPLE_ROAD"] = "1" if run == "road" else run
-    long = run in ("explore", "battle-explore")
+    if getattr(args, "save_from", None):
+        variables["VORNA_SAMPLE_SAVE"] = "kept"
+    long = run in ("explore", "battle-explore", "online-explore")
     status, output = sample_captures.play_drive(args.player, args.bundle, args.settings, data, size, variables, gles,
                                                 frames=200000 if long else 20000, timeout=1800 if long else 600)
     # The quit run ends in the middle of its case: by the quit, not by the runner's closing line.
@@ -406,8 +431,10 @@ def check_online_atlas(args, size, data, folder):
 def regenerate(args):
     with tempfile.TemporaryDirectory() as data:
         play(args, "screen-b", "960x640", data, SCREEN_B)
+    chain = tempfile.TemporaryDirectory()
     with tempfile.TemporaryDirectory() as data:
         play(args, "road", "960x640", data)
+        copy_player(data, os.path.join(chain.name, "road"))
         for name in ROAD_GOLDEN:
             subprocess.run(["convert", os.path.join(shots(data), name), "-alpha", "off",
                             "PNG24:" + os.path.join(GOLDEN, "game-" + name)], check=True)
@@ -423,9 +450,14 @@ def regenerate(args):
             subprocess.run(["convert", os.path.join(shots(data), name), "-alpha", "off",
                             "PNG24:" + os.path.join(GOLDEN, "game-" + name)], check=True)
     battle = []
+    # In the order of PLAYS_ON: the road before the continue run, which comes before the modes run.
     for run, names in sorted(BATTLE_GOLDEN.items()):
         with tempfile.TemporaryDirectory() as data:
-            play(args, run, "960x640", data)
+            before = PLAYS_ON.get(run)
+            if before:
+                copy_player(os.path.join(chain.name, before), data)
+            play(argparse.Namespace(**dict(vars(args), save_from=before)), run, "960x640", data)
+            copy_player(data, os.path.join(chain.name, run))
             for name in names:
                 subprocess.run(["convert", os.path.join(shots(data), name), "-alpha", "off",
                                 "PNG24:" + os.path.join(GOLDEN, "game-" + name)], check=True)
@@ -437,6 +469,7 @@ def regenerate(args):
                             "PNG24:" + os.path.join(GOLDEN, "game-" + name)], check=True)
     for name in [SCREEN_B] + [os.path.join(GOLDEN, "game-" + n) for n in ROAD_GOLDEN + ATLAS_GOLDEN + ONLINE_ATLAS + battle + VERSUS_GOLDEN]:
         print("wrote %s: check it by eye" % name)
+    chain.cleanup()
 
 
 # The requests of the online road, in order, as the server's log names them.
@@ -465,6 +498,9 @@ def serve_online(args, run, size, data, folder):
     failed) and the server's log."""
     sys.path.insert(0, os.path.join(ROOT, "Tools", "GameServer"))
     import PlayOnline
+    if run != "online":
+        # The pages that list the server's players show some.
+        add_opponents(folder)
     server, port, key = PlayOnline.start_server(folder)
     PlayOnline.write_settings(data, port, key)
     signals = shots(data)
@@ -541,12 +577,11 @@ VERSUS_LINE = re.compile(r"SampleVersus: save (\w+) gold (\d+) gems (\d+) ticket
 VERSUS_GOLDEN = ["versus-opponents.png", "versus-friend-requests.png"]
 
 
-def play_versus(args, data, folder):
-    """The versus run against a game server started here with two opponents in its database (one
-    character of level 1, three of level 9); its output and the server's log."""
+def add_opponents(folder):
+    """Two players in the database of the game server to be started in folder: "Weak" (one
+    character of level 1) and "Strong" (three of level 9)."""
     sys.path.insert(0, os.path.join(ROOT, "Tools", "GameServer"))
     import GameState
-    import PlayOnline
     db = sqlite3.connect(os.path.join(folder, "game.sqlite"), isolation_level=None)
     try:
         GameState.create_tables(db)
@@ -558,6 +593,14 @@ def play_versus(args, data, folder):
         db.execute("UPDATE characters SET level = 9 WHERE account = 'champion'")
     finally:
         db.close()
+
+
+def play_versus(args, data, folder):
+    """The versus run against a game server started here with two opponents in its database; its
+    output and the server's log."""
+    sys.path.insert(0, os.path.join(ROOT, "Tools", "GameServer"))
+    import PlayOnline
+    add_opponents(folder)
     server, port, key = PlayOnline.start_server(folder)
     PlayOnline.write_settings(data, port, key)
     result = {}
@@ -650,6 +693,10 @@ def check_one_colour(args, data, left):
 def check_battle(args, data, folder):
     left = (int(args.size.split("x")[0]) - DESIGN_W) // 2
     check_one_colour(args, data, left)
+    faint = [p for name in BATTLE_TEXTS.get(args.run, []) for p in contrast_problems(os.path.join(shots(data), name),
+                                                                                   os.path.join(shots(data), name[:-len(".png")] + ".texts"), left)]
+    if faint:
+        raise SystemExit("texts that do not stand out at %s: %s" % (args.size, "; ".join(faint)))
     most = DESIGN_W * DESIGN_H // 100 if args.gles == "2" else ES1_MOST
     names = BATTLE_GOLDEN.get(args.run, []) if left == 0 else [name for name, _ in WIDE_PAGES.get(args.run, [])]
     for name in names:
@@ -660,8 +707,23 @@ def check_battle(args, data, folder):
                                       os.path.join(os.path.dirname(args.bundle), "actual-gles%s-%s-%s" % (args.gles, args.size, name)), name)
 
 
+def copy_player(source, target):
+    """The player's files of a data folder (the save and what the game keeps beside it, not a run's
+    captures) copied into target."""
+    for folder, _, names in os.walk(source):
+        for name in names:
+            if not name.endswith((".png", ".pages", ".texts")):
+                path = os.path.join(target, os.path.relpath(os.path.join(folder, name), source))
+                os.makedirs(os.path.dirname(path), exist_ok=True)
+                shutil.copy2(os.path.join(folder, name), path)
+
+
 def check(args):
     with tempfile.TemporaryDirectory() as data, tempfile.TemporaryDirectory() as folder:
+        if args.save_from:
+            if not os.path.isdir(args.save_from):
+                raise SystemExit("no player kept at %s: the run before this one did not end well" % args.save_from)
+            copy_player(args.save_from, data)
         if args.run == "screen-b":
             capture = os.path.join(folder, "screen-b.png")
             play(args, "screen-b", args.size, data, capture)
@@ -678,6 +740,9 @@ def check(args):
             check_online(args, data, folder)
         elif args.run == "online-atlas":
             check_online_atlas(args, args.size, data, folder)
+        elif args.run == "online-explore":
+            if serve_online(args, "online-explore", args.size, data, folder)[0] is None:
+                raise SystemExit("the online explorer run failed")
         elif args.run == "versus":
             check_versus(args, data, folder)
         elif args.run == "name-options":
@@ -696,6 +761,9 @@ def check(args):
         else:
             play(args, "new", args.size, data)
             check_new(data)
+        if args.save_to:
+            shutil.rmtree(args.save_to, ignore_errors=True)
+            copy_player(data, args.save_to)
     print("the %s run at %s matches" % (args.run, args.size))
 
 
@@ -709,6 +777,8 @@ def main():
     parser.add_argument("--size", default="960x640")
     parser.add_argument("--gles", choices=["1", "2"], default="2", help="the GL ES device of the battle runs")
     parser.add_argument("--pages", default="", help="the atlas run: only these pages (names joined by commas)")
+    parser.add_argument("--save-from", help="play on with the player an earlier run kept in this folder (--save-to)")
+    parser.add_argument("--save-to", help="keep the player the run leaves in this folder (emptied first), once the run passed")
     args = parser.parse_args()
     if args.action == "regenerate":
         regenerate(args)

@@ -55,6 +55,8 @@ public class GUIFriendStateHandler : GUIListeningStateHandler, IPopupListener
     public const string CharactersKey = ReplyParts.PlayerCharacters;
     public const string ItemsKey = ReplyParts.PlayerItems;
     public const int SearchTab = 2;
+    // The nickname's rule (section 16), which a search for no name is told.
+    const int NicknameRuleText = 84;
     public const int ShopTab = 3;
     public const int MaxSockets = 3;
 
@@ -431,8 +433,11 @@ public class GUIFriendStateHandler : GUIListeningStateHandler, IPopupListener
             case SearchBarPanel:
                 if (widget.name != SearchButton)
                     return false;
+                // A search with no name typed is told what a name is.
                 if (!string.IsNullOrEmpty(searchText))
                     SearchPlayer(searchText);
+                else
+                    Message(TagSearchError, NicknameRuleText);
                 return true;
             case ListPanelName:
                 return ClickRow(ShownAt(row), widget.name);

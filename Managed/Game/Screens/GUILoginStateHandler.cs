@@ -54,6 +54,8 @@ public class GUILoginStateHandler : GUIStateHandler, IPopupListener
         "E11", "E12", "E13", "E14", "E15", "E16",
     };
     static readonly int[] ResultTexts = { 60, 3, 65, 94, -1, 84, 97, 98, 99, 100, 101, 102, 127, 128, 129, 57 };
+    // The rules of the account id and the password (section 16), which the registration form's marks say too.
+    const int AccountIdRuleText = 85, PasswordRuleText = 86;
 
     public string accountId = "";
     public string password = "";
@@ -242,6 +244,12 @@ public class GUILoginStateHandler : GUIStateHandler, IPopupListener
                 if (!GameAssets.OnlineMode)
                 {
                     GUITitleStateHandler.LoadScene(GUITitleStateHandler.HomeSceneName);
+                    return true;
+                }
+                // An empty field is told its rule, as the registration form tells it.
+                if (string.IsNullOrEmpty(accountId) || string.IsNullOrEmpty(password))
+                {
+                    Post(null, NoticeTag, GameRoot.GetText(16, string.IsNullOrEmpty(accountId) ? AccountIdRuleText : PasswordRuleText), 1, 1);
                     return true;
                 }
                 AccountFlow flow = AccountFlow.GetInstance();

@@ -35,7 +35,7 @@ LOTTERY_CARDS = ["CardBack"] + ["CardPrize%d" % i for i in range(1, 10)] + ["Car
 # name -> (width, height, colour)
 PICTURES = {
     "Button": (160, 64, (70, 110, 200, 255)), "ButtonPressed": (160, 64, (40, 70, 150, 255)),
-    "Back": (8, 8, (30, 34, 60, 230)), "FloorIcon": (40, 40, (240, 200, 40, 255)),
+    "Back": (8, 8, (30, 34, 60, 230)), "Band": (8, 8, (205, 212, 228, 255)), "FloorIcon": (40, 40, (240, 200, 40, 255)),
     "CardBack": (120, 110, (60, 70, 140, 255)), "CardRevealed": (120, 110, (0, 0, 0, 120)),
     "MedalGold": (48, 48, (250, 210, 60, 255)), "MedalSilver": (48, 48, (200, 200, 210, 255)),
     "MedalBronze": (48, 48, (200, 130, 60, 255)), "MedalBadge": (16, 16, (220, 60, 60, 255)),
@@ -69,12 +69,14 @@ def panels(pic):
         return p
 
     medal = ["MedalGold", "MedalSilver", "MedalBronze", "MedalBadge"]
+    # The result's counts are written in black: on a light band over the level. The reward list's
+    # rows, in white, each on a dark ground.
     result = panel("CompetitionResultPanel", rect(0, 0, DESIGN_W, DESIGN_H), [
-        custom("PlayCount", 60, 40, 200, 50), custom("Score", 380, 40, 200, 50), custom("Reward", 700, 40, 200, 50),
+        widget("Band", IMAGE, rect(40, 30, 880, 70), [pic["Band"]]), custom("PlayCount", 60, 40, 200, 50), custom("Score", 380, 40, 200, 50), custom("Reward", 700, 40, 200, 50),
         button("Retry", 60, 560), button("Continue", 250, 560), button("Leave", 440, 560),
         button("RankButton", 630, 560, 140, 64), button("PlayerButton", 790, 560, 140, 64)])
     rewards = rows(panel("CompetitionRewardList", rect(300, 120, 360, 400), [
-        custom("Floor", 10, 10, 80, 40), custom("Icon", 120, 10, 40, 40, ["FloorIcon"]), custom("Amount", 200, 10, 120, 40)]), 60)
+        widget("Back", IMAGE, rect(0, 0, 360, 56), [pic["Back"]]), custom("Floor", 10, 10, 80, 40), custom("Icon", 120, 10, 40, 40, ["FloorIcon"]), custom("Amount", 200, 10, 120, 40)]), 60)
     lottery = panel("CardLotteryPanel", rect(0, 0, DESIGN_W, DESIGN_H), [
         back(DESIGN_W, DESIGN_H), custom("CardGrid", 270, 140, 120, 110, LOTTERY_CARDS), button("Close", 400, 560)])
     rank_head = panel("RankHeadPanel", rect(80, 40, 800, 100), [

@@ -67,7 +67,7 @@ def picture_specs():
         "MenuTier": (96, 48, (230, 190, 60, 255)), "MenuTurning": (48, 48, (200, 200, 240, 255)),
         "MenuNoticeMark": (16, 16, (250, 60, 60, 255)), "MenuStagePicture": (320, 180, (70, 100, 60, 255)),
         "MenuPreviewFrame": (96, 96, (40, 48, 80, 255)), "MenuProgress": (8, 8, (90, 200, 90, 255)),
-        "MenuRowFrame": (560, 64, (40, 48, 80, 255)), "MenuRowFrameSelected": (560, 64, (64, 80, 132, 255)), "MenuRowBand": (560, 40, (205, 212, 228, 255)), "MenuMaterial": (64, 64, (180, 120, 220, 255)),
+        "MenuRowFrame": (560, 64, (40, 48, 80, 255)), "MenuRowFrameSelected": (560, 64, (64, 80, 132, 255)), "MenuRowBand": (560, 40, (205, 212, 228, 255)), "MenuRankRow": (560, 64, (205, 212, 228, 255)), "MenuMaterial": (64, 64, (180, 120, 220, 255)),
         "MenuLessonHighlight": (64, 64, (255, 230, 0, 255)), "MenuLessonPortrait": (64, 64, (230, 180, 40)),
         "MenuShade": (8, 8, (0, 0, 0, 140)),
         # Behind the words for lists that stay empty offline.
@@ -255,12 +255,13 @@ class Pages:
         tabs["selection"] = 2
         # Rankings come only from the game server: under the rows, seen while there are none.
         offline = panel("RankingOffline", rect(40, 200, 560, 60), [c("Offline", 0, 0, 560, 60, ["MenuCaption560x60"])])
+        # The ranking screen writes its rows in black: on light frames.
         rows = panel("RankingList", rect(40, 136, 560, 360), [
-            c("Frame", 0, 0, 560, 64, ["MenuRowFrame"]), c("Position", 8, 12, 60, 40), c("Name", 80, 12, 300, 40)])
+            c("Frame", 0, 0, 560, 64, ["MenuRankRow"]), c("Position", 8, 12, 60, 40), c("Name", 80, 12, 300, 40)])
         rows["repeated"] = True
         rows["scroll"].update({"locked": False, "vertical": True, "stepY": 72})
         own = panel("RankingOwn", rect(40, 500, 560, 64), [
-            c("Frame", 0, 0, 560, 64, ["MenuRowFrame"]), c("Position", 8, 12, 60, 40), c("Name", 80, 12, 300, 40)])
+            c("Frame", 0, 0, 560, 64, ["MenuRankRow"]), c("Position", 8, 12, 60, 40), c("Name", 80, 12, 300, 40)])
         return [tabs, offline, rows, own]
 
     def notice(self):

@@ -8,7 +8,8 @@ using VornaTest;
 // The battle's pages explored as the page explorer explores home's (VORNA_SAMPLE_ROAD
 // "battle-explore"): stage 401 played with the road's saved player; on the pause menu, its confirm
 // dialog, the defeat and the clear result, the level-up page, its not-enough overlay and stage
-// 404's continue panel each pressable widget is pressed in a seeded order, the page restored
+// 404's continue panel and the competition's result after its tower each pressable widget is
+// pressed in a seeded order, the page restored
 // between presses (the menu opened again, the stage played again to its result); the presses
 // that leave a page for good go last. Each press must change what is shown (the HUD's drawn
 // buttons, the pages, overlays and texts), a press whose word names a page must lead there, and
@@ -21,6 +22,8 @@ public class BattleExplorerSampleTests
     const int PlentyOfGold = 5000, OneLevelUp = 150;
     // The stage whose enemies fell an idle party within a minute.
     const int ContinueStage = 404;
+    // The competition's tower.
+    const int Tower = 403;
 
     // A thing to press: its name and where, in screen points for the HUD's buttons, in design
     // points for the GUI manager's widgets.
@@ -47,6 +50,8 @@ public class BattleExplorerSampleTests
         { "Resume Button", "battle" }, { "Pause Button", "battle" }, { "Quit Button", "asked" }, { "Confirm No Button", "paused" },
         { "Confirm Yes Button", GUIStageResultStateHandler.PageName }, { "Continue Button", "battle" },
         { "Give Up Button", GUIStageResultStateHandler.PageName },
+        { GUICompetitionResultStateHandler.ResultPanelName + "/" + GUICompetitionResultStateHandler.RetryWidget, "battle" },
+        { GUICompetitionResultStateHandler.ResultPanelName + "/" + GUICompetitionResultStateHandler.LeaveWidget, GUIHomeStateHandler.ScreenName },
     };
 
     // The names pressed so far.
@@ -338,6 +343,46 @@ public class BattleExplorerSampleTests
         yield return Until(() => Hud() != null && Hud().continuePanel.active, 30 * 120, "the continue panel once the idle party fell");
     }
 
+    static GUICompetitionResultStateHandler TowerResult()
+    {
+        return VornaEngine.Object.FindObjectOfType(typeof(GUICompetitionResultStateHandler)) as GUICompetitionResultStateHandler;
+    }
+
+    static bool TowerResultUp()
+    {
+        GUICompetitionResultStateHandler result = TowerResult();
+        return result != null && result.finished && result.resultPanel != null && result.resultPanel.visible && !Modal();
+    }
+
+    // The competition's tower played to its result by attacking: its result over the level.
+    static IEnumerator CompetitionResult()
+    {
+        if (TowerResultUp())
+            yield break;
+        // A pop-up a press left is closed as a person closes it.
+        if (TowerResult() != null && TowerResult().finished && Modal())
+        {
+            PageWidgets.Pressable back = PageWidgets.Pressables(true).FirstOrDefault(p => WaysBack.Contains(p.name.Substring(p.name.IndexOf('/') + 1)));
+            if (back.name != null)
+                yield return SampleDrive.Touch(back.rect.center.x, back.rect.center.y);
+            for (int i = 0; i < 10; i++)
+                yield return null;
+            if (TowerResultUp())
+                yield break;
+        }
+        GameDataManager data = GameDataManager.Instance;
+        if (!InBattle(2) || SessionGameData.CurrentStage().stageId != Tower)
+        {
+            data.currency1 = PlentyOfGold;
+            yield return Until(() => GUIManager.GetInstance() != null && SampleDrive.ActivePages() != "", 900, "a page to leave");
+            GameMediator.Instance.StartStage(data.stageTables.LocateEntry(Tower), null);
+            Time.timeScale = 1f;
+            yield return Until(() => InBattle(2) && SessionGameData.CurrentStage().stageId == Tower, 1800, "the tower with its party");
+        }
+        yield return SampleRoadTests.AttackUntilCleared(Hud());
+        yield return Until(TowerResultUp, 900, "the tower's result");
+    }
+
     static Press HudPress(GuiButton b)
     {
         Assert.IsTrue(b != null && b.gameObject.active && b.guiTexture != null && b.guiTexture.enabled, "a drawn button to tap: " + (b != null ? b.name : "none"));
@@ -445,6 +490,9 @@ public class BattleExplorerSampleTests
         yield return ExplorePage("the not-enough overlay for gems", NotEnoughGems, PagePresses, new string[0], order, faults, pressed);
         yield return ExplorePage("the clear result", ClearResult, PagePresses, new[] { "clearPanel/Leave" }, order, faults, pressed);
         yield return ExplorePage("the continue panel", ContinuePanel, HudPresses, new[] { "Give Up Button" }, order, faults, pressed);
+        string retry = GUICompetitionResultStateHandler.ResultPanelName + "/" + GUICompetitionResultStateHandler.RetryWidget;
+        string leave = GUICompetitionResultStateHandler.ResultPanelName + "/" + GUICompetitionResultStateHandler.LeaveWidget;
+        yield return ExplorePage("the competition's result", CompetitionResult, PagePresses, new[] { retry, leave }, order, faults, pressed);
         Debug.Log("BattleExplorer: " + pressed[0] + " presses");
         foreach (string named in Leads.Keys.Where(k => !Pressed.Contains(k)))
             faults.Add(named + " was not found to press on any page");

@@ -165,8 +165,10 @@ public class GUIFriendStateHandlerTests
             Assert.AreEqual("r2 0", answer.query + " " + answer.accept);
             rig.Requests();
             rig.Click(rig.Tabs, GUIFriendStateHandler.TabSearch);
+            rig.Popups();
             Assert.IsTrue(rig.Click(rig.SearchBar, GUIFriendStateHandler.SearchButton));
             Assert.AreEqual("", rig.Requests(), "an empty search sends nothing");
+            Assert.AreEqual(GUIFriendStateHandler.TagSearchError + ":16.84/1", rig.Popups(), "and is told what a name is");
             rig.Friend.searchText = "bob";
             rig.Click(rig.SearchBar, GUIFriendStateHandler.SearchButton);
             AnswerPlayerCommand search = (AnswerPlayerCommand)rig.Mediator.requestQueue[0];

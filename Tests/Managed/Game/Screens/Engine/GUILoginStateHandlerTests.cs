@@ -111,6 +111,36 @@ public class GUILoginStateHandlerTests
         }
     }
 
+    // Online, Start with the account id or the password empty is told that field's rule (the
+    // account id's first) and starts no account check.
+    [Test]
+    public IEnumerator OnlineAnEmptyFieldIsToldItsRule()
+    {
+        using (StartupScreensRig rig = new StartupScreensRig(Panels()))
+        {
+            yield return null;
+            GameAssets.OnlineMode = true;
+            rig.Root.SetChild(rig.Login, null);
+            rig.Panel(GUILoginStateHandler.LoginGroupName).visible = true;
+            rig.Panel(GUILoginStateHandler.NameGroupName).visible = false;
+            string[][] cases = { new[] { "", "secret1", "16.85" }, new[] { "tester1", "", "16.86" }, new[] { "", "", "16.85" } };
+            foreach (string[] c in cases)
+            {
+                rig.Login.accountId = c[0];
+                rig.Login.password = c[1];
+                rig.Login.state = 3;
+                Assert.IsTrue(rig.Click(GUILoginStateHandler.LoginGroupName, GUILoginStateHandler.StartWidgetName));
+                PopupRequest told = rig.Queue.GetHead();
+                string fields = "account '" + c[0] + "', password '" + c[1] + "'";
+                Assert.IsNotNull(told, fields + ": told nothing");
+                Assert.AreEqual(GUILoginStateHandler.NoticeTag + " " + c[2] + " 1", told.tag + " " + told.text + " " + told.firstButton, fields);
+                Assert.AreEqual(3, rig.Login.state, fields + ": no account check started");
+                rig.Queue.Dismiss(GUILoginStateHandler.NoticeTag);
+                Assert.IsFalse(rig.Queue.HasPending(), fields + ": one message");
+            }
+        }
+    }
+
     // Online, a started flow is handed on as a login request to the session mediator; the account-ready result of a new
     // account asks for a nickname.
     [Test]

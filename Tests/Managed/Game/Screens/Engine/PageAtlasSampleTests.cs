@@ -20,9 +20,10 @@ using VornaTest;
 [TestFixture]
 public class PageAtlasSampleTests
 {
-    // A page of the atlas: its name, the touch on home that opens it (and one on the page, a tab,
-    // where thenX is not negative) and the touch that leads back.
-    struct Entry
+    // A page of the atlas: its name, the touch on home (or the page the explorer starts from) that
+    // opens it (none where x is negative: the page itself), one on the page, a tab, where thenX is
+    // not negative, and the touch that leads back.
+    internal struct Entry
     {
         public readonly string name;
         public readonly float x, y, backX, backY, thenX, thenY;
@@ -123,7 +124,7 @@ public class PageAtlasSampleTests
         new Entry("stage-army", 64 + 32, BarHomeY, BarHomeX, BarHomeY, 300, 112, new[] { 400f, 220, 10, 300, 360, 10 }),
     };
 
-    static Entry BarEntry(string name, int n)
+    internal static Entry BarEntry(string name, int n)
     {
         return new Entry(name, 64 * n + 32, BarHomeY, BarHomeX, BarHomeY);
     }
@@ -140,22 +141,28 @@ public class PageAtlasSampleTests
         return SampleDrive.Flat(Explore());
     }
 
-    static bool AtHome()
+    internal static bool AtHome()
     {
         GUIManager manager = GUIManager.GetInstance();
         return SampleDrive.PageUp(GUIHomeStateHandler.ScreenName) && manager != null && !manager.modal;
     }
 
     // Opens the page from home; false in opened[0] when home stays.
-    static IEnumerator Open(Entry page, bool[] opened)
+    internal static IEnumerator Open(Entry page, bool[] opened)
+    {
+        return Open(page, opened, AtHome);
+    }
+
+    // Opens the page from the page where atBase holds; false in opened[0] when that page stays.
+    static IEnumerator Open(Entry page, bool[] opened, Func<bool> atBase)
     {
         opened[0] = true;
-        if (page.name == "home")
+        if (page.x < 0)
             yield break;
         yield return SampleDrive.Touch(page.x, page.y);
-        for (int i = 0; AtHome() && i < 60; i++)
+        for (int i = 0; atBase() && i < 60; i++)
             yield return null;
-        opened[0] = !AtHome();
+        opened[0] = !atBase();
         for (int i = 0; i < 10; i++)
             yield return null;
         if (page.thenX >= 0 && opened[0])
@@ -258,12 +265,12 @@ public class PageAtlasSampleTests
         return (SampleDrive.ActivePages() + SampleDrive.ActiveOverlays()).Trim();
     }
 
-    // Presses ways back until home, at most presses times; the names pressed go to taken. A way
-    // back that changes nothing is not taken again.
-    static IEnumerator WayHome(int presses, List<string> taken)
+    // Presses ways back until the page where atBase holds, at most presses times; the names
+    // pressed go to taken. A way back that changes nothing is not taken again.
+    static IEnumerator WayHome(Func<bool> atBase, int presses, List<string> taken)
     {
         List<string> dead = new List<string>();
-        for (int n = 0; !AtHome() && n < presses; n++)
+        for (int n = 0; !atBase() && n < presses; n++)
         {
             List<PageWidgets.Pressable> shown = PageWidgets.Pressables(true);
             PageWidgets.Pressable? back = null;
@@ -286,9 +293,9 @@ public class PageAtlasSampleTests
             taken.Add(back.Value.name);
             string before = PageWidgets.Layout();
             yield return SampleDrive.Touch(back.Value.rect.center.x, back.Value.rect.center.y);
-            for (int i = 0; !AtHome() && i < 60; i++)
+            for (int i = 0; !atBase() && i < 60; i++)
                 yield return null;
-            for (int i = 0; !AtHome() && i < 5; i++)
+            for (int i = 0; !atBase() && i < 5; i++)
                 yield return null;
             if (PageWidgets.Layout() == before)
                 dead.Add(back.Value.name);
@@ -314,9 +321,15 @@ public class PageAtlasSampleTests
         }
     }
 
-    // What one exploration gathers across the pages.
-    sealed class Exploration
+    // What one exploration gathers across the pages, and the page it starts each from and leads
+    // back to (home, or the login page for the pages before it) with the widgets it leaves to
+    // other runs (those that start a battle).
+    internal sealed class Exploration
     {
+        public Func<bool> atBase = AtHome;
+        // What a page waits for once opened, before it is looked at (the server's answer); none: nothing.
+        public Func<IEnumerator> settle;
+        public string[] unpressed = Battles;
         public System.Random order;
         public List<string> faults = new List<string>();
         public string[] print = new string[1];
@@ -324,10 +337,10 @@ public class PageAtlasSampleTests
         public int pressed, tabVisits;
     }
 
-    static List<PageWidgets.Pressable> Explorable(Entry page)
+    static List<PageWidgets.Pressable> Explorable(Entry page, Exploration run)
     {
         return PageWidgets.Pressables().Where(b => page.name == "home" || !b.bar)
-            .Where(b => Array.IndexOf(Battles, b.name) < 0 && Array.IndexOf(Here, b.name) < 0).ToList();
+            .Where(b => Array.IndexOf(run.unpressed, b.name) < 0 && Array.IndexOf(Here, b.name) < 0).ToList();
     }
 
     static void Shuffle(List<PageWidgets.Pressable> list, System.Random order)
@@ -428,7 +441,7 @@ public class PageAtlasSampleTests
             {
                 for (int i = 0; i < 10; i++)
                     yield return null;
-                List<PageWidgets.Pressable> revealed = Explorable(visit.page).Where(b => !seen.Contains(b.name)).ToList();
+                List<PageWidgets.Pressable> revealed = Explorable(visit.page, run).Where(b => !seen.Contains(b.name)).ToList();
                 if (revealed.Count > 0)
                 {
                     foreach (PageWidgets.Pressable b in revealed)
@@ -441,15 +454,17 @@ public class PageAtlasSampleTests
             }
             string reached = Where();
             List<string> taken = new List<string>();
-            yield return WayHome(3, taken);
-            if (!AtHome())
+            yield return WayHome(run.atBase, 3, taken);
+            if (!run.atBase())
             {
                 run.faults.Add(visit.Name() + ": " + button.name + " led to " + reached + ", from where three presses ("
                                + string.Join(", ", taken.ToArray()) + ") did not lead home but to " + Where());
-                yield return WayHome(10, taken);
-                Assert.IsTrue(AtHome(), "the explorer could not get home again; so far: " + string.Join("; ", run.faults.ToArray()));
+                yield return WayHome(run.atBase, 10, taken);
+                Assert.IsTrue(run.atBase(), "the explorer could not get home again; so far: " + string.Join("; ", run.faults.ToArray()));
             }
-            yield return Open(visit.page, run.opened);
+            yield return Open(visit.page, run.opened, run.atBase);
+            if (run.settle != null)
+                yield return run.settle();
             Assert.IsTrue(run.opened[0], visit.page.name + " did not open again after " + button.name);
         }
     }
@@ -480,30 +495,39 @@ public class PageAtlasSampleTests
         yield return SampleDrive.StartUpNamed();
         Assert.IsTrue(GameDataManager.Instance.Save(), "the save is written");
         yield return SampleDrive.ToHome();
-        foreach (Entry page in new[] { Home }.Concat(Pages))
+        yield return ExplorePages(new[] { Home }.Concat(Pages), run);
+        Debug.Log("PageExplorer: " + run.pressed + " presses on " + (Pages.Length + 1) + " pages and " + run.tabVisits + " of their tabs");
+        Assert.AreEqual("", string.Join("; ", run.faults.ToArray()));
+    }
+
+    // Each page opened from the run's first page and explored there, its tabs after it; the run
+    // back on its first page after each.
+    internal static IEnumerator ExplorePages(IEnumerable<Entry> pages, Exploration run)
+    {
+        foreach (Entry page in pages)
         {
-            yield return Open(page, run.opened);
+            yield return Open(page, run.opened, run.atBase);
             if (!run.opened[0])
             {
-                run.faults.Add(page.name + ": its touch on home opened nothing");
+                run.faults.Add(page.name + ": its touch opened nothing");
                 continue;
             }
+            if (run.settle != null)
+                yield return run.settle();
             yield return Ticking(run.print, false);
             bool ticking = run.print[0] == "ticking";
-            Visit visit = new Visit { page = page, lit = PageWidgets.LitTabs(), widgets = Explorable(page) };
+            Visit visit = new Visit { page = page, lit = PageWidgets.LitTabs(), widgets = Explorable(page, run) };
             HashSet<string> seen = new HashSet<string>(visit.widgets.Select(b => b.name).Concat(visit.lit.Select(t => t.name)));
             List<Visit> tabs = new List<Visit>();
             yield return ExploreVisit(visit, ticking, seen, tabs, run);
             for (int n = 0; n < tabs.Count; n++)
                 yield return ExploreVisit(tabs[n], ticking, seen, tabs, run);
             List<string> home = new List<string>();
-            yield return WayHome(3, home);
-            if (!AtHome())
-                run.faults.Add(page.name + ": three presses (" + string.Join(", ", home.ToArray()) + ") did not lead home but to " + Where());
-            yield return WayHome(10, home);
-            Assert.IsTrue(AtHome(), "the explorer could not get home again; so far: " + string.Join("; ", run.faults.ToArray()));
+            yield return WayHome(run.atBase, 3, home);
+            if (!run.atBase())
+                run.faults.Add(page.name + ": three presses (" + string.Join(", ", home.ToArray()) + ") did not lead back but to " + Where());
+            yield return WayHome(run.atBase, 10, home);
+            Assert.IsTrue(run.atBase(), "the explorer could not get back again; so far: " + string.Join("; ", run.faults.ToArray()));
         }
-        Debug.Log("PageExplorer: " + run.pressed + " presses on " + (Pages.Length + 1) + " pages and " + run.tabVisits + " of their tabs");
-        Assert.AreEqual("", string.Join("; ", run.faults.ToArray()));
     }
 }

@@ -13,8 +13,9 @@ using VornaTest;
 // "idle" enters stage 401 from the title and leaves the party standing, so the wave's enemies walk up to it and strike; "pause" pauses,
 // resumes, pauses again and quits through the confirm dialog and the defeat result to home, its
 // pages captured as pause-NAME.png; "continue" buys 50 gems from home in the store's sandbox,
-// leaves the party standing on the chapter's third stage until it falls, continues once for 20 of
-// them, falls again and gives up; "broke" lets it fall there with no gems.
+// leaves the party standing on the chapter's third stage (played on from the road's save, on the
+// stage after the road's) until it falls, continues once for 20 of them, falls again and gives up,
+// home agreeing with the save; "broke" lets it fall on the third stage with no gems.
 [TestFixture]
 public class SampleBattleTests
 {
@@ -27,6 +28,8 @@ public class SampleBattleTests
 
     // The chapter's third stage, after 401 and 402.
     const int ThirdStage = 404;
+    // The stage after the road's: the one a player who played on from the road's save meets next.
+    const int SecondStage = 402;
 
     // From the title into stage 401 with the road's save, until the battle runs with its party; for
     // the third stage the save holds the first two won and the chapter opens on it, the next to play.
@@ -45,14 +48,25 @@ public class SampleBattleTests
         new SampleRoadTests.Tap(GUIShangChengStateHandler.PageName, 32, 604),
     };
 
+    // Played on from an earlier run's save (SampleDrive.PlaysOn), the player is as that save
+    // holds it and meets the stage after the last one won.
     internal static IEnumerator IntoTheBattle(Action<GameHUD> found, int gems = 0, int stage = 401, bool buyGems = false)
     {
         SampleDrive.BeginBattle();
         SampleDrive.ApplySettings();
         yield return SampleDrive.StartUp();
         GameDataManager data = GameDataManager.Instance;
-        data.currency2 = gems;
-        SampleRoadTests.WriteSave(data);
+        if (SampleDrive.PlaysOn)
+        {
+            StageProgress road = data.FindStageProgress(401);
+            Assert.IsTrue(data.profileText == "Tester" && road != null && road.wonRuns == 1, "the road's player, stage 401 won, in the save");
+        }
+        else
+        {
+            data.currency2 = gems;
+            SampleRoadTests.WriteSave(data);
+        }
+        GemsAtStart = data.currency2;
         SampleRoadTests.Tap[] taps = SampleRoadTests.IntoTheStage;
         if (stage == ThirdStage)
         {
@@ -85,6 +99,9 @@ public class SampleBattleTests
         Assert.AreEqual(stage, SessionGameData.CurrentStage().stageId, "the stage played");
         found(hud);
     }
+
+    // The gems the player had as the run began.
+    static int GemsAtStart;
 
     [Test]
     public IEnumerator TheEnemiesStrikeThePartyThatStandsStill()
@@ -379,12 +396,15 @@ public class SampleBattleTests
             yield break;
         bool rich = Run == "continue";
         GameHUD hud = null;
-        yield return IntoTheBattle(h => hud = h, 0, ThirdStage, rich);
+        yield return IntoTheBattle(h => hud = h, 0, SampleDrive.PlaysOn ? SecondStage : ThirdStage, rich);
         GameDataManager data = GameDataManager.Instance;
-        Assert.AreEqual(rich ? BoughtGems : 0, data.currency2, "the gems bought offline before the stage");
+        int gems = GemsAtStart + (rich ? BoughtGems : 0);
+        Assert.AreEqual(gems, data.currency2, "the gems bought offline before the stage");
         float started = Time.time;
         yield return UntilThePartyFalls(hud);
-        Assert.IsTrue(Time.time - started < 60, "the idle party lost the third stage within a minute: " + (Time.time - started) + " s");
+        // The third stage's enemies fell an idle party within a minute, the second's within a minute and a half.
+        float most = SampleDrive.PlaysOn ? 90 : 60;
+        Assert.IsTrue(Time.time - started < most, "the idle party lost the stage within " + most + " s: " + (Time.time - started) + " s");
         if (rich)
         {
             Assert.AreEqual(3, hud.state, "the battle waits for the choice");
@@ -395,7 +415,7 @@ public class SampleBattleTests
             yield return SampleDrive.Capture("continue-offer.png");
             yield return Tap(hud.payContinueButton);
             Assert.AreEqual(2, hud.state, "the battle goes on");
-            Assert.AreEqual(BoughtGems - 20, data.currency2, "20 gems spent once");
+            Assert.AreEqual(gems - 20, data.currency2, "20 gems spent once");
             Assert.IsFalse(hud.continuePanel.active);
             ControlsDrawn(hud, true, "after the continue");
             foreach (Unit u in hud.partyUnits)
@@ -409,7 +429,7 @@ public class SampleBattleTests
         }
         Assert.IsFalse(hud.continuePanel.active, "no continue offered without gems");
         yield return DefeatToHome(hud, rich ? "continue-result.png" : "broke-result.png");
-        Assert.IsTrue(data.Load(), "the save reads back");
-        Assert.AreEqual(rich ? BoughtGems - 20 : 0, data.currency2, "the continue's gems only");
+        yield return SampleModesTests.HomeAgrees("the stage lost");
+        Assert.AreEqual(rich ? gems - 20 : gems, data.currency2, "the continue's gems only");
     }
 }

@@ -65,6 +65,14 @@ internal static class SampleDrive
         Console.Out.Flush();
     }
 
+    // Whether the run plays on with the save an earlier run of the same player left
+    // (VORNA_SAMPLE_SAVE=kept: the drive copied that run's data folder), instead of writing the
+    // player it starts from.
+    internal static bool PlaysOn
+    {
+        get { return Environment.GetEnvironmentVariable("VORNA_SAMPLE_SAVE") == "kept"; }
+    }
+
     // The settings file VORNA_SAMPLE_SETTINGS names, when it names one.
     internal static void ApplySettings()
     {

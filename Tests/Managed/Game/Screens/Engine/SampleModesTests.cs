@@ -12,7 +12,9 @@ using VornaTest;
 // prize shown and closed), the one against the iron legion lost; then the competition's tower is
 // cleared by attacking and left through its result. After each, home again: the save reads back
 // what the game holds, the currency bar shows it, and gold, gems and the team's experience
-// moved by what the stage cost and the result paid.
+// moved by what the stage cost and the result paid. Each result is captured as it opened
+// (atlas-army-won.png, atlas-army-lost.png, atlas-tower-result.png, with the texts it draws beside
+// it for the drive's contrast check), and every text it draws must fit its box.
 [TestFixture]
 public class SampleModesTests
 {
@@ -44,24 +46,42 @@ public class SampleModesTests
         SampleDrive.ApplySettings();
         yield return SampleDrive.StartUp();
         GameDataManager data = GameDataManager.Instance;
-        SampleRoadTests.WriteSave(data);
+        if (SampleDrive.PlaysOn)
+            Assert.AreEqual("Tester", data.profileText, "the player the earlier runs played, in the save");
+        else
+            SampleRoadTests.WriteSave(data);
         SceneRoute.LoadLevelHook = scene =>
         {
             if (scene.StartsWith("Stage") || scene == "ArmyBattle")
                 VornaEngine.Random.seed = Seed;
             Application.LoadLevel(scene);
         };
+        Misfits.Clear();
         try
         {
             yield return SampleDrive.ToHome();
             yield return ArmyBattle(Patrol, true);
             yield return ArmyBattle(Legion, false);
             yield return Competition();
+            Assert.AreEqual("", string.Join("; ", Misfits.ToArray()), "texts that do not fit their boxes");
         }
         finally
         {
             SceneRoute.LoadLevelHook = null;
         }
+    }
+
+    // The results' texts that do not fit their boxes.
+    static readonly List<string> Misfits = new List<string>();
+    // Frames a result is left to settle before its capture (its pictures pop in).
+    const int ResultFrames = 60;
+
+    // The result up, once settled, captured for the atlas's checks as atlas-NAME.png with its texts.
+    static IEnumerator CaptureResult(string name)
+    {
+        for (int i = 0; i < ResultFrames; i++)
+            yield return null;
+        yield return PageAtlasSampleTests.CaptureAtlasPage(name, Misfits);
     }
 
     // Home's stage map, the Hard tab, chapter 1, Next until the stage shows, Start.
@@ -116,7 +136,7 @@ public class SampleModesTests
     }
 
     // Home again: what the game holds is what the save reads back, and the currency bar shows it.
-    static IEnumerator HomeAgrees(string after)
+    internal static IEnumerator HomeAgrees(string after)
     {
         yield return SampleDrive.WaitFor(GUIHomeStateHandler.ScreenName, 1800);
         GameDataManager data = GameDataManager.Instance;
@@ -178,6 +198,7 @@ public class SampleModesTests
         FlowResultScreen result = m.resultScreen as FlowResultScreen;
         Assert.IsTrue(result != null && result.Enabled, "the result screen");
         yield return Until(() => m.step != 0, 300, () => "the result did not show");
+        yield return CaptureResult(win ? "army-won" : "army-lost");
         int paid = before.gold - stage.costCurrency1 + stage.repeatCurrency1;
         Assert.AreEqual(paid, data.currency1, "the stage's gold paid as the result opened");
         Assert.AreEqual(before.experience + 3 * stage.repeatExperience, Numbers.Of(data).experience, "each member's experience");
@@ -224,6 +245,7 @@ public class SampleModesTests
         yield return SampleRoadTests.AttackUntilCleared(hud);
         yield return Until(() => result.finished && result.resultPanel.visible, 30 * 30, () => "the tower's result did not come");
         Assert.IsTrue(result.won, "the tower cleared");
+        yield return CaptureResult("tower-result");
         List<StageRewardEntry> rewards = StageRewardEntry.FromSlots(stage.rewards);
         int floors = GUICompetitionResultStateHandler.FloorsReached();
         Assert.AreEqual(rewards.Count, floors, "every floor reached");

@@ -1,6 +1,7 @@
 using System;
 using System.Collections;
 using System.Globalization;
+using System.Linq;
 using VornaEngine;
 using VornaTest;
 
@@ -123,6 +124,14 @@ public class SampleOnlineTests
     // Start: home, logged in as the new account.
     internal static IEnumerator RegisterAndLogIn()
     {
+        yield return ToLogin();
+        yield return RegisterFromLogin();
+    }
+
+    // From the sound choice, past the first-time flow and the menu lessons, through the title to
+    // the login page.
+    static IEnumerator ToLogin()
+    {
         GameDataManager data = GameDataManager.Instance;
         if (data.progressFlags != null)
             for (int i = 0; i < data.progressFlags.Length && i <= 10; i++)
@@ -131,8 +140,13 @@ public class SampleOnlineTests
         yield return SampleDrive.WaitFor(GUITitleStateHandler.PageName, 900);
         yield return SampleDrive.Touch(300, 560);
         yield return SampleDrive.WaitFor(GUILoginStateHandler.PageName, 900);
+    }
 
-        yield return SampleDrive.Touch(RegisterX, RegisterY);
+    // From the login page: its Register, the form filled, Submit and its message, then Start:
+    // home, logged in as the new account.
+    static IEnumerator RegisterFromLogin()
+    {
+        yield return LeaveTo(GUILoginStateHandler.PageName, RegisterX, RegisterY, GUIRegisterStateHandler.PageName);
         yield return SampleDrive.WaitFor(GUIRegisterStateHandler.PageName, 900);
         GUIRegisterStateHandler form = GUIManager.GetInstance().GetComponent<GUIRegisterStateHandler>();
         form.nickname = "Tester";
@@ -289,10 +303,7 @@ public class SampleOnlineTests
         SampleDrive.Begin(true);
         yield return SampleDrive.StartUp();
         System.Collections.Generic.List<string> misfits = new System.Collections.Generic.List<string>();
-        yield return SampleDrive.Touch(340, 440);
-        yield return SampleDrive.WaitFor(GUITitleStateHandler.PageName, 900);
-        yield return SampleDrive.Touch(300, 560);
-        yield return SampleDrive.WaitFor(GUILoginStateHandler.PageName, 900);
+        yield return ToLogin();
         yield return Settled();
         // The fields as typed, so that their texts are drawn and checked.
         GUILoginStateHandler login = GUIManager.GetInstance().GetComponent<GUILoginStateHandler>();
@@ -302,13 +313,8 @@ public class SampleOnlineTests
 
         yield return LeaveTo(GUILoginStateHandler.PageName, RegisterX, RegisterY, GUIRegisterStateHandler.PageName);
         yield return Settled();
-        // A form half right: the marks of the fields that keep their rules say OK, the others the rule.
         GUIRegisterStateHandler form = GUIManager.GetInstance().GetComponent<GUIRegisterStateHandler>();
-        form.nickname = "Tester";
-        form.accountId = "t1";
-        form.password = Password;
-        form.passwordRepeat = "secret2";
-        form.contactAddress = "tester@example.org";
+        HalfRight(form);
         for (int i = 0; i < 3; i++)
             yield return null;
         yield return PageAtlasSampleTests.CaptureAtlasPage("register", misfits);
@@ -337,7 +343,134 @@ public class SampleOnlineTests
             yield return null;
         yield return PageAtlasSampleTests.CaptureAtlasPage("retry", misfits);
         SampleDrive.Expected = null;
+
+        // The server back, the question declined: a new account registered and logged in, and
+        // the pages that show what the server keeps opened from home and captured.
+        yield return Signal("online-start", "online-started");
+        yield return Answer(GUILoginStateHandler.RetryTag, "the question to try again", DeclineX, PopupOkY);
+        yield return RegisterFromLogin();
+        bool[] opened = new bool[1];
+        foreach (PageAtlasSampleTests.Entry page in ServerPages)
+        {
+            yield return Settled();
+            yield return PageAtlasSampleTests.Open(page, opened);
+            Assert.IsTrue(opened[0], page.name + ": its touch on home opened nothing");
+            yield return Settled();
+            yield return PageAtlasSampleTests.CaptureAtlasPage(page.name, misfits);
+            yield return LeaveHome(page);
+        }
         Assert.AreEqual("", string.Join("; ", misfits.ToArray()), "texts that do not fit their boxes");
+    }
+
+    // A form half right: the marks of the fields that keep their rules say OK, the others the rule.
+    static void HalfRight(GUIRegisterStateHandler form)
+    {
+        form.nickname = "Tester";
+        form.accountId = "t1";
+        form.password = Password;
+        form.passwordRepeat = "secret2";
+        form.contactAddress = "tester@example.org";
+    }
+
+    // The pages online play fills from the server, opened from home as the atlas opens them
+    // offline: the menu bar's Versus and Friends, home's Ranking (at (420, 8) of its side panel at
+    // (0, 424), 120 x 48) on its Level tab (at (40, 8) of the tab bar at (0, 64), 120 x 48); each
+    // left by the menu bar's Home.
+    static readonly PageAtlasSampleTests.Entry[] ServerPages =
+    {
+        PageAtlasSampleTests.BarEntry("online-versus", 5), PageAtlasSampleTests.BarEntry("online-friends", 7),
+        new PageAtlasSampleTests.Entry("online-ranking", 480, 456, 32, 604, 100, 96),
+    };
+
+    // The pop-up's right button: no, or cancel.
+    const float DeclineX = 600;
+
+    // The page's way back tapped until home is up.
+    static IEnumerator LeaveHome(PageAtlasSampleTests.Entry page)
+    {
+        for (int i = 0; !PageAtlasSampleTests.AtHome(); i++)
+        {
+            Assert.IsTrue(i < 30, page.name + ": its way back did not lead home; up: " + SampleDrive.ActivePages());
+            yield return SampleDrive.Touch(page.backX, page.backY);
+            for (int f = 0; f < 10; f++)
+                yield return null;
+        }
+    }
+
+    // VORNA_SAMPLE_ONLINE=explore: the online pages explored as the page explorer explores home's
+    // (PageAtlasSampleTests): on the login page and the registration form, the server up, then on
+    // the connection watcher's question that the typed login's Start asks once the server is down,
+    // each pressable widget is pressed in a seeded order, the page opened again from the login page
+    // between presses; then, the server back and a new account logged in, the same on the versus,
+    // friend and ranking pages opened from home (on the versus page, with the server's two
+    // opponents in it, but Fight, its lit first row and Next). Each press must change what the
+    // page shows and leave a way back within three presses.
+    [Test]
+    public IEnumerator EveryButtonOfTheOnlinePagesAnswers()
+    {
+        return SampleDrive.Flat(Explore());
+    }
+
+    const int ExplorerSeed = 129;
+    static readonly PageAtlasSampleTests.Entry LoginPage = new PageAtlasSampleTests.Entry("login", -1, -1, -1, -1);
+    // The login's Register and Start, the form's way back its Close at (820, 20), 120 x 48.
+    static readonly PageAtlasSampleTests.Entry RegisterPage = new PageAtlasSampleTests.Entry("register", RegisterX, RegisterY, 880, 44);
+    static readonly PageAtlasSampleTests.Entry RetryPage = new PageAtlasSampleTests.Entry("retry", StartX, StartY, DeclineX, PopupOkY);
+
+    static bool AtLogin()
+    {
+        GUIManager manager = GUIManager.GetInstance();
+        return SampleDrive.PageUp(GUILoginStateHandler.PageName) && manager != null && !manager.modal;
+    }
+
+    // The login's request answered: no waiting message at the head of the pop-ups; an empty
+    // registration form typed half right, so that its Clear has something to clear.
+    static IEnumerator LoginAnswered()
+    {
+        GUIPopupQueue queue = GUIPopupQueue.GetInstance();
+        yield return Until(() => queue.GetHead() == null || queue.GetHead().tag != GUILoginStateHandler.WaitingTag, "the login's answer");
+        GUIRegisterStateHandler form = GUIManager.GetInstance().GetComponent<GUIRegisterStateHandler>();
+        if (SampleDrive.PageUp(GUIRegisterStateHandler.PageName) && form != null && form.nickname == "" && form.accountId == "")
+            HalfRight(form);
+        for (int i = 0; i < 5; i++)
+            yield return null;
+    }
+
+    static IEnumerator Explore()
+    {
+        if (Environment.GetEnvironmentVariable("VORNA_SAMPLE_ONLINE") != "explore")
+            yield break;
+        SampleDrive.Begin(true);
+        yield return SampleDrive.StartUp();
+        yield return ToLogin();
+        yield return Settled();
+        PageAtlasSampleTests.Exploration run = new PageAtlasSampleTests.Exploration
+        {
+            order = new System.Random(ExplorerSeed), atBase = AtLogin, settle = LoginAnswered,
+        };
+        yield return PageAtlasSampleTests.ExplorePages(new[] { LoginPage, RegisterPage }, run);
+
+        yield return Signal("online-stop", "online-stopped");
+        GUILoginStateHandler login = GUIManager.GetInstance().GetComponent<GUILoginStateHandler>();
+        login.accountId = AccountId;
+        login.password = Password;
+        SampleDrive.Expected = new[] { "AccountFlow: the account server at " };
+        yield return PageAtlasSampleTests.ExplorePages(new[] { RetryPage }, run);
+        SampleDrive.Expected = null;
+        yield return Signal("online-start", "online-started");
+
+        yield return RegisterFromLogin();
+        yield return Settled();
+        run.atBase = PageAtlasSampleTests.AtHome;
+        run.settle = Settled;
+        // Left out on the versus page: Fight, which the versus run plays; its first row, lit from
+        // the start, which a press lights again; and Next, which asks the server again for
+        // opponents, who are the same two.
+        run.unpressed = run.unpressed.Concat(new[] { "VersusMain/" + GUIVersusStateHandler.ChallengeWidgetName,
+                                                      "VersusMain/" + GUIVersusStateHandler.PageWidgetName, "VersusList/Frame" }).ToArray();
+        yield return PageAtlasSampleTests.ExplorePages(ServerPages, run);
+        Debug.Log("OnlineExplorer: " + run.pressed + " presses on " + (ServerPages.Length + 3) + " pages and " + run.tabVisits + " of their tabs");
+        Assert.AreEqual("", string.Join("; ", run.faults.ToArray()));
     }
 
     // VORNA_SAMPLE_ONLINE=saved: the save an online road left (played elsewhere, in a window, over

@@ -319,6 +319,7 @@ public class SampleRoadTests
             yield return SampleDrive.Capture("road-home-again.png");
 
             AssertRoadSave(data);
+            yield return SampleModesTests.HomeAgrees("the road");
         }
         finally
         {
