@@ -9,6 +9,7 @@
 #include "Runtime/Filters/Misc/Font.h"
 #include "Runtime/GfxDevice/GfxDevice.h"
 #include "Runtime/GUI/GUIClip.h"
+#include "Runtime/GUI/GUIPictureQueue.h"
 #include "Runtime/GUI/Private/TextMeshGenerator2.h"
 #include "Runtime/Graphics/BuiltinTextures.h"
 #include "Runtime/Graphics/Texture.h"
@@ -459,6 +460,7 @@ Vorna::Material* GetBlitMaterial() { return GUIMaterialFor(s_BlitMaterial, "Inte
 
 void ForgetPictureMaterials()
 {
+    GUIPictureQueue::Flush();
     for (PPtr<Vorna::Material>* cache : { &s_UnclippedMaterial, &s_OpaqueMaterial, &s_ColorMaterial, &s_ColorOpaqueMaterial })
     {
         if (Vorna::Material* material = cache->Resolve())
@@ -483,6 +485,8 @@ void DrawGUIPicture(const Rectf& rect, Texture* texture, const Rectf& source, in
             if (drawn.a == 255 && GUIClip::CoversScreen(SnapGUIRect(rect)))
             {
                 const float rgba[4] = { drawn.r / 255.0f, drawn.g / 255.0f, drawn.b / 255.0f, 1.0f };
+                // Every picture held for this render target lies under the clear.
+                GUIPictureQueue::DropAll();
                 GetGfxDevice().Clear(kGfxClearColor, rgba, 1.0f, 0);
                 CountGUIPixels(SnapGUIRect(rect));
                 return;
@@ -497,6 +501,12 @@ void DrawGUIPicture(const Rectf& rect, Texture* texture, const Rectf& source, in
                                                                                 : GUIMaterialFor(s_UnclippedMaterial, "Internal-GUITextureUnclipped.shader");
         if (plain != nullptr)
             material = plain;
+    }
+    if (ours && texture != nullptr && GUIPictureQueue::IsOpen() && IsGfxDevice())
+    {
+        const bool opaque = material == s_OpaqueMaterial.Resolve() || material == s_ColorOpaqueMaterial.Resolve();
+        GUIPictureQueue::Add(rect, texture, source, left, right, top, bottom, color, material, ours, opaque);
+        return;
     }
     DrawGUITexture(rect, texture, source, left, right, top, bottom, color, material, ours);
 }
