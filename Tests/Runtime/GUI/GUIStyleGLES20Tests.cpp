@@ -295,7 +295,7 @@ struct PictureScene
     explicit PictureScene(GUIStyleGLES20Test& test) : m_Test(test)
     {
         for (const char* name : { "Internal-GUITextureUnclipped.shader", "Internal-GUITextureOpaque.shader", "Internal-GUIColor.shader",
-                                  "Internal-GUIColorOpaque.shader" })
+                                  "Internal-GUIColorOpaque.shader", "Internal-BlitCopy.shader" })
             GUITextureTest::AddBuiltinResource(name, test.MakeShader(GUITextureTest::BuiltinShaderText(name)));
         m_Sampled = static_cast<Vorna::Material*>(test.Track(
             Vorna::Material::CreateMaterial(*test.MakeShader(GUITextureTest::BuiltinShaderText("Internal-GUITextureUnclipped.shader")), 0)));
@@ -371,6 +371,36 @@ TEST_F(GUIStyleGLES20Test, APictureOfOneColourHasThePixelsOfItsSampledPicture)
                     Texture2D* picture = scene.OneColor(texel);
                     scene.DrawBackground();
                     ASSERT_TRUE(GUIClip::ClipTextureKeepsAll(SnapGUIRect(rect))) << "the picture needs its clip";
+                    DrawGUITexture(rect, picture, border, border, border, border, color, scene.m_Sampled);
+                    const std::vector<uint32_t> sampled = scene.Screen();
+                    scene.DrawBackground();
+                    GUIStyleGlobals::DrawGUIPicture(rect, picture, Rectf(0, 0, 1, 1), border, border, border, border, color,
+                                                    GUIStyleGlobals::GetClipMaterial());
+                    EXPECT_EQ(0, scene.Differing(sampled, scene.Screen()));
+                }
+}
+
+// A picture of opaque texels has the pixels of its sampled picture, white (sampled without the
+// colour's product) or tinted: magnified, at one texel a pixel, shrunk, at fractional places, plain
+// and nine-sliced.
+TEST_F(GUIStyleGLES20Test, AnOpaquePictureHasThePixelsOfItsSampledPicture)
+{
+    PictureScene scene(*this);
+    Texture2D* small = static_cast<Texture2D*>(Track(GUITextureTest::MakeTexture(16, 16, false, &Gradient)));
+    Texture2D* odd = static_cast<Texture2D*>(Track(GUITextureTest::MakeTexture(37, 23, false, &Gradient)));
+    ASSERT_TRUE(small->IsOpaque());
+    ASSERT_TRUE(odd->IsOpaque());
+    const ColorRGBA32 colors[] = { ColorRGBA32(255, 255, 255, 255), ColorRGBA32(128, 64, 255, 255) };
+    const Rectf rects[] = { Rectf(5.4f, 7.6f, 60, 40), Rectf(10, 20, 37, 23), Rectf(3, 3, 16, 16), Rectf(0, 0, 128, 128), Rectf(2, 9, 11, 7) };
+    for (Texture2D* picture : { small, odd })
+        for (const ColorRGBA32& color : colors)
+            for (const Rectf& rect : rects)
+                for (int border : { 0, 3 })
+                {
+                    SCOPED_TRACE(testing::Message() << picture->GetDataWidth() << " texels wide, colour (" << int(color.r) << ", "
+                                                    << int(color.g) << ", " << int(color.b) << "), " << rect.width << " x " << rect.height
+                                                    << " at " << rect.x << ", " << rect.y << ", border " << border);
+                    scene.DrawBackground();
                     DrawGUITexture(rect, picture, border, border, border, border, color, scene.m_Sampled);
                     const std::vector<uint32_t> sampled = scene.Screen();
                     scene.DrawBackground();
