@@ -8,6 +8,7 @@
 #include <string>
 
 #include "Runtime/GfxDevice/GfxDevice.h"
+#include "Runtime/GUI/GUIPictureQueue.h"
 #include "Runtime/GUI/InputEvent.h"
 #include "Runtime/Math/Vector3.h"
 #include "Runtime/Screen/ScreenManager.h"
@@ -151,6 +152,9 @@ void Begin(InputEvent& event, int type)
 {
     if (s_State == NULL)
         return;
+    // A repaint's pictures are held back until another kind of draw or its end.
+    if (type == InputEvent::kRepaint)
+        GUIPictureQueue::Begin();
     State& state = *s_State;
     state.absoluteMousePosition = event.mousePosition;
     state.previousAbsoluteMousePosition = event.mousePosition - event.delta;
@@ -220,6 +224,7 @@ void Pop(InputEvent& event, int type)
 
 void End(int type)
 {
+    GUIPictureQueue::End();
     if (s_State == NULL)
         return;
     std::vector<Entry>& stack = s_State->stack;
@@ -240,6 +245,7 @@ void End(int type)
 
 void EndThroughException()
 {
+    GUIPictureQueue::End();
     if (s_State != NULL)
         s_State->stack.clear();
 }
@@ -374,8 +380,12 @@ bool CoversScreen(const Rectf& drawn)
         return false;
     const Vector3f a = clip.MultiplyPoint3(Vector3f(drawn.x, drawn.y, 0.0f));
     const Vector3f b = clip.MultiplyPoint3(Vector3f(drawn.x + drawn.width, drawn.y + drawn.height, 0.0f));
-    return std::min(a.x, b.x) <= -1.0f && std::max(a.x, b.x) >= 1.0f && std::min(a.y, b.y) <= -1.0f && std::max(a.y, b.y) >= 1.0f &&
-           std::min(a.z, b.z) >= -1.0f && std::max(a.z, b.z) <= 1.0f;
+    // Every pixel centre (half a pixel inside the screen's edges) lies inside: an edge rounded a
+    // little short of the screen's (the projection's steps are not exact in floats) still covers
+    // them. A quarter of a pixel, in normalized units, is half a pixel's width over the screen's.
+    const float slackX = 0.5f / float(viewport[2]), slackY = 0.5f / float(viewport[3]);
+    return std::min(a.x, b.x) <= -1.0f + slackX && std::max(a.x, b.x) >= 1.0f - slackX && std::min(a.y, b.y) <= -1.0f + slackY &&
+           std::max(a.y, b.y) >= 1.0f - slackY && std::min(a.z, b.z) >= -1.0f && std::max(a.z, b.z) <= 1.0f;
 }
 
 void SetGUIClipRect(const Rectf& rect)

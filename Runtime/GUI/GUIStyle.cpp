@@ -9,6 +9,7 @@
 #include "Runtime/Filters/Misc/Font.h"
 #include "Runtime/GfxDevice/GfxDevice.h"
 #include "Runtime/GUI/GUIClip.h"
+#include "Runtime/GUI/GUIPictureQueue.h"
 #include "Runtime/GUI/Private/TextMeshGenerator2.h"
 #include "Runtime/Graphics/BuiltinTextures.h"
 #include "Runtime/Graphics/Texture.h"
@@ -339,6 +340,7 @@ PPtr<Vorna::Material> s_UnclippedMaterial;
 PPtr<Vorna::Material> s_OpaqueMaterial;
 PPtr<Vorna::Material> s_ColorMaterial;
 PPtr<Vorna::Material> s_ColorOpaqueMaterial;
+PPtr<Vorna::Material> s_CopyMaterial;
 
 Vorna::Material* GUIMaterialFor(PPtr<Vorna::Material>& cache, const char* shaderName)
 {
@@ -459,7 +461,8 @@ Vorna::Material* GetBlitMaterial() { return GUIMaterialFor(s_BlitMaterial, "Inte
 
 void ForgetPictureMaterials()
 {
-    for (PPtr<Vorna::Material>* cache : { &s_UnclippedMaterial, &s_OpaqueMaterial, &s_ColorMaterial, &s_ColorOpaqueMaterial })
+    GUIPictureQueue::Flush();
+    for (PPtr<Vorna::Material>* cache : { &s_UnclippedMaterial, &s_OpaqueMaterial, &s_ColorMaterial, &s_ColorOpaqueMaterial, &s_CopyMaterial })
     {
         if (Vorna::Material* material = cache->Resolve())
             DestroySingleObject(material);
@@ -483,6 +486,8 @@ void DrawGUIPicture(const Rectf& rect, Texture* texture, const Rectf& source, in
             if (drawn.a == 255 && GUIClip::CoversScreen(SnapGUIRect(rect)))
             {
                 const float rgba[4] = { drawn.r / 255.0f, drawn.g / 255.0f, drawn.b / 255.0f, 1.0f };
+                // Every picture held for this render target lies under the clear.
+                GUIPictureQueue::DropAll();
                 GetGfxDevice().Clear(kGfxClearColor, rgba, 1.0f, 0);
                 CountGUIPixels(SnapGUIRect(rect));
                 return;
@@ -492,11 +497,23 @@ void DrawGUIPicture(const Rectf& rect, Texture* texture, const Rectf& source, in
             if (plain != nullptr)
                 color = drawn;
         }
+        // An opaque picture in white is its texels as they are: the copy shader samples them
+        // without the vertex colour's product, which changes none of them.
+        const bool opaque = color.a == 255 && picture != nullptr && picture->IsOpaque();
+        if (plain == nullptr && opaque && color.r == 255 && color.g == 255 && color.b == 255)
+            plain = GUIMaterialFor(s_CopyMaterial, "Internal-BlitCopy.shader");
         if (plain == nullptr)
-            plain = color.a == 255 && picture != nullptr && picture->IsOpaque() ? GUIMaterialFor(s_OpaqueMaterial, "Internal-GUITextureOpaque.shader")
-                                                                                : GUIMaterialFor(s_UnclippedMaterial, "Internal-GUITextureUnclipped.shader");
+            plain = opaque ? GUIMaterialFor(s_OpaqueMaterial, "Internal-GUITextureOpaque.shader")
+                           : GUIMaterialFor(s_UnclippedMaterial, "Internal-GUITextureUnclipped.shader");
         if (plain != nullptr)
             material = plain;
+    }
+    if (ours && texture != nullptr && GUIPictureQueue::IsOpen() && IsGfxDevice())
+    {
+        const bool opaque =
+            material == s_OpaqueMaterial.Resolve() || material == s_ColorOpaqueMaterial.Resolve() || material == s_CopyMaterial.Resolve();
+        GUIPictureQueue::Add(rect, texture, source, left, right, top, bottom, color, material, ours, opaque);
+        return;
     }
     DrawGUITexture(rect, texture, source, left, right, top, bottom, color, material, ours);
 }

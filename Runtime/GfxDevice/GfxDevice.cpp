@@ -449,6 +449,11 @@ namespace
 void (*s_SubProgramDeleter)(SubProgram*) = nullptr;
 }
 
+void SetDeferredDrawFlush(void (*flush)())
+{
+    s_DeferredDrawFlush = flush;
+}
+
 void SetSubProgramDeleter(void (*deleter)(SubProgram* subprogram))
 {
     s_SubProgramDeleter = deleter;

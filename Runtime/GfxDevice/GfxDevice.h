@@ -324,6 +324,18 @@ ColorRGBAf ResolveColorPropertyValue(const ColorPropertyValue& value, const Luma
 void SetSubProgramDeleter(void (*deleter)(SubProgram* subprogram));
 void DeleteSubProgram(SubProgram* subprogram);
 
+// Draws held back by a layer above the device (the GUI's pictures of a repaint) are drawn by the
+// flush that layer sets while it holds any; code about to set the device up for a draw of its own
+// (a shader pass), change the render target, clear or read pixels calls FlushDeferredDraws first.
+// The flush is set to null again before it draws.
+void SetDeferredDrawFlush(void (*flush)());
+inline void (*s_DeferredDrawFlush)() = nullptr;
+inline void FlushDeferredDraws()
+{
+    if (s_DeferredDrawFlush != nullptr)
+        s_DeferredDrawFlush();
+}
+
 // What ReloadGraphicsResources asks of textures, shaders and render textures.
 struct GfxReloadHooks
 {

@@ -1,4 +1,5 @@
 #include "Runtime/GfxDevice/NullGfxDevice.h"
+#include "Runtime/GfxDevice/GfxDevice.h"
 
 #include <string.h>
 
@@ -117,6 +118,8 @@ NullDynamicVBO::~NullDynamicVBO()
 bool NullDynamicVBO::GetChunk(uint32_t channelMask, uint32_t maxVertices, uint32_t maxIndices, RenderMode mode,
                               void** outVertices, void** outIndices)
 {
+    // Draws held back fill the same buffer: they go first.
+    FlushDeferredDraws();
     if (!m_ChunksAvailable || m_LendsChunk)
         return false;
     m_LastRenderMode = mode;

@@ -230,6 +230,7 @@ void Texture2D::RebuildMipMaps()
 
 void Texture2D::ReadPixels(int image, int x, int y, int width, int height, int destX, int destY, bool flip, bool recalculateMipMaps)
 {
+    FlushDeferredDraws();
     GfxDevice& device = GetGfxDevice();
     const bool readsScreen = device.GetActiveRenderTexture() == nullptr;
     if (readsScreen && s_ReadPixelsHooks.outsideDrawingFrame && s_ReadPixelsHooks.outsideDrawingFrame())

@@ -170,6 +170,7 @@ void GL_INTERNAL_CALL_Clear(MonoBoolean clearDepth, MonoBoolean clearColor, cons
         flags |= kGfxClearColor;
     if (ScriptingBoolToBool(clearDepth))
         flags |= kGfxClearDepth | kGfxClearStencil;
+    FlushDeferredDraws();
     GetGfxDevice().Clear(flags, color->GetPtr(), 1.0f, 0);
 }
 

@@ -8,6 +8,7 @@
 #include "Runtime/Export/BindingUtility.h"
 #include "Runtime/Filters/Misc/Font.h"
 #include "Runtime/GUI/GUIClip.h"
+#include "Runtime/GUI/GUIPictureQueue.h"
 #include "Runtime/GUI/GUIEventManager.h"
 #include "Runtime/GUI/GUISetup.h"
 #include "Runtime/GUI/GUIStyle.h"
@@ -189,6 +190,8 @@ void GUIUtility_set_systemCopyBuffer(MonoString* text)
 
 void GUIUtility_Internal_ExitGUI()
 {
+    // However the script's GUI ended, what it drew is on the screen.
+    GUIPictureQueue::End();
 }
 
 void GUIUtility_UpdateUndoName()

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "Runtime/Shaders/lumaform/ShaderTags.h"
+#include "Runtime/GfxDevice/GfxDevice.h"
 #include "Runtime/GfxDevice/GpuProgramParams.h"
 #include "Runtime/GfxDevice/GraphicsCaps.h"
 #include "Runtime/Shaders/GrabTextures.h"
@@ -209,6 +210,7 @@ void Pass::ComputeDefaultChannels(const PropertySheet* sheet)
 
 const ChannelAssigns* Pass::ApplyPass(const PropertySheet* sheet)
 {
+    FlushDeferredDraws();
     if (m_Kind == kPassGrab)
     {
         ApplyGrabPass(m_GrabTextureName);

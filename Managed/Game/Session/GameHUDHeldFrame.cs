@@ -2,8 +2,10 @@ using VornaEngine;
 
 // While a modal panel holds the battle still (the pause menu, the confirm dialog, the continue
 // panel: the shade up and no scaled time passing), the frame under the shade is drawn once and
-// kept; each change of the state or its step makes it again. A real-time animation playing
-// over the battle keeps every frame drawn.
+// kept; so is the stopped battle under the result screen as it opens (the won and the lost
+// result states, no scaled time passing), the screen itself drawn over it each frame by its own
+// GUI. Each change of the state or its step makes it again. A real-time animation playing over
+// the battle keeps every frame drawn.
 public partial class GameHUD
 {
     bool frameHeld;
@@ -25,7 +27,8 @@ public partial class GameHUD
     void StepHeldFrame()
     {
         bool animating = (openingPlayer != null && openingPlayer.IsPlaying) || (cutInPlayer != null && cutInPlayer.IsPlaying);
-        bool hold = pausePanel != null && pausePanel.active && Time.timeScale == 0 && !animating;
+        bool paused = pausePanel != null && pausePanel.active;
+        bool hold = (paused || ResultOverStoppedBattle()) && Time.timeScale == 0 && !animating;
         if (!hold)
         {
             ReleaseHeldFrame();
@@ -33,10 +36,17 @@ public partial class GameHUD
         }
         if (frameHeld && heldState == state && heldStep == subStep)
             return;
-        GUILayer.HoldFrame(HeldDepth());
+        GUILayer.HoldFrame(paused ? HeldDepth() : float.MaxValue);
         frameHeld = true;
         heldState = state;
         heldStep = subStep;
+    }
+
+    // The result screen is drawn by its own GUI over everything the cameras and their GUI layers
+    // draw, which all stands still with the battle.
+    bool ResultOverStoppedBattle()
+    {
+        return (state == 9 || state == 11) && resultScreen != null && resultScreen.enabled;
     }
 
     // The shade's depth, or that of a shown dialog's box under its buttons and text (drawn in front

@@ -1,4 +1,5 @@
 #include "Runtime/GfxDevice/opengles/Private/VBOGLES.h"
+#include "Runtime/GfxDevice/GfxDevice.h"
 
 #include <string.h>
 
@@ -329,6 +330,8 @@ DynamicGLESVBO::DynamicGLESVBO()
 bool DynamicGLESVBO::GetChunk(uint32_t channelMask, uint32_t maxVertices, uint32_t maxIndices, RenderMode mode,
                               void** outVertices, void** outIndices)
 {
+    // Draws held back fill the same buffer: they go first.
+    FlushDeferredDraws();
     if (outIndices != nullptr)
         *outIndices = nullptr;
     if (!BeginChunk(channelMask, maxVertices, maxIndices, mode))

@@ -1,4 +1,5 @@
 #include "Runtime/GfxDevice/opengles20/Private/VBOGLES20.h"
+#include "Runtime/GfxDevice/GfxDevice.h"
 
 #include <string.h>
 
@@ -591,6 +592,8 @@ DynamicBufferRingGLES20* DynamicGLES2VBO::ChooseRing(bool index, uint32_t bytes)
 bool DynamicGLES2VBO::GetChunk(uint32_t channelMask, uint32_t maxVertices, uint32_t maxIndices, RenderMode mode,
                                void** outVertices, void** outIndices)
 {
+    // Draws held back fill the same buffer: they go first.
+    FlushDeferredDraws();
     if (!BeginChunk(channelMask, maxVertices, maxIndices, mode))
         return false;
     const uint32_t vertexBytes = RoundUp(m_LastChunkStride * (maxVertices == 0 ? 8 : maxVertices), 1024);

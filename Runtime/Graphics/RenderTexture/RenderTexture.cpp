@@ -394,6 +394,7 @@ bool RenderTexture::SetActive(RenderTexture* texture, int mipLevelOrFace, uint32
 bool RenderTexture::SetActiveBuffers(int count, RenderSurfaceHandle* colorHandles, RenderSurfaceHandle depthHandle,
                                      RenderTexture* texture, int width, int height, int mipLevelOrFace, uint32_t flags)
 {
+    FlushDeferredDraws();
     if (!IsEnabled())
     {
         for (int i = 0; i < count; ++i)
@@ -500,6 +501,7 @@ void RenderTexture::SetCubemap(bool cubemap)
 
 void RenderTexture::GrabPixels(int x, int y, int width, int height)
 {
+    FlushDeferredDraws();
     if (!m_ColorHandle.IsValid())
     {
         if (m_DepthHandle.IsValid() || !Create() || !m_ColorHandle.IsValid())

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <list>
 #include <string>
 
@@ -7,6 +8,8 @@
 #include "Runtime/Camera/ViewportUtil.h"
 #include "Runtime/Filters/Misc/Font.h"
 #include "Runtime/GUI/GUIClip.h"
+#include "Runtime/GUI/GUIPictureQueue.h"
+#include "Runtime/GUI/InputEvent.h"
 #include "Runtime/GUI/GUIStyle.h"
 #include "Runtime/GUI/Private/TextMeshGenerator2.h"
 #include "Runtime/GUI/TextUtil.h"
@@ -292,7 +295,7 @@ struct PictureScene
     explicit PictureScene(GUIStyleGLES20Test& test) : m_Test(test)
     {
         for (const char* name : { "Internal-GUITextureUnclipped.shader", "Internal-GUITextureOpaque.shader", "Internal-GUIColor.shader",
-                                  "Internal-GUIColorOpaque.shader" })
+                                  "Internal-GUIColorOpaque.shader", "Internal-BlitCopy.shader" })
             GUITextureTest::AddBuiltinResource(name, test.MakeShader(GUITextureTest::BuiltinShaderText(name)));
         m_Sampled = static_cast<Vorna::Material*>(test.Track(
             Vorna::Material::CreateMaterial(*test.MakeShader(GUITextureTest::BuiltinShaderText("Internal-GUITextureUnclipped.shader")), 0)));
@@ -377,6 +380,36 @@ TEST_F(GUIStyleGLES20Test, APictureOfOneColourHasThePixelsOfItsSampledPicture)
                 }
 }
 
+// A picture of opaque texels has the pixels of its sampled picture, white (sampled without the
+// colour's product) or tinted: magnified, at one texel a pixel, shrunk, at fractional places, plain
+// and nine-sliced.
+TEST_F(GUIStyleGLES20Test, AnOpaquePictureHasThePixelsOfItsSampledPicture)
+{
+    PictureScene scene(*this);
+    Texture2D* small = static_cast<Texture2D*>(Track(GUITextureTest::MakeTexture(16, 16, false, &Gradient)));
+    Texture2D* odd = static_cast<Texture2D*>(Track(GUITextureTest::MakeTexture(37, 23, false, &Gradient)));
+    ASSERT_TRUE(small->IsOpaque());
+    ASSERT_TRUE(odd->IsOpaque());
+    const ColorRGBA32 colors[] = { ColorRGBA32(255, 255, 255, 255), ColorRGBA32(128, 64, 255, 255) };
+    const Rectf rects[] = { Rectf(5.4f, 7.6f, 60, 40), Rectf(10, 20, 37, 23), Rectf(3, 3, 16, 16), Rectf(0, 0, 128, 128), Rectf(2, 9, 11, 7) };
+    for (Texture2D* picture : { small, odd })
+        for (const ColorRGBA32& color : colors)
+            for (const Rectf& rect : rects)
+                for (int border : { 0, 3 })
+                {
+                    SCOPED_TRACE(testing::Message() << picture->GetDataWidth() << " texels wide, colour (" << int(color.r) << ", "
+                                                    << int(color.g) << ", " << int(color.b) << "), " << rect.width << " x " << rect.height
+                                                    << " at " << rect.x << ", " << rect.y << ", border " << border);
+                    scene.DrawBackground();
+                    DrawGUITexture(rect, picture, border, border, border, border, color, scene.m_Sampled);
+                    const std::vector<uint32_t> sampled = scene.Screen();
+                    scene.DrawBackground();
+                    GUIStyleGlobals::DrawGUIPicture(rect, picture, Rectf(0, 0, 1, 1), border, border, border, border, color,
+                                                    GUIStyleGlobals::GetClipMaterial());
+                    EXPECT_EQ(0, scene.Differing(sampled, scene.Screen()));
+                }
+}
+
 // Only a picture over every pixel of the screen may stand as a clear: one a pixel short of an edge,
 // in a smaller viewport, under a scissor or turned leaves the screen's other pixels as they were.
 TEST_F(GUIStyleGLES20Test, APictureCoversTheScreenOnlyOverEveryPixelOfIt)
@@ -442,4 +475,118 @@ TEST_F(GUIStyleGLES20Test, ANineSliceWithAClearCentreHasThePixelsOfTheWholeFrame
                                         GUIStyleGlobals::GetClipMaterial());
         EXPECT_EQ(0, scene.Differing(sampled, scene.Screen()));
     }
+}
+
+// The pictures of a repaint are held back: one whose pixels all lie under a later opaque picture is
+// not drawn (the GUI pixel count drops by its area), and the screen is the one the pictures drawn at
+// once give. A picture partly covered, under a translucent or a clipped one, or drawn before another
+// kind of draw (which draws the held pictures first) is drawn.
+TEST_F(GUIStyleGLES20Test, APictureWhollyUnderALaterOpaqueOneIsNotDrawn)
+{
+    PictureScene scene(*this);
+    Texture2D* opaque = scene.Frame();
+    Texture2D* solid = static_cast<Texture2D*>(Track(GUITextureTest::MakeTexture(16, 16, false, &Gradient)));
+    Texture2D* glass = scene.OneColor(ColorRGBA32(40, 180, 220, 128));
+    ASSERT_TRUE(solid->IsOpaque());
+    auto picture = [](const Rectf& rect, Texture2D* texture, ColorRGBA32 color) {
+        GUIStyleGlobals::DrawGUIPicture(rect, texture, Rectf(0, 0, 1, 1), 0, 0, 0, 0, color, GUIStyleGlobals::GetClipMaterial());
+    };
+    const ColorRGBA32 white(255, 255, 255, 255), halved(255, 255, 255, 128);
+    const Rectf under(10, 10, 40, 30), over(10, 10, 40, 30), wider(5, 5, 60, 50), aside(20, 5, 60, 50);
+    const struct
+    {
+        const char* name;
+        std::function<void()> draw;
+        float skipped; // pixels not drawn
+    } cases[] = {
+        { "under an opaque one", [&] { picture(under, solid, white); picture(wider, solid, white); }, 40 * 30 },
+        { "under one of its own rectangle", [&] { picture(under, opaque, white); picture(over, solid, white); }, 40 * 30 },
+        { "a translucent one under an opaque one", [&] { picture(under, glass, white); picture(wider, solid, white); }, 40 * 30 },
+        { "a framed nine-slice under an opaque one",
+          [&] {
+              GUIStyleGlobals::DrawGUIPicture(under, opaque, Rectf(0, 0, 1, 1), 3, 3, 3, 3, white, GUIStyleGlobals::GetClipMaterial());
+              picture(wider, solid, white);
+          },
+          40 * 30 },
+        { "partly covered", [&] { picture(under, solid, white); picture(aside, solid, white); }, 0 },
+        { "under a translucent one", [&] { picture(under, solid, white); picture(wider, solid, halved); }, 0 },
+        { "under a picture of translucent texels", [&] { picture(under, solid, white); picture(wider, glass, white); }, 0 },
+        { "under a clipped one",
+          [&] {
+              picture(under, solid, white);
+              GUIClip::SetGUIClipRect(Rectf(0, 0, 60, 128));
+              picture(wider, solid, white);
+              GUIClip::SetGUIClipRect(Rectf(0, 0, 128, 128));
+          },
+          0 },
+        { "before another kind of draw",
+          [&] {
+              picture(under, solid, white);
+              DrawGUITexture(Rectf(30, 20, 40, 30), glass, ColorRGBA32(255, 255, 255, 255), scene.m_Sampled);
+              picture(wider, solid, white);
+          },
+          0 },
+        { "under a turned one",
+          [&] {
+              picture(under, solid, white);
+              Matrix4x4f turned;
+              turned.SetTR(Vector3f(30, 25, 0), Quaternionf(0, 0, 0.38268343f, 0.92387953f));
+              GetGfxDevice().SetWorldMatrix(turned);
+              picture(Rectf(-60, -60, 120, 120), solid, white);
+              GetGfxDevice().SetWorldMatrix(Matrix4x4f::identity);
+          },
+          0 },
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        scene.DrawBackground();
+        double before = GetGUIPixelsDrawn();
+        c.draw();
+        const double drawnAtOnce = GetGUIPixelsDrawn() - before;
+        const std::vector<uint32_t> expected = scene.Screen();
+
+        scene.DrawBackground();
+        before = GetGUIPixelsDrawn();
+        GUIPictureQueue::Begin();
+        c.draw();
+        GUIPictureQueue::End();
+        EXPECT_EQ(drawnAtOnce - c.skipped, GetGUIPixelsDrawn() - before);
+        EXPECT_EQ(0, scene.Differing(expected, scene.Screen()));
+    }
+}
+
+// A repaint opens the queue and its end draws what is held; other events leave pictures drawn at once.
+TEST_F(GUIStyleGLES20Test, ARepaintHoldsItsPicturesUntilItsEnd)
+{
+    PictureScene scene(*this);
+    Texture2D* solid = static_cast<Texture2D*>(Track(GUITextureTest::MakeTexture(16, 16, false, &Gradient)));
+    InputEvent event;
+    event.type = InputEvent::kLayout;
+    GUIClip::Begin(event, InputEvent::kLayout);
+    EXPECT_FALSE(GUIPictureQueue::IsOpen());
+    GUIClip::End(InputEvent::kLayout);
+
+    auto draw = [solid] {
+        GUIStyleGlobals::DrawGUIPicture(Rectf(10, 10, 40, 30), solid, Rectf(0, 0, 1, 1), 0, 0, 0, 0, ColorRGBA32(255, 255, 255, 255),
+                                        GUIStyleGlobals::GetClipMaterial());
+    };
+    event.type = InputEvent::kRepaint;
+    scene.DrawBackground();
+    GUIClip::Begin(event, InputEvent::kRepaint);
+    GUIPictureQueue::End();
+    draw();
+    const std::vector<uint32_t> expected = scene.Screen();
+    GUIClip::End(InputEvent::kRepaint);
+
+    scene.DrawBackground();
+    const std::vector<uint32_t> background = scene.Screen();
+    ASSERT_NE(0, scene.Differing(background, expected));
+    GUIClip::Begin(event, InputEvent::kRepaint);
+    EXPECT_TRUE(GUIPictureQueue::IsOpen());
+    draw();
+    EXPECT_EQ(0, scene.Differing(background, scene.Screen())) << "held";
+    GUIClip::End(InputEvent::kRepaint);
+    EXPECT_FALSE(GUIPictureQueue::IsOpen());
+    EXPECT_EQ(0, scene.Differing(expected, scene.Screen())) << "drawn at the end";
 }

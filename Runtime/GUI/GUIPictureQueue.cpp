@@ -1,0 +1,213 @@
+#include "Runtime/GUI/GUIPictureQueue.h"
+
+#include <math.h>
+
+#include <algorithm>
+#include <vector>
+
+#include "Runtime/BaseClasses/PPtr.h"
+#include "Runtime/Camera/RenderLayers/DrawGUITexture/DrawGUITexture.h"
+#include "Runtime/GfxDevice/BuiltinParamValues.h"
+#include "Runtime/GfxDevice/GfxDevice.h"
+#include "Runtime/Graphics/Texture.h"
+#include "Runtime/Math/Matrix4x4.h"
+#include "Runtime/Math/Vector3.h"
+#include "Runtime/Shaders/Assets/Material.h"
+#include "Runtime/Shaders/Base/BuiltinShaderParamNames.h"
+
+namespace GUIPictureQueue
+{
+namespace
+{
+// The window pixels (columns x0..x1, rows y0..y1, inclusive) a draw may touch or surely touches.
+struct PixelBox
+{
+    int x0, y0, x1, y1;
+    bool Inside(const PixelBox& other) const { return x0 >= other.x0 && x1 <= other.x1 && y0 >= other.y0 && y1 <= other.y1; }
+    bool Empty() const { return x0 > x1 || y0 > y1; }
+};
+
+struct Picture
+{
+    Rectf rect;
+    PPtr<Texture> texture;
+    Rectf source;
+    int left, right, top, bottom;
+    ColorRGBA32 color;
+    PPtr<Vorna::Material> material;
+    bool clearCentreLeftOut;
+    Matrix4x4f world, view, projection, clipMatrix;
+    int viewport[4];
+    // The pixels it may touch; known only for a draw that keeps screen x and y apart.
+    bool bounded;
+    PixelBox touched;
+    bool covered;
+};
+
+bool s_Open = false;
+std::vector<Picture> s_Pictures;
+
+int ClipMatrixIndex()
+{
+    static int index = -2;
+    if (index == -2 && !FindBuiltinMatrix("_GUIClipTextureMatrix", &index))
+        index = -1;
+    return index;
+}
+
+void FlushThroughDevice()
+{
+    Flush();
+}
+
+// The pixel box of a GUI-space rectangle through the picture's matrices and viewport: the pixels
+// whose centres lie in it or on its edges (maybe touched), or strictly inside it (surely touched).
+// False where the matrices turn, shear or project the rectangle, or (surely) it leaves the depth range.
+bool PixelBoxOf(const Picture& picture, float x0, float y0, float x1, float y1, bool surely, PixelBox& out)
+{
+    Matrix4x4f eye, clip;
+    MultiplyMatrices4x4(picture.view, picture.world, eye);
+    MultiplyMatrices4x4(picture.projection, eye, clip);
+    if (clip.Get(0, 1) != 0.0f || clip.Get(1, 0) != 0.0f || clip.Get(3, 0) != 0.0f || clip.Get(3, 1) != 0.0f || clip.Get(3, 3) <= 0.0f)
+        return false;
+    const float w = clip.Get(3, 3);
+    const Vector3f a = clip.MultiplyPoint3(Vector3f(x0, y0, 0.0f));
+    const Vector3f b = clip.MultiplyPoint3(Vector3f(x1, y1, 0.0f));
+    if (surely && (a.z / w < -1.0f || a.z / w > 1.0f || b.z / w < -1.0f || b.z / w > 1.0f))
+        return false;
+    const int* vp = picture.viewport;
+    auto toX = [&](float ndc) { return vp[0] + (ndc / w + 1.0f) * 0.5f * vp[2]; };
+    auto toY = [&](float ndc) { return vp[1] + (ndc / w + 1.0f) * 0.5f * vp[3]; };
+    const float left = std::min(toX(a.x), toX(b.x)), right = std::max(toX(a.x), toX(b.x));
+    const float low = std::min(toY(a.y), toY(b.y)), high = std::max(toY(a.y), toY(b.y));
+    // Pixel i's centre is i + 0.5; a small margin stands for the rasterizer's rounding.
+    const float e = 1.0f / 64.0f;
+    if (surely)
+        out = PixelBox { (int)floorf(left + e - 0.5f) + 1, (int)floorf(low + e - 0.5f) + 1, (int)ceilf(right - e - 0.5f) - 1,
+                         (int)ceilf(high - e - 0.5f) - 1 };
+    else
+        out = PixelBox { (int)ceilf(left - e - 0.5f), (int)ceilf(low - e - 0.5f), (int)floorf(right + e - 0.5f), (int)floorf(high + e - 0.5f) };
+    out.x0 = std::max(out.x0, vp[0]);
+    out.y0 = std::max(out.y0, vp[1]);
+    out.x1 = std::min(out.x1, vp[0] + vp[2] - 1);
+    out.y1 = std::min(out.y1, vp[1] + vp[3] - 1);
+    return true;
+}
+} // namespace
+
+void Begin()
+{
+    Flush();
+    s_Open = true;
+}
+
+void End()
+{
+    Flush();
+    s_Open = false;
+}
+
+bool IsOpen()
+{
+    return s_Open;
+}
+
+void Add(const Rectf& rect, Texture* texture, const Rectf& source, int left, int right, int top, int bottom, ColorRGBA32 color,
+         Vorna::Material* material, bool clearCentreLeftOut, bool opaque)
+{
+    GfxDevice& device = GetGfxDevice();
+    Picture picture;
+    picture.rect = rect;
+    picture.texture = texture;
+    picture.source = source;
+    picture.left = left;
+    picture.right = right;
+    picture.top = top;
+    picture.bottom = bottom;
+    picture.color = color;
+    picture.material = material;
+    picture.clearCentreLeftOut = clearCentreLeftOut;
+    picture.world = device.GetWorldMatrix();
+    picture.view = device.GetViewMatrix();
+    picture.projection = device.GetProjectionMatrix();
+    const int clipIndex = ClipMatrixIndex();
+    picture.clipMatrix = clipIndex >= 0 ? device.GetBuiltinParamValues().GetMatrixParam(clipIndex) : Matrix4x4f::identity;
+    device.GetViewport(picture.viewport);
+    picture.covered = false;
+
+    // The quads' corners as DrawGUITexture places them; a nine-slice's borders may reach past its rectangle.
+    const Rectf snapped = SnapGUIRect(rect);
+    const float L = snapped.x, R = snapped.x + snapped.width, yMin = snapped.y, yMax = snapped.y + snapped.height;
+    const float xs[4] = { L, L + left, R - right, R };
+    const float ys[4] = { yMax, yMax - bottom, yMin + top, yMin };
+    picture.bounded = PixelBoxOf(picture, *std::min_element(xs, xs + 4), *std::min_element(ys, ys + 4), *std::max_element(xs, xs + 4),
+                                 *std::max_element(ys, ys + 4), false, picture.touched);
+
+    // An opaque picture hides the earlier ones wholly under the pixels it surely writes: its
+    // nine-slice's cells tile its rectangle when the borders fit in it, and nothing scissors it.
+    PixelBox written;
+    if (opaque && xs[1] <= xs[2] && ys[2] <= ys[1] && !device.IsScissorEnabled() && PixelBoxOf(picture, L, yMin, R, yMax, true, written) &&
+        !written.Empty())
+    {
+        for (Picture& earlier : s_Pictures)
+        {
+            if (!earlier.covered && earlier.bounded && earlier.touched.Inside(written))
+                earlier.covered = true;
+        }
+    }
+    s_Pictures.push_back(picture);
+    SetDeferredDrawFlush(&FlushThroughDevice);
+}
+
+void DropAll()
+{
+    s_Pictures.clear();
+    SetDeferredDrawFlush(nullptr);
+}
+
+void Flush()
+{
+    SetDeferredDrawFlush(nullptr);
+    if (s_Pictures.empty() || !IsGfxDevice())
+    {
+        s_Pictures.clear();
+        return;
+    }
+    std::vector<Picture> pictures;
+    pictures.swap(s_Pictures);
+    GfxDevice& device = GetGfxDevice();
+    const Matrix4x4f world = device.GetWorldMatrix(), view = device.GetViewMatrix(), projection = device.GetProjectionMatrix();
+    int viewport[4];
+    device.GetViewport(viewport);
+    const int clipIndex = ClipMatrixIndex();
+    BuiltinParamValues& params = device.GetBuiltinParamValues();
+    const Matrix4x4f clipMatrix = clipIndex >= 0 ? params.GetMatrixParam(clipIndex) : Matrix4x4f::identity;
+    for (const Picture& picture : pictures)
+    {
+        if (picture.covered)
+            continue;
+        Texture* texture = picture.texture.Resolve();
+        Vorna::Material* material = picture.material.Resolve();
+        if (texture == nullptr || material == nullptr)
+            continue;
+        device.SetViewMatrix(picture.view);
+        device.SetWorldMatrix(picture.world);
+        device.SetProjectionMatrix(picture.projection);
+        device.SetViewport(picture.viewport[0], picture.viewport[1], picture.viewport[2], picture.viewport[3]);
+        if (clipIndex >= 0)
+            params.SetMatrixParam(clipIndex, picture.clipMatrix);
+        DrawGUITexture(picture.rect, texture, picture.source, picture.left, picture.right, picture.top, picture.bottom, picture.color, material,
+                       picture.clearCentreLeftOut);
+    }
+    device.SetViewMatrix(view);
+    device.SetWorldMatrix(world);
+    device.SetProjectionMatrix(projection);
+    device.SetViewport(viewport[0], viewport[1], viewport[2], viewport[3]);
+    if (clipIndex >= 0)
+        params.SetMatrixParam(clipIndex, clipMatrix);
+    // Keep the storage for the next repaint.
+    pictures.clear();
+    if (s_Pictures.empty())
+        s_Pictures.swap(pictures);
+}
+} // namespace GUIPictureQueue
