@@ -43,10 +43,16 @@ key of the sample's local replies). The runs:
              (SampleBattleTests)
   pause      stage 401 paused, resumed, paused and quit through the confirm dialog and the defeat
              result to home, the save unchanged but for the stage's cost (SampleBattleTests)
+  chapter    played on from the road's player (--save-from; SampleChapterTests): every other stage of
+             chapter 1 (402, 404, 405, 406) in order, each started by home's Play next, won by
+             attacking and left through the result's Leave and the level-up page's Home; after each
+             win home's currency bar, the game and the save read back agree, the stage recorded won
+             once, its cost and first-clear gold paid (it prints each stage's time to clear)
   continue   50 gems bought from home through visible buttons in the store's sandbox (its question
              naming product and price answered OK), then the chapter's third stage, 404 (played on
-             from the road's player, --save-from: the next stage, 402), with the party left standing
-             until it falls (within a minute; on 402 a minute and a half): the continue panel,
+             from the chapter run's player, --save-from: the chapter's last stage, 406, where the
+             chapter opens once every stage is won), with the party left standing until it falls
+             (within a minute): the continue panel,
              continued once for 20 gems, fallen again, given up, the defeat result and home, where
              the currency bar shows what the save holds
   broke      the same on 404 with no gems: no continue, the defeat result at once
@@ -85,7 +91,7 @@ key of the sample's local replies). The runs:
              server's database agree on gold, gems and tickets
 --save-to DIR keeps the player a run leaves (its data folder but the captures) and --save-from DIR
 plays a run on with a player so kept (VORNA_SAMPLE_SAVE=kept: the drive writes no player of its
-own): road, continue and modes so play on, one player from the road's first stage on.
+own): road, chapter, continue and modes so play on, one player from the road's first stage on.
 The battle runs' captures match their golden pictures (BATTLE_GOLDEN). With --gles 1 the battle
 runs play on the ES 1.1 device, where a shader without its fallback draws flat magenta: no capture
 may show a magenta pixel, shaded or not, and each matches the ES 2.0 golden picture within ES1_MOST.
@@ -158,14 +164,14 @@ RUNS = {"screen-b": ("SampleDriveTests", "2 passed, 0 failed"),
         "continue": ("SampleBattleTests", "4 passed, 0 failed"), "broke": ("SampleBattleTests", "4 passed, 0 failed"),
         "online": ("SampleOnlineTests", "4 passed, 0 failed"), "online-atlas": ("SampleOnlineTests", "4 passed, 0 failed"),
         "online-explore": ("SampleOnlineTests", "4 passed, 0 failed"),
-        "modes": ("SampleModesTests", "1 passed, 0 failed"),
+        "modes": ("SampleModesTests", "1 passed, 0 failed"), "chapter": ("SampleChapterTests", "1 passed, 0 failed"),
         "versus": ("SampleVersusOnlineTests", "1 passed, 0 failed"),
         "name-options": ("SampleNameOptionsTests", "1 passed, 0 failed"),
         "quit": ("SampleQuitTests", None), "quit-saved": ("SampleQuitTests", "2 passed, 0 failed")}
 # No test failure, exception or error line; "_error" names (texts of the tables) do not count.
 ABSENT = re.compile(r"FAIL|Exception|[^_][Ee]rror|shader '[^']*' not found")
 QUIT_PRESSED = "SampleQuit: OK pressed"
-BATTLE_RUNS = ["win", "idle", "pause", "continue", "broke", "battle-explore", "modes"]
+BATTLE_RUNS = ["win", "idle", "pause", "continue", "broke", "battle-explore", "modes", "chapter"]
 # The battle runs' captures against their golden pictures (the scripts' random numbers are seeded,
 # so the enemies come where they came): at most 1 % of the pixels over -fuzz 2% on ES 2.0 (a unit
 # may stand a frame further on), and on ES 1.1 against the same pictures at most 0.25 % (the
@@ -178,7 +184,7 @@ BATTLE_GOLDEN = {"win": ["win-struck.png", "win-result.png", "win-levelup.png", 
 # the army battle's results, won and lost, and the competition's.
 BATTLE_TEXTS = {"modes": BATTLE_GOLDEN["modes"]}
 # The runs that play on with the player the run named kept (their tests pass --save-from).
-PLAYS_ON = {"continue": "road", "modes": "continue"}
+PLAYS_ON = {"chapter": "road", "continue": "chapter", "modes": "continue"}
 ES1_MOST = DESIGN_W * DESIGN_H // 400
 
 
@@ -450,8 +456,10 @@ def regenerate(args):
             subprocess.run(["convert", os.path.join(shots(data), name), "-alpha", "off",
                             "PNG24:" + os.path.join(GOLDEN, "game-" + name)], check=True)
     battle = []
-    # In the order of PLAYS_ON: the road before the continue run, which comes before the modes run.
-    for run, names in sorted(BATTLE_GOLDEN.items()):
+    # In the order of PLAYS_ON: the road before the chapter run (which has no golden picture of
+    # its own), that before the continue run, which comes before the modes run.
+    for run in ["chapter"] + sorted(BATTLE_GOLDEN):
+        names = BATTLE_GOLDEN.get(run, [])
         with tempfile.TemporaryDirectory() as data:
             before = PLAYS_ON.get(run)
             if before:
@@ -754,7 +762,10 @@ def check(args):
             play(args, "quit", args.size, data)
             play(args, "quit-saved", args.size, data)
         elif args.run in BATTLE_RUNS:
-            play(args, args.run, args.size, data, gles=args.gles)
+            output = play(args, args.run, args.size, data, gles=args.gles)
+            if args.run == "chapter":
+                # How long each stage took to clear.
+                print("\n".join(line for line in output.splitlines() if line.startswith("SampleChapter:")))
             if args.gles != "2":
                 check_devices(args, data)
             check_battle(args, data, folder)

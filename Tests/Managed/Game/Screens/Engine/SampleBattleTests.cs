@@ -13,8 +13,8 @@ using VornaTest;
 // "idle" enters stage 401 from the title and leaves the party standing, so the wave's enemies walk up to it and strike; "pause" pauses,
 // resumes, pauses again and quits through the confirm dialog and the defeat result to home, its
 // pages captured as pause-NAME.png; "continue" buys 50 gems from home in the store's sandbox,
-// leaves the party standing on the chapter's third stage (played on from the road's save, on the
-// stage after the road's) until it falls, continues once for 20 of them, falls again and gives up,
+// leaves the party standing on the chapter's third stage (played on from the chapter run's save,
+// on the chapter's last stage) until it falls, continues once for 20 of them, falls again and gives up,
 // home agreeing with the save; "broke" lets it fall on the third stage with no gems.
 [TestFixture]
 public class SampleBattleTests
@@ -28,8 +28,9 @@ public class SampleBattleTests
 
     // The chapter's third stage, after 401 and 402.
     const int ThirdStage = 404;
-    // The stage after the road's: the one a player who played on from the road's save meets next.
-    const int SecondStage = 402;
+    // The chapter's last stage: a player who played on from the chapter run's save, every stage of
+    // the chapter won, finds the chapter opened on it.
+    const int LastStage = 406;
 
     // From the title into stage 401 with the road's save, until the battle runs with its party; for
     // the third stage the save holds the first two won and the chapter opens on it, the next to play.
@@ -233,7 +234,7 @@ public class SampleBattleTests
     }
 
     // Taps at (x, y) on the page until the next page is up.
-    static IEnumerator Leave(string page, float x, float y, string next)
+    internal static IEnumerator Leave(string page, float x, float y, string next)
     {
         yield return SampleDrive.WaitFor(page, 900);
         for (int i = 0; !SampleDrive.PageUp(next); i++)
@@ -396,14 +397,14 @@ public class SampleBattleTests
             yield break;
         bool rich = Run == "continue";
         GameHUD hud = null;
-        yield return IntoTheBattle(h => hud = h, 0, SampleDrive.PlaysOn ? SecondStage : ThirdStage, rich);
+        yield return IntoTheBattle(h => hud = h, 0, SampleDrive.PlaysOn ? LastStage : ThirdStage, rich);
         GameDataManager data = GameDataManager.Instance;
         int gems = GemsAtStart + (rich ? BoughtGems : 0);
         Assert.AreEqual(gems, data.currency2, "the gems bought offline before the stage");
         float started = Time.time;
         yield return UntilThePartyFalls(hud);
-        // The third stage's enemies fell an idle party within a minute, the second's within a minute and a half.
-        float most = SampleDrive.PlaysOn ? 90 : 60;
+        // The third stage's enemies fell an idle party within a minute, and so do the last's.
+        const float most = 60;
         Assert.IsTrue(Time.time - started < most, "the idle party lost the stage within " + most + " s: " + (Time.time - started) + " s");
         if (rich)
         {
