@@ -295,20 +295,24 @@ bool PhysicsKitPairTouches(const PhysicsKitActorBody& body0, const PhysicsKitAct
 }
 
 // Group and shape-pair switches are read every step, so changing them acts at once; a pair
-// switched off loses its contacts. While no switch is set the pair's shapes are not looked at.
+// switched off loses its contacts. While the scene has no switch set, the pair's actors are not
+// looked at.
 void PhysicsKitNearCallback(btBroadphasePair& pair, btCollisionDispatcher& dispatcher, const btDispatcherInfo& info)
 {
-    const PhysicsKitActorBody* body0 = KitBodyOf(static_cast<const btCollisionObject*>(pair.m_pProxy0->m_clientObject));
-    const PhysicsKitActorBody* body1 = KitBodyOf(static_cast<const btCollisionObject*>(pair.m_pProxy1->m_clientObject));
-    if (body0 != nullptr && body1 != nullptr && !body0->scene->EveryShapePairMayTouch() && !PhysicsKitPairTouches(*body0, *body1))
+    if (!static_cast<PhysicsKitDispatcher&>(dispatcher).scene.EveryShapePairMayTouch())
     {
-        if (pair.m_algorithm != nullptr)
+        const PhysicsKitActorBody* body0 = KitBodyOf(static_cast<const btCollisionObject*>(pair.m_pProxy0->m_clientObject));
+        const PhysicsKitActorBody* body1 = KitBodyOf(static_cast<const btCollisionObject*>(pair.m_pProxy1->m_clientObject));
+        if (body0 != nullptr && body1 != nullptr && !PhysicsKitPairTouches(*body0, *body1))
         {
-            pair.m_algorithm->~btCollisionAlgorithm();
-            dispatcher.freeCollisionAlgorithm(pair.m_algorithm);
-            pair.m_algorithm = nullptr;
+            if (pair.m_algorithm != nullptr)
+            {
+                pair.m_algorithm->~btCollisionAlgorithm();
+                dispatcher.freeCollisionAlgorithm(pair.m_algorithm);
+                pair.m_algorithm = nullptr;
+            }
+            return;
         }
-        return;
     }
     btCollisionDispatcher::defaultNearCallback(pair, dispatcher, info);
 }
@@ -341,7 +345,7 @@ bool FiniteValues(const float* values, int count)
 } // namespace
 
 PhysicsKitWorld::PhysicsKitWorld(PhysicsKitScene& owner)
-    : scene(owner), actorPool(sizeof(PhysicsKitActor)), bodyPool(sizeof(btRigidBody)), recordPool(sizeof(PhysicsKitActorBody)), blockPool(kPhysicsKitBlockRoom), dispatcher(&configuration), world(owner, &dispatcher, &broadphase, &solver, &configuration)
+    : scene(owner), actorPool(sizeof(PhysicsKitActor)), bodyPool(sizeof(btRigidBody)), recordPool(sizeof(PhysicsKitActorBody)), blockPool(kPhysicsKitBlockRoom), dispatcher(&configuration, owner), world(owner, &dispatcher, &broadphase, &solver, &configuration)
 {
     gContactAddedCallback = PhysicsKitContactAdded;
     filter.reset(new PhysicsKitPairFilter());
