@@ -174,7 +174,9 @@ void ReportContacts(PhysicsKitScene& scene, PhysicsKitReportState& state, float 
     std::map<std::pair<unsigned, unsigned>, PairGather> now;
     std::map<std::pair<unsigned, unsigned>, std::array<float, 6>> approaching;
     float inverseStep = elapsed > 0 ? 1.0f / elapsed : 0.0f;
-    for (int m = 0; m < dispatcher.getNumManifolds(); ++m)
+    // Without actor group pair flags every manifold would be passed over below: none is looked at.
+    const int manifolds = scene.HasActorGroupPairFlags() ? dispatcher.getNumManifolds() : 0;
+    for (int m = 0; m < manifolds; ++m)
     {
         btPersistentManifold* manifold = dispatcher.getManifoldByIndexInternal(m);
         const PhysicsKitActorBody* b0 = BodyOf(manifold->getBody0());

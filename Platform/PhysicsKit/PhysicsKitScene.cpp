@@ -295,20 +295,24 @@ bool PhysicsKitPairTouches(const PhysicsKitActorBody& body0, const PhysicsKitAct
 }
 
 // Group and shape-pair switches are read every step, so changing them acts at once; a pair
-// switched off loses its contacts.
+// switched off loses its contacts. While the scene has no switch set, the pair's actors are not
+// looked at.
 void PhysicsKitNearCallback(btBroadphasePair& pair, btCollisionDispatcher& dispatcher, const btDispatcherInfo& info)
 {
-    const PhysicsKitActorBody* body0 = KitBodyOf(static_cast<const btCollisionObject*>(pair.m_pProxy0->m_clientObject));
-    const PhysicsKitActorBody* body1 = KitBodyOf(static_cast<const btCollisionObject*>(pair.m_pProxy1->m_clientObject));
-    if (body0 != nullptr && body1 != nullptr && !PhysicsKitPairTouches(*body0, *body1))
+    if (!static_cast<PhysicsKitDispatcher&>(dispatcher).scene.EveryShapePairMayTouch())
     {
-        if (pair.m_algorithm != nullptr)
+        const PhysicsKitActorBody* body0 = KitBodyOf(static_cast<const btCollisionObject*>(pair.m_pProxy0->m_clientObject));
+        const PhysicsKitActorBody* body1 = KitBodyOf(static_cast<const btCollisionObject*>(pair.m_pProxy1->m_clientObject));
+        if (body0 != nullptr && body1 != nullptr && !PhysicsKitPairTouches(*body0, *body1))
         {
-            pair.m_algorithm->~btCollisionAlgorithm();
-            dispatcher.freeCollisionAlgorithm(pair.m_algorithm);
-            pair.m_algorithm = nullptr;
+            if (pair.m_algorithm != nullptr)
+            {
+                pair.m_algorithm->~btCollisionAlgorithm();
+                dispatcher.freeCollisionAlgorithm(pair.m_algorithm);
+                pair.m_algorithm = nullptr;
+            }
+            return;
         }
-        return;
     }
     btCollisionDispatcher::defaultNearCallback(pair, dispatcher, info);
 }
@@ -341,7 +345,7 @@ bool FiniteValues(const float* values, int count)
 } // namespace
 
 PhysicsKitWorld::PhysicsKitWorld(PhysicsKitScene& owner)
-    : scene(owner), actorPool(sizeof(PhysicsKitActor)), bodyPool(sizeof(btRigidBody)), recordPool(sizeof(PhysicsKitActorBody)), blockPool(kPhysicsKitBlockRoom), dispatcher(&configuration), world(owner, &dispatcher, &broadphase, &solver, &configuration)
+    : scene(owner), actorPool(sizeof(PhysicsKitActor)), bodyPool(sizeof(btRigidBody)), recordPool(sizeof(PhysicsKitActorBody)), blockPool(kPhysicsKitBlockRoom), dispatcher(&configuration, owner), world(owner, &dispatcher, &broadphase, &solver, &configuration)
 {
     gContactAddedCallback = PhysicsKitContactAdded;
     filter.reset(new PhysicsKitPairFilter());
@@ -422,6 +426,7 @@ void PhysicsKitScene::SetGroupCollisionFlag(int group1, int group2, bool enable)
         m_GroupCollision[group1] &= ~(1u << group2);
         m_GroupCollision[group2] &= ~(1u << group1);
     }
+    m_EveryGroupCollides = std::all_of(m_GroupCollision, m_GroupCollision + 32, [](uint32_t mask) { return mask == 0xFFFFFFFFu; });
 }
 
 bool PhysicsKitScene::GetGroupCollisionFlag(int group1, int group2) const
@@ -431,12 +436,19 @@ bool PhysicsKitScene::GetGroupCollisionFlag(int group1, int group2) const
     return (m_GroupCollision[group1] >> group2 & 1u) != 0;
 }
 
+bool PhysicsKitScene::EveryShapePairMayTouch() const
+{
+    return m_EveryGroupCollides && m_World->shapePairFlags.empty();
+}
+
 void PhysicsKitScene::SetActorGroupPairFlags(int group1, int group2, uint32_t flags)
 {
     if (!ValidGroup(group1) || !ValidGroup(group2))
         return;
     m_ActorGroupPairFlags[group1][group2] = flags;
     m_ActorGroupPairFlags[group2][group1] = flags;
+    const uint32_t* all = &m_ActorGroupPairFlags[0][0];
+    m_HasActorGroupPairFlags = std::any_of(all, all + 32 * 32, [](uint32_t value) { return value != 0; });
 }
 
 uint32_t PhysicsKitScene::GetActorGroupPairFlags(int group1, int group2) const

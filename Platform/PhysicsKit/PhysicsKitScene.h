@@ -33,9 +33,13 @@ public:
     // Shape groups 0..31; the flag is symmetric. Out-of-range groups change nothing (read true).
     void SetGroupCollisionFlag(int group1, int group2, bool enable);
     bool GetGroupCollisionFlag(int group1, int group2) const;
+    // No group pair is switched off and no shape pair has flags: any two actors' shapes may touch.
+    bool EveryShapePairMayTouch() const;
     // Actor groups 0..31: contact-pair flags for the reports.
     void SetActorGroupPairFlags(int group1, int group2, uint32_t flags);
     uint32_t GetActorGroupPairFlags(int group1, int group2) const;
+    // Whether any pair of actor groups has flags; without, the reports follow no contact.
+    bool HasActorGroupPairFlags() const { return m_HasActorGroupPairFlags; }
     // Shape-pair flags by (actor, shape index): kPhysicsKitIgnorePair stops the pair touching.
     void SetShapePairFlags(PhysicsKitActor* actor1, int shape1, PhysicsKitActor* actor2, int shape2, uint32_t flags);
     uint32_t GetShapePairFlags(PhysicsKitActor* actor1, int shape1, PhysicsKitActor* actor2, int shape2) const;
@@ -97,7 +101,9 @@ private:
     std::vector<PhysicsKitJoint*> m_Joints;
     PhysicsKitUserNotify* m_UserNotify = nullptr;
     uint32_t m_GroupCollision[32];
+    bool m_EveryGroupCollides = true;
     uint32_t m_ActorGroupPairFlags[32][32];
+    bool m_HasActorGroupPairFlags = false;
     float m_MaxTimestep = 1.0f / 60.0f;
     int m_MaxIterations = 8;
     int m_TimingMethod = 0;

@@ -14,6 +14,18 @@ class PhysicsKitScene;
 class PhysicsKitShape;
 class PhysicsKitReportState;
 
+// A world's dispatcher, which knows the world's scene for the callbacks it makes.
+class PhysicsKitDispatcher : public btCollisionDispatcher
+{
+public:
+    PhysicsKitDispatcher(btCollisionConfiguration* configuration, PhysicsKitScene& owner)
+        : btCollisionDispatcher(configuration), scene(owner)
+    {
+    }
+
+    PhysicsKitScene& scene;
+};
+
 // The Bullet objects behind one scene (seen only inside the kit).
 class PhysicsKitWorld
 {
@@ -29,7 +41,7 @@ public:
     // Bullet's small blocks made for the actors (PhysicsKitBlockScope); freed up to the broadphase's end.
     PhysicsKitBodyPool blockPool;
     btDefaultCollisionConfiguration configuration;
-    btCollisionDispatcher dispatcher;
+    PhysicsKitDispatcher dispatcher;
     btDbvtBroadphase broadphase;
     btSequentialImpulseConstraintSolver solver;
     PhysicsKitDynamicsWorld world;

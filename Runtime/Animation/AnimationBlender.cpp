@@ -54,6 +54,17 @@ void ForEachClipCurve(AnimationClip& clip, Visit visit)
         visit(FloatCurveKey(record), static_cast<void*>(&record.curve), record.curve.GetKeyCount());
 }
 
+// Takes the four floats apart where they are: on x86-64 a four-float value returns in two register
+// halves, which the compiler would otherwise join into one vector through the stack.
+inline void KeepInRegisters(float& x, float& y, float& z, float& w)
+{
+#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
+    __asm__("" : "+x"(x), "+x"(y), "+x"(z), "+x"(w));
+#else
+    (void)x, (void)y, (void)z, (void)w;
+#endif
+}
+
 bool IsTransformBinding(int type)
 {
     return type == kBindTransformRotation || type == kBindTransformPosition || type == kBindTransformScale;
@@ -144,10 +155,13 @@ void StoreBlended(const CurveBinding& binding, AnimationState* const* states, co
                 if (!contributes[l])
                     continue;
                 const QuaternionAnimationCurve& curve = *static_cast<QuaternionAnimationCurve*>(states[l]->GetCurves()[bindingIndex]);
-                Quaternionf q = curve.EvaluateClamp(states[l]->GetWrappedTime());
-                if (Dot(sum, q) < 0.0f)
-                    q = Quaternionf(-q.x, -q.y, -q.z, -q.w);
-                sum = sum + q * weights[l];
+                const Quaternionf q = curve.EvaluateClamp(states[l]->GetWrappedTime());
+                // Joined through the stack, the value's load would wait on two stores the store buffer
+                // cannot forward as one, on the path from one state's sum to the next.
+                float x = q.x, y = q.y, z = q.z, w = q.w;
+                KeepInRegisters(x, y, z, w);
+                const float weight = sum.x * x + sum.y * y + sum.z * z + sum.w * w < 0.0f ? -weights[l] : weights[l];
+                sum = sum + Quaternionf(x, y, z, w) * weight;
             }
             StoreRotationBinding(binding, NormalizeSafe(sum));
             return;

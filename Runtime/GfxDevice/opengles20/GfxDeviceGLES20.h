@@ -73,10 +73,17 @@ struct GLES20StateCache : GLESCachedState
     MaterialPropertyBlock propertyBlock;
 };
 
-// The graphics device on an OpenGL ES 2.0 context.
+// The graphics device on an OpenGL ES 2.0 context. The device keeps its state cache, the immediate
+// batch and its members; its render state, texture units, lights and fog, the setup before a draw and
+// the immediate mode's draw are worked on by classes of their own that it hands those jobs to.
 class GfxDeviceGLES20 : public GLESDeviceCommon<GfxDeviceGLES20>
 {
     friend class GLESDeviceCommon<GfxDeviceGLES20>;
+    friend class DrawSetupGLES20;
+    friend class ImmediateDrawGLES20;
+    friend class LightingGLES20;
+    friend class RenderStateGLES20;
+    friend class TextureUnitsGLES20;
     static const GLESSurfaceCalls kSurfaceCalls;
     static const bool kUnknownCullTurnsOff = true;
     typedef DeviceBlendState BlendStateType;

@@ -389,6 +389,27 @@ TEST_F(PhysicsKitSceneTest, GroupCollisionFlagsAreSymmetricAndStopContacts)
     EXPECT_EQ(scene->GetManifoldCount(), 0);
 }
 
+// The scene keeps whether any switch is set; each change of a switch acts at the next step.
+TEST_F(PhysicsKitSceneTest, AGroupSwitchedOffAndOnAgainActsAtTheNextStep)
+{
+    const float half[3] = { 0.5f, 0.5f, 0.5f };
+    const float a[3] = { 0, 0, 0 };
+    const float b[3] = { 0.8f, 0, 0 };
+    AddBox(a, half, true);
+    AddBox(b, half, true);
+    const struct
+    {
+        bool on;
+        bool touching;
+    } steps[] = { { true, true }, { false, false }, { true, true }, { false, false } };
+    for (const auto& step : steps)
+    {
+        scene->SetGroupCollisionFlag(0, 0, step.on);
+        scene->Simulate(0.0f);
+        EXPECT_EQ(scene->GetManifoldCount() > 0, step.touching) << "group 0 with itself " << (step.on ? "on" : "off");
+    }
+}
+
 TEST_F(PhysicsKitSceneTest, GroupFlagOffLetsABoxFallThroughTheFloor)
 {
     scene->SetGroupCollisionFlag(0, 0, false);

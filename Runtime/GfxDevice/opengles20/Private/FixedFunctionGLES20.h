@@ -3,7 +3,7 @@
 #include <stdint.h>
 
 struct FixedFunctionKeyGLES20;
-struct GLES20ImmediateQuads;
+struct GLES2GeneratedProgram;
 struct GLES20StateCache;
 
 // The key of the generated-program caches from the device's fixed-function state.
@@ -14,9 +14,6 @@ void FillFixedFunctionKey(const GLES20StateCache& state, FixedFunctionKeyGLES20&
 void ReleaseGeneratedPrograms();
 // Entries in the program, vertex shader and fragment shader caches.
 void GetGeneratedProgramCacheSizes(int& programs, int& vertexShaders, int& fragmentShaders);
-
-// The indices that draw immediate-mode quads as triangles, and their GL buffer.
-GLES20ImmediateQuads* CreateImmediateQuadsGLES20();
-void DestroyImmediateQuadsGLES20(GLES20ImmediateQuads* quads);
-// Deletes the quad index buffer while the context lives, else only forgets it.
-void ReleaseImmediateQuadBufferGLES20(GLES20ImmediateQuads* quads, bool contextAlive);
+// The generated program of a key, generated, compiled and linked (its shaders each shared by the keys
+// that generate the same source) the first time the key is asked for.
+GLES2GeneratedProgram& FindGeneratedProgramGLES20(const FixedFunctionKeyGLES20& key);
