@@ -4,7 +4,7 @@
 #include <algorithm>
 
 #include "Runtime/BaseClasses/ClassIDs.h"
-#include "Runtime/Camera/CameraPrivate.h"
+#include "Runtime/Camera/Private/CameraPrivate.h"
 #include "Runtime/Camera/Private/CameraClear.h"
 #include "Runtime/Camera/Private/CameraCubeFaces.h"
 #include "Runtime/Camera/Private/CameraCulling.h"

@@ -6,7 +6,7 @@
 
 #include "Runtime/BaseClasses/MessageIdentifiers.h"
 #include "Runtime/Camera/Base/CameraUtil.h"
-#include "Runtime/Camera/CameraPrivate.h"
+#include "Runtime/Camera/Private/CameraPrivate.h"
 #include "Runtime/Camera/Private/CameraCulling.h"
 #include "Runtime/Camera/Renderers/Culler.h"
 #include "Runtime/Mono/CommonScriptingClasses.h"

@@ -2,7 +2,7 @@
 
 #include "Runtime/Camera/Camera.h"
 
-#include "Runtime/Camera/CameraPrivate.h"
+#include "Runtime/Camera/Private/CameraPrivate.h"
 #include "Runtime/Camera/Private/CameraDepthTextures.h"
 #include "Runtime/Camera/RenderLoop.h"
 #include "Runtime/GfxDevice/GfxDevice.h"

@@ -5,7 +5,7 @@
 #include <math.h>
 
 #include "Runtime/Camera/Base/CameraUtil.h"
-#include "Runtime/Camera/CameraPrivate.h"
+#include "Runtime/Camera/Private/CameraPrivate.h"
 #include "Runtime/Geometry/Ray.h"
 #include "Runtime/Transform/Transform.h"
 

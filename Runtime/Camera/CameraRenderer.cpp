@@ -5,7 +5,7 @@
 #include "Runtime/BaseClasses/MessageHandler.h"
 #include "Runtime/BaseClasses/MessageIdentifiers.h"
 #include "Runtime/Camera/Base/CameraUtil.h"
-#include "Runtime/Camera/CameraPrivate.h"
+#include "Runtime/Camera/Private/CameraPrivate.h"
 #include "Runtime/Camera/Private/CameraClear.h"
 #include "Runtime/Camera/Private/CameraRenderer.h"
 #include "Runtime/Camera/ObjectRenderSetup.h"

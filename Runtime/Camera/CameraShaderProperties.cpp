@@ -4,7 +4,7 @@
 
 #include <math.h>
 
-#include "Runtime/Camera/CameraPrivate.h"
+#include "Runtime/Camera/Private/CameraPrivate.h"
 #include "Runtime/Camera/Private/CameraRenderer.h"
 #include "Runtime/GfxDevice/GfxDevice.h"
 #include "Runtime/Input/TimeManager.h"

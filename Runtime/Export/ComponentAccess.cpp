@@ -1,4 +1,4 @@
-#include "Runtime/Export/ComponentAccess.h"
+#include "Runtime/Export/Private/ComponentAccess.h"
 
 #include <string>
 

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "Runtime/BaseClasses/GameObject.h"
-#include "Runtime/Export/ComponentAccess.h"
+#include "Runtime/Export/Private/ComponentAccess.h"
 #include "Runtime/Export/GameObjectExport.h"
 #include "Runtime/Export/BindingUtility.h"
 #include "Runtime/Transform/Transform.h"

@@ -4,7 +4,7 @@
 
 #include "Runtime/BaseClasses/GameObject.h"
 #include "Runtime/BaseClasses/Tags.h"
-#include "Runtime/Export/ComponentAccess.h"
+#include "Runtime/Export/Private/ComponentAccess.h"
 #include "Runtime/Export/BindingUtility.h"
 #include "Runtime/Misc/GameObjectUtility.h"
 #include "Runtime/Misc/Instantiate.h"

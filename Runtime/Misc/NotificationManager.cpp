@@ -1,4 +1,4 @@
-#include "Runtime/Misc/NotificationManager.h"
+#include "Runtime/Misc/Private/NotificationManager.h"
 
 #include <string.h>
 

@@ -1,4 +1,4 @@
-#include "Runtime/Misc/PreloadData.h"
+#include "Runtime/Misc/Private/PreloadData.h"
 
 #include "Runtime/BaseClasses/ObjectDefines.h"
 #include "Runtime/Serialize/TransferFunctions/SerializeTransfer.h"

@@ -1,5 +1,5 @@
 #include "Runtime/ExportGenerated/AnimationBindings.h"
-#include "Runtime/ScriptBindings/AnimationStateWrapper.h"
+#include "Runtime/ScriptBindings/Private/AnimationStateWrapper.h"
 
 #include "Runtime/Animation/Animation.h"
 #include "Runtime/Animation/AnimationClip.h"

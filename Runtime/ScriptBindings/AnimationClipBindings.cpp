@@ -5,7 +5,7 @@
 #include "Runtime/Animation/AnimationClip.h"
 #include "Runtime/Animation/AnimationEvent.h"
 #include "Runtime/BaseClasses/ClassIDs.h"
-#include "Runtime/ScriptBindings/AnimationStateWrapper.h"
+#include "Runtime/ScriptBindings/Private/AnimationStateWrapper.h"
 #include "Runtime/Export/BindingUtility.h"
 #include "Runtime/Geometry/AABB.h"
 #include "Runtime/Mono/MonoScript.h"

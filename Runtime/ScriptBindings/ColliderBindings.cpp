@@ -12,7 +12,7 @@
 #include "Runtime/Dynamics/WheelCollider.h"
 #include "Runtime/Export/BindingUtility.h"
 #include "Runtime/ScriptBindings/RaycastHitConversion.h"
-#include "Runtime/ScriptBindings/ScriptingValueLayout.h"
+#include "Runtime/ScriptBindings/Private/ScriptingValueLayout.h"
 #include "Runtime/Filters/Mesh/Mesh.h"
 #include "Runtime/Geometry/Ray.h"
 #include "Runtime/Misc/GameObjectUtility.h"

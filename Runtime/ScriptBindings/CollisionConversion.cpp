@@ -4,7 +4,7 @@
 
 #include "Runtime/BaseClasses/BaseObject.h"
 #include "Runtime/Dynamics/CollisionRecords.h"
-#include "Runtime/ScriptBindings/ScriptingValueLayout.h"
+#include "Runtime/ScriptBindings/Private/ScriptingValueLayout.h"
 #include "Runtime/Math/Vector3.h"
 #include "Runtime/Mono/CommonScriptingClasses.h"
 #include "Runtime/Mono/MonoBehaviour.h"

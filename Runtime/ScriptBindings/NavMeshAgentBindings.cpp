@@ -3,7 +3,7 @@
 #include <math.h>
 
 #include "Runtime/Export/BindingUtility.h"
-#include "Runtime/ScriptBindings/NavMeshPathBinding.h"
+#include "Runtime/ScriptBindings/Private/NavMeshPathBinding.h"
 #include "Runtime/NavMesh/NavMeshAgent.h"
 #include "Runtime/NavMesh/NavMeshHit.h"
 #include "Runtime/NavMesh/NavMeshPath.h"

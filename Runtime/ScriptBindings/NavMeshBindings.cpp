@@ -4,7 +4,7 @@
 
 #include "Runtime/NavMesh/Recast/QueryFilter.h"
 #include "Runtime/Export/BindingUtility.h"
-#include "Runtime/ScriptBindings/NavMeshPathBinding.h"
+#include "Runtime/ScriptBindings/Private/NavMeshPathBinding.h"
 #include "Runtime/Mono/CommonScriptingClasses.h"
 #include "Runtime/Mono/MonoManager.h"
 #include "Runtime/NavMesh/NavMesh.h"

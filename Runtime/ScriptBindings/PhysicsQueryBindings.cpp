@@ -8,7 +8,7 @@
 #include "Runtime/Dynamics/PhysicsManager.h"
 #include "Runtime/Dynamics/RaycastHit.h"
 #include "Runtime/Export/BindingUtility.h"
-#include "Runtime/ScriptBindings/ScriptingValueLayout.h"
+#include "Runtime/ScriptBindings/Private/ScriptingValueLayout.h"
 #include "Runtime/Filters/Mesh/Mesh.h"
 #include "Runtime/Filters/Mesh/VertexData.h"
 #include "Runtime/Geometry/Ray.h"

@@ -1,4 +1,4 @@
-#include "Runtime/ScriptBindings/ScriptingValueLayout.h"
+#include "Runtime/ScriptBindings/Private/ScriptingValueLayout.h"
 
 #include "Runtime/Mono/MonoIncludes.h"
 #include "Runtime/Utilities/LogAssert.h"

@@ -1,4 +1,4 @@
-#include "Runtime/Camera/RenderLoops/BatchedStageRenderLoop.h"
+#include "Runtime/Camera/RenderLoops/Private/BatchedStageRenderLoop.h"
 
 #include "Runtime/Camera/Renderers/BaseRenderer.h"
 #include "Runtime/Camera/Renderers/CullResults.h"

@@ -1,4 +1,4 @@
-#include "Runtime/Camera/RenderLoops/ForwardShaderRenderLoop.h"
+#include "Runtime/Camera/RenderLoops/Private/ForwardShaderRenderLoop.h"
 
 #include <algorithm>
 #include <math.h>
@@ -11,8 +11,8 @@
 #include "Runtime/Camera/Lighting/LightProbes.h"
 #include "Runtime/Camera/ObjectRenderSetup.h"
 #include "Runtime/Camera/Lighting/ForwardLightSetup.h"
-#include "Runtime/Camera/RenderLoops/RenderBatchState.h"
-#include "Runtime/Camera/RenderLoops/RenderPassSorter.h"
+#include "Runtime/Camera/RenderLoops/Private/RenderBatchState.h"
+#include "Runtime/Camera/RenderLoops/Private/RenderPassSorter.h"
 #include "Runtime/Camera/Lighting/Shadows.h"
 #include "Runtime/Camera/Renderers/Renderer.h"
 #include "Runtime/GfxDevice/GfxDevice.h"

@@ -4,12 +4,12 @@
 #include "Runtime/Camera/Lighting/Light.h"
 #include "Runtime/Camera/Lighting/LightHooks.h"
 #include "Runtime/Camera/Lighting/LightManager.h"
-#include "Runtime/Camera/RenderLoops/ForwardShaderRenderLoop.h"
-#include "Runtime/Camera/RenderLoops/ReplacementRenderLoop.h"
-#include "Runtime/Camera/RenderLoops/VertexLitRenderLoop.h"
+#include "Runtime/Camera/RenderLoops/Private/ForwardShaderRenderLoop.h"
+#include "Runtime/Camera/RenderLoops/Private/ReplacementRenderLoop.h"
+#include "Runtime/Camera/RenderLoops/Private/VertexLitRenderLoop.h"
 #include "Runtime/Camera/RenderManager.h"
 #include "Runtime/Camera/RenderSettings.h"
-#include "Runtime/Camera/RenderLoops/ShadowCullSetup.h"
+#include "Runtime/Camera/RenderLoops/Private/ShadowCullSetup.h"
 #include "Runtime/Camera/Lighting/Shadows.h"
 
 namespace

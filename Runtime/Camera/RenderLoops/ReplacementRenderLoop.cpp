@@ -1,4 +1,4 @@
-#include "Runtime/Camera/RenderLoops/ReplacementRenderLoop.h"
+#include "Runtime/Camera/RenderLoops/Private/ReplacementRenderLoop.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "Runtime/Camera/RenderLoops/ShadowCullSetup.h"
+#include "Runtime/Camera/RenderLoops/Private/ShadowCullSetup.h"
 
 #include "Runtime/Camera/Camera.h"
 #include "Runtime/Camera/Lighting/Shadows.h"

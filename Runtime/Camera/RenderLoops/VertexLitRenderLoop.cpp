@@ -1,4 +1,4 @@
-#include "Runtime/Camera/RenderLoops/VertexLitRenderLoop.h"
+#include "Runtime/Camera/RenderLoops/Private/VertexLitRenderLoop.h"
 
 #include <algorithm>
 #include <math.h>
@@ -7,8 +7,8 @@
 #include "Runtime/Camera/Renderers/CullResults.h"
 #include "Runtime/Camera/Lighting/LightHooks.h"
 #include "Runtime/Camera/ObjectRenderSetup.h"
-#include "Runtime/Camera/RenderLoops/RenderBatchState.h"
-#include "Runtime/Camera/RenderLoops/RenderPassSorter.h"
+#include "Runtime/Camera/RenderLoops/Private/RenderBatchState.h"
+#include "Runtime/Camera/RenderLoops/Private/RenderPassSorter.h"
 #include "Runtime/GfxDevice/GfxDevice.h"
 #include "Runtime/Graphics/LightmapSettings/LightmapSettings.h"
 #include "Runtime/GfxDevice/VertexLitDrawing.h"

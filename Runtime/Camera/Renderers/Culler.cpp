@@ -3,7 +3,7 @@
 #include <set>
 
 #include "Runtime/BaseClasses/MessageIdentifiers.h"
-#include "Runtime/Camera/Renderers/LODGroupManager.h"
+#include "Runtime/Camera/Renderers/Private/LODGroupManager.h"
 #include "Runtime/Camera/Renderers/VornaScene.h"
 #include "Runtime/Camera/Renderers/Renderer.h"
 #include "Runtime/Utilities/LogAssert.h"

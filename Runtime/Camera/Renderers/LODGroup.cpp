@@ -4,7 +4,7 @@
 
 #include "Runtime/BaseClasses/MessageHandler.h"
 #include "Runtime/BaseClasses/MessageIdentifiers.h"
-#include "Runtime/Camera/Renderers/LODGroupManager.h"
+#include "Runtime/Camera/Renderers/Private/LODGroupManager.h"
 #include "Runtime/Camera/Renderers/VornaScene.h"
 #include "Runtime/Transform/Transform.h"
 #include "Runtime/Serialize/MathTypeTransfers.h"

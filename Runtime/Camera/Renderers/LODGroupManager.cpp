@@ -1,4 +1,4 @@
-#include "Runtime/Camera/Renderers/LODGroupManager.h"
+#include "Runtime/Camera/Renderers/Private/LODGroupManager.h"
 
 #include <math.h>
 

@@ -3,7 +3,7 @@
 #include "Runtime/Camera/Renderers/ApplyObjectMatrix.h"
 #include "Runtime/Camera/Renderers/Culler.h"
 #include "Runtime/Camera/Renderers/LODGroup.h"
-#include "Runtime/Camera/Renderers/LODGroupManager.h"
+#include "Runtime/Camera/Renderers/Private/LODGroupManager.h"
 #include "Runtime/Camera/Renderers/OcclusionArea.h"
 #include "Runtime/Camera/Renderers/OcclusionPortal.h"
 #include "Runtime/Camera/Renderers/VornaScene.h"

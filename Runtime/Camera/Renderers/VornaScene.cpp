@@ -7,7 +7,7 @@
 #include "Runtime/BaseClasses/ClassIDs.h"
 #include "Runtime/BaseClasses/ManagerTable.h"
 #include "Runtime/Camera/Renderers/CullResults.h"
-#include "Runtime/Camera/Renderers/LODGroupManager.h"
+#include "Runtime/Camera/Renderers/Private/LODGroupManager.h"
 #include "Runtime/Camera/Renderers/Renderer.h"
 #include "Runtime/Geometry/Intersection.h"
 #include "Runtime/Serialize/TransferFunctions/SerializeTransfer.h"

@@ -5,7 +5,7 @@
 
 #include "Runtime/BaseClasses/ManagerTable.h"
 #include "Runtime/BaseClasses/MessageIdentifiers.h"
-#include "Runtime/Misc/NotificationManager.h"
+#include "Runtime/Misc/Private/NotificationManager.h"
 #include "Tests/Runtime/BaseClasses/GameObjectTestSupport.h"
 #include "Tests/Runtime/BaseClasses/ObjectTestSupport.h"
 

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "Runtime/Misc/PreloadData.h"
+#include "Runtime/Misc/Private/PreloadData.h"
 #include "Tests/Runtime/BaseClasses/ObjectTestSupport.h"
 #include "Tests/Runtime/Misc/PreloadTestSupport.h"
 #include "Tests/Runtime/Serialize/SerializeTestSupport.h"

@@ -11,7 +11,7 @@
 #include "Runtime/BaseClasses/NamedObject.h"
 #include "Runtime/BaseClasses/ObjectDefines.h"
 #include "Runtime/Misc/PlayerLoopHooks.h"
-#include "Runtime/Misc/PreloadData.h"
+#include "Runtime/Misc/Private/PreloadData.h"
 #include "Runtime/Misc/PreloadManager.h"
 #include "Runtime/Persistence/PathNamePersistentManager.h"
 #include "Runtime/Serialize/TransferFunctions/SerializeTransfer.h"

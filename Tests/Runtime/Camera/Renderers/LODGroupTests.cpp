@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "Runtime/Camera/Renderers/Culler.h"
-#include "Runtime/Camera/Renderers/LODGroupManager.h"
+#include "Runtime/Camera/Renderers/Private/LODGroupManager.h"
 #include "Runtime/Filters/Mesh/Mesh.h"
 #include "Runtime/Transform/Transform.h"
 #include "Tests/Runtime/Camera/Renderers/RendererTestSupport.h"

@@ -5,7 +5,7 @@
 #include "Runtime/Camera/Renderers/BaseRenderer.h"
 #include "Runtime/Camera/Renderers/CullResults.h"
 #include "Runtime/Camera/ObjectRenderSetup.h"
-#include "Runtime/Camera/RenderLoops/ForwardObjectData.h"
+#include "Runtime/Camera/RenderLoops/Private/ForwardObjectData.h"
 #include "Runtime/Camera/RenderLoop.h"
 #include "Runtime/Math/Vector4.h"
 

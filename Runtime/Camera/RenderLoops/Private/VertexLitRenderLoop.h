@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Runtime/Camera/RenderLoops/BatchedStageRenderLoop.h"
+#include "Runtime/Camera/RenderLoops/Private/BatchedStageRenderLoop.h"
 
 // Draws one stage with the vertex-lit subshaders: up to eight fixed-function lights and the
 // lightmap per object, batches of equal render state.

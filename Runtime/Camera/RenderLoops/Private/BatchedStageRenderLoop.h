@@ -3,8 +3,8 @@
 #include "Runtime/Allocator/dynamic_array.h"
 #include "Runtime/Camera/Lighting/LightManager.h"
 #include "Runtime/Camera/RenderLoop.h"
-#include "Runtime/Camera/RenderLoops/ForwardObjectData.h"
-#include "Runtime/Camera/RenderLoops/StagePassRecord.h"
+#include "Runtime/Camera/RenderLoops/Private/ForwardObjectData.h"
+#include "Runtime/Camera/RenderLoops/Private/StagePassRecord.h"
 #include "Runtime/GfxDevice/BatchRendering.h"
 
 class GfxDevice;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Runtime/Camera/RenderLoops/BatchedStageRenderLoop.h"
+#include "Runtime/Camera/RenderLoops/Private/BatchedStageRenderLoop.h"
 
 // Draws one stage: a base pass with the main light, ambient, SH and vertex lights, one additive
 // pass per further per-pixel light, vertex-lit fallbacks, and batches of equal render state.
