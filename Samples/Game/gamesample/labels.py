@@ -136,7 +136,7 @@ LABELS = {
     "*/RecordsTab3": "Member 2", "*/RecordsTab4": "Member 3", "BonusTabPanel/QuestsTab": "Quests",
     "AchievementTabBar/RecordsTab1": "Daily",
     # The lists that stay empty offline say why.
-    "VersusMain/Offline": "Opponents come from the game server", "RankingOffline/Offline": "Rankings come from the game server",
+    "VersusMain/Offline": "Opponents come from the game server", "RankingOffline/Offline": ("Rankings come from the game server", "No one ranked yet: no battle fought"),
     "NoticeTabs/Offline": "Offline: no notices",
     # The chapter map's picture of the mode shown, a picture a mode.
     "ChapterMain/ModePicture": ("Normal mode", "Hard mode"),
