@@ -313,6 +313,8 @@ def add_to_menu(objects, pics, scripts):
     root["screenD"] = at["GUIStageSelectStateHandler"]
     # Its Menu opens the chapter map.
     root["screenB"] = at["GUIChapterStateHandler"]
+    # The army battle's exit menu: its second destination leads home.
+    root["screenC"] = at["GUIHomeStateHandler"]
     # A versus battle comes back to the versus page.
     root["screenE"] = at["GUIVersusStateHandler"]
     bar = [None] * 15
