@@ -53,6 +53,8 @@ LABELS = {
     "MenuBar/Nav12": "Lottery", "MenuBar/Nav13": "Fusion", "MenuBar/Nav7": "Friends",
     "FriendTabs/InfoCaption": "Friend points", "FriendTabs/CountCaption": "Friends",
     "FriendSearchBar/SearchCaption": "Name", "FriendSearchBar/Offline": "Friends come from the game server",
+    "FriendSearchBar/EmptyFriends": "No friends yet: find players on Search", "FriendSearchBar/EmptyRequests": "No friend requests for you",
+    "FriendSearchBar/EmptySearch": "No player found: type a name, press Search",
     "FriendList/RemoveButton": "Remove", "FriendList/AddButton": "Add", "FriendList/AcceptButton": "Accept",
     "LotteryPanel/LotteryCurrencyButton": "Draw", "LotteryPanel/LotteryTicketButton": "Ticket",
     "EventTicketPanel/EventMainButton": "Play", "EventTicketPanel/EventLinkButton": "Notes",
