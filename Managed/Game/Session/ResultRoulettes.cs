@@ -201,12 +201,25 @@ public class ResultRoulettes
     // words: the gold (text 97) and the gems (text 99) it costs, or nothing to pay (text 98).
     public const int GoldPrice = 97, NothingToPay = 98, GemsPrice = 99;
 
+    // A broken format text shows as it stands.
+    static string Format(string format, object value)
+    {
+        try
+        {
+            return string.Format(CultureInfo.CurrentCulture, format ?? "", value);
+        }
+        catch (FormatException)
+        {
+            return format;
+        }
+    }
+
     public string SpinQuestion(RewardRoulettePanel p)
     {
-        string price = p.price1 > 0 ? ScreenTexts.Format(screen.Text(15, GoldPrice), p.price1) : "";
+        string price = p.price1 > 0 ? Format(screen.Text(15, GoldPrice), p.price1) : "";
         if (p.price2 > 0)
-            price += (price.Length > 0 ? " + " : "") + ScreenTexts.Format(screen.Text(15, GemsPrice), p.price2);
-        return ScreenTexts.Format(screen.Text(15, 7), price.Length > 0 ? price : screen.Text(15, NothingToPay));
+            price += (price.Length > 0 ? " + " : "") + Format(screen.Text(15, GemsPrice), p.price2);
+        return Format(screen.Text(15, 7), price.Length > 0 ? price : screen.Text(15, NothingToPay));
     }
 
     // ---- in its dialog
