@@ -559,20 +559,31 @@ class Game:
 
     # ---- other players ----
 
+    # The ranking tab whose rows are the versus battles each player fought.
+    VERSUS_RANKING = "versus"
+
     def ranking(self, values):
-        rows = self.db.execute("SELECT a.name, a.player, substr(a.nickname, 1, 10), p.gold, COALESCE(SUM(s.won), 0) AS cleared FROM accounts a"
-                               " JOIN players p ON p.account = a.name LEFT JOIN stages s ON s.account = a.name"
-                               " GROUP BY a.name ORDER BY cleared DESC, a.player LIMIT 50").fetchall()
-        # After the header the player's own row (its rank, 0 when outside the list), then one row a
-        # player by its player id, as the ranking page reads them: its place column shows the stages
-        # cleared, its wins column the gold.
-        own = next((dict(PlayerId=n, Name=nickname, Position=cleared, Wins=gold)
-                    for n, (name, _, nickname, gold, cleared) in enumerate(rows, 1) if name == self.account), None)
-        if own is None:
-            mine = self.db.execute("SELECT substr(a.nickname, 1, 10), p.gold, (SELECT COALESCE(SUM(won), 0) FROM stages WHERE account = a.name)"
-                                   " FROM accounts a JOIN players p ON p.account = a.name WHERE a.name = ?", (self.account,)).fetchone()
-            own = dict(PlayerId=0, Name=mine[0], Position=mine[2], Wins=mine[1]) if mine else dict(PlayerId=0, Name="")
-        ranked = [dict(PlayerId=player, Name=nickname, Position=cleared, Wins=gold) for _, player, nickname, gold, cleared in rows]
+        # After the header the player's own row (its place, 0 when outside the list), then one row a
+        # player by its player id, as the ranking page reads them: its place column shows the row's
+        # place in the list. The versus list ranks the players who fought by their challenges won
+        # (then fewer lost), its wins and losses columns those battles; the other lists rank every
+        # player by the stages cleared, its wins column that count.
+        if values.get("rankingKey") == self.VERSUS_RANKING:
+            rows = self.db.execute("SELECT a.name, a.player, substr(a.nickname, 1, 10), SUM(b.won), COUNT(*) - SUM(b.won) AS lost"
+                                   " FROM accounts a JOIN battles b ON b.account = a.name"
+                                   " GROUP BY a.name ORDER BY SUM(b.won) DESC, lost, a.player LIMIT 50").fetchall()
+            mine = self.db.execute("SELECT substr(a.nickname, 1, 10), COALESCE(SUM(b.won), 0), COUNT(b.number) - COALESCE(SUM(b.won), 0)"
+                                   " FROM accounts a LEFT JOIN battles b ON b.account = a.name WHERE a.name = ?", (self.account,)).fetchone()
+        else:
+            rows = self.db.execute("SELECT a.name, a.player, substr(a.nickname, 1, 10), COALESCE(SUM(s.won), 0) AS cleared, 0 FROM accounts a"
+                                   " LEFT JOIN stages s ON s.account = a.name"
+                                   " GROUP BY a.name ORDER BY cleared DESC, a.player LIMIT 50").fetchall()
+            mine = self.db.execute("SELECT substr(nickname, 1, 10), (SELECT COALESCE(SUM(won), 0) FROM stages WHERE account = a.name), 0"
+                                   " FROM accounts a WHERE a.name = ?", (self.account,)).fetchone()
+        ranked = [dict(PlayerId=player, Name=nickname, Position=place, Wins=wins, Losses=lost)
+                  for place, (_, player, nickname, wins, lost) in enumerate(rows, 1)]
+        place = next((n for n, row in enumerate(rows, 1) if row[0] == self.account), 0)
+        own = dict(PlayerId=place, Name=mine[0], Position=place, Wins=mine[1], Losses=mine[2]) if mine else dict(PlayerId=0, Name="")
         return VIEW.reply("LoadRanking", ranking=VIEW.table("GameLoadRankingInfoData", [own] + ranked),
                           secondRanking=VIEW.table("GameLoadRankingTaoFaInfoData", []))
 

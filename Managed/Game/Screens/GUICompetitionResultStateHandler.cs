@@ -52,6 +52,13 @@ public class GUICompetitionResultStateHandler : GUIListeningStateHandler, IPopup
     public const string ThirdCode = "REJECTED";
     public const string FloorAchievementKey = "CompetitionFloor";
     public const string PlayCountSuffix = " x";
+    // The captions before the result's three counts and around a reward row's floor and amount
+    // (text table 15; the row's two are formats of the number).
+    public const int PlaysCaption = 82;
+    public const int ScoreCaption = 83;
+    public const int RewardCaption = 84;
+    public const int FloorFormat = 96;
+    public const int AmountFormat = 97;
     public const string ScoreMessageFormat = "{0},{1},{2},{3},{4}";
     // Characters a ranking name may not hold: controls and the separators of the score message.
     public const string NameFilterPattern = "[\\p{Cc},|<>\"\\\\]";
@@ -636,11 +643,11 @@ public class GUICompetitionResultStateHandler : GUIListeningStateHandler, IPopup
                 if (style != null)
                     style.normal.textColor = Color.black;
                 if (widget.name == PlayCountWidget)
-                    PaintLabel(r, Number(data != null ? data.competitionPlays : 0) + PlayCountSuffix, style);
+                    PaintLabel(r, ScreenTexts.Text(15, PlaysCaption) + Number(data != null ? data.competitionPlays : 0) + PlayCountSuffix, style);
                 else if (widget.name == ScoreWidget)
-                    PaintLabel(r, Number(score), style);
+                    PaintLabel(r, ScreenTexts.Text(15, ScoreCaption) + Number(score), style);
                 else if (widget.name == RewardWidget && rewardCard != null)
-                    PaintLabel(r, Number(rewardCard.gold), style);
+                    PaintLabel(r, ScreenTexts.Text(15, RewardCaption) + Number(rewardCard.gold), style);
                 if (style != null)
                     style.normal.textColor = saved;
                 return true;
@@ -652,9 +659,9 @@ public class GUICompetitionResultStateHandler : GUIListeningStateHandler, IPopup
                     return true;
                 switch (widget.name)
                 {
-                    case FloorWidget: PaintLabel(r, Number(row + 1), GUIManager.Style2); return true;
+                    case FloorWidget: PaintLabel(r, ScreenTexts.Format(ScreenTexts.Text(15, FloorFormat), Number(row + 1)), GUIManager.Style2); return true;
                     case IconWidget: PaintTexture(r, widget.Texture(0)); return true;
-                    case AmountWidget: PaintLabel(r, Number(rewards[row].minimum), GUIManager.Style2); return true;
+                    case AmountWidget: PaintLabel(r, ScreenTexts.Format(ScreenTexts.Text(15, AmountFormat), Number(rewards[row].minimum)), GUIManager.Style2); return true;
                 }
                 return false;
             }

@@ -18,6 +18,8 @@ public class GUIFriendStateHandler : GUIListeningStateHandler, IPopupListener
     public const string SearchButton = "SearchButton";
     // Shown while no server fills the lists.
     public const string OfflineWidget = "Offline";
+    // Online, the line that says why the list of the friends, requests or search tab is empty.
+    public static readonly string[] EmptyWidgets = { "EmptyFriends", "EmptyRequests", "EmptySearch" };
     public const string RemoveButton = "RemoveButton";
     public const string AddButton = "AddButton";
     public const string AcceptButton = "AcceptButton";
@@ -72,6 +74,7 @@ public class GUIFriendStateHandler : GUIListeningStateHandler, IPopupListener
     public GUIWidget acceptButton;
     public GUIWidget refuseButton;
     public GUIWidget offlineWidget;
+    public GUIWidget[] emptyWidgets = new GUIWidget[3];
     public List<PlayerEntry> friends = new List<PlayerEntry>();
     public List<PlayerEntry> requests = new List<PlayerEntry>();
     public List<PlayerEntry> searchResults = new List<PlayerEntry>();
@@ -118,6 +121,8 @@ public class GUIFriendStateHandler : GUIListeningStateHandler, IPopupListener
             acceptButton = manager.FindWidget(listPanel, AcceptButton);
             refuseButton = manager.FindWidget(listPanel, RefuseButton);
             offlineWidget = manager.FindWidget(searchBar, OfflineWidget);
+            for (int i = 0; i < EmptyWidgets.Length; i++)
+                emptyWidgets[i] = manager.FindWidget(searchBar, EmptyWidgets[i]);
         }
         // The first tab has no search bar: the list takes its place.
         MoveListArea(-searchBarHeight);
@@ -410,6 +415,9 @@ public class GUIFriendStateHandler : GUIListeningStateHandler, IPopupListener
         currentTab = tab;
         if (listPanel != null && listPanel.scroll != null)
             listPanel.scroll.itemCount = shownEntries != null ? shownEntries.Count : 0;
+        bool empty = GameAssets.UseServer && (shownEntries == null || shownEntries.Count == 0);
+        for (int i = 0; i < emptyWidgets.Length; i++)
+            SetVisible(emptyWidgets[i], empty && tab == (i == 2 ? SearchTab : i));
         GUIManager manager = GUIManager.GetInstance();
         if (manager != null)
             manager.RefreshPanelScroll(listPanel, resetScroll);

@@ -10,6 +10,10 @@ public class GUIRankingStateHandler : GUIListeningStateHandler
     public const string ScreenName = "Ranking";
     public const string ListGroupName = "RankingList";
     public const string OwnRowGroupName = "RankingOwn";
+    // The line under the rows, seen while there are none: its first picture says that rankings come
+    // from the server (offline), its second that the server's list holds no one yet.
+    public const string EmptyGroupName = "RankingOffline";
+    public const string EmptyWidgetName = "Offline";
     public static readonly string[] TabWidgetNames = { "Tab0", "Tab1", "Tab2", "Tab3", "Tab4" };
     public static readonly string[] TabKeys = { "level", "power", "versus", "weekly", "special" };
     public const string PositionWidgetName = "Position";
@@ -52,6 +56,11 @@ public class GUIRankingStateHandler : GUIListeningStateHandler
     public override void OnEnter(object arg)
     {
         Subscribe(true);
+        // The list asked for when the menu was made may have come before the screen listened, or
+        // before the player was logged in: it is asked again.
+        if (tabs[currentTab] == null)
+            RequestRanking(TabKeys[currentTab]);
+        ShowTab(currentTab);
     }
 
     protected override void Subscribe(bool on)
@@ -156,6 +165,14 @@ public class GUIRankingStateHandler : GUIListeningStateHandler
             return false;
         GameLoadRankingInfoData.Data shown;
         Rect r = widget.rect;
+        if (panel.name == EmptyGroupName && widget.name == EmptyWidgetName)
+        {
+            int line = EmptyLine();
+            Texture2D t = line >= 0 ? widget.Texture(line) : null;
+            if (t != null)
+                GUI.DrawTexture(r, t);
+            return true;
+        }
         if (panel.name == OwnRowGroupName)
             shown = currentTab == SecondFormTab ? ownRowB : ownRowA;
         else if (panel == listGroup)
@@ -187,6 +204,16 @@ public class GUIRankingStateHandler : GUIListeningStateHandler
         GUI.Label(r, text);
         GUI.color = saved;
         return true;
+    }
+
+    // The line under the rows: 0 offline, 1 online when the current tab's list came with no row
+    // beyond the own row, -1 (none) while it has rows or has not come yet.
+    public int EmptyLine()
+    {
+        if (!GameAssets.OnlineMode)
+            return 0;
+        List<GameLoadRankingInfoData.Data> rows = tabs[currentTab] != null ? tabs[currentTab].list : null;
+        return rows != null && rows.Count <= 1 ? 1 : -1;
     }
 
     // List entry row against the own row: 1 above it, 2 the own row itself, 0 otherwise or without one.

@@ -44,6 +44,8 @@ public class GUIVersusStateHandler : GUIListeningStateHandler, IPopupListener
     // The menu root's image set the gauge values are drawn with.
     public const string GaugeImageName = "VersusGauge";
     public const string LevelFormat = "Lv.{0}";
+    // A row's wins with their caption (text table 15, "{0}" standing for the count).
+    public const int WinsText = 102;
     public const string CountdownFormat = "{0:00}:{1:00}:{2:00}";
     public const string RewardFormat = "{0} {1}  {2} {3}  {4} {5}";
     public const string CostPartFormat = "{0} {1}";
@@ -520,7 +522,7 @@ public class GUIVersusStateHandler : GUIListeningStateHandler, IPopupListener
                 ScreenDrawing.Label(r, GameRoot.GetText(TitleSection, e.Title), GUIManager.labelStyle);
                 return true;
             case ScoreWidgetName:
-                ScreenDrawing.Label(r, e.Score.ToString(CultureInfo.CurrentCulture), GUIManager.labelStyle);
+                ScreenDrawing.Label(r, ScreenTexts.Format(ScreenTexts.Text(15, WinsText), e.Score), GUIManager.labelStyle);
                 return true;
             default:
                 return false;

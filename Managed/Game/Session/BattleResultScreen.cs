@@ -19,6 +19,8 @@ public class BattleResultScreen : MonoBehaviour, IBattleResultScreen, IHudResult
     // The menu screens' next-screen keys of the exit menu's three destinations.
     public static readonly string[] ExitDestinationKeys =
         { MenuStartScreen.KeyB, MenuStartScreen.KeyC, MenuStartScreen.KeyD };
+    // Each destination's word on its button (text table 15).
+    public static readonly int[] ExitDestinationTexts = { 77, 78, 79 };
     // The stage whose rewards a roulette without candidates offers: the session's current stage.
     public static Func<StageDataTable> CurrentStage = SessionGameData.CurrentStage;
 

@@ -30,6 +30,17 @@ public class FlowResultScreen : BattleResultScreen
     public Rect secondSpinRect = new Rect(30, 46, 82, 78);
     public Rect secondSlotRect = new Rect(35, 50, 72, 70);
     public float advanceAt = NoAdvance;
+    // The outcome's word over the two amounts, and each amount's caption beside it: the
+    // experience (amount1) and the gold (amount2) the battle pays.
+    public const int VictoryText = 80;
+    public const int DefeatText = 81;
+    public const int ExperienceCaption = 7;
+    public const int GoldCaption = 8;
+    public GUIStyle outcomeStyle;
+    public GUIStyle captionStyle;
+    public Rect outcomeRect = new Rect(190, 104, 240, 48);
+    public Rect amount1CaptionRect = new Rect(330, 160, 130, 24);
+    public Rect amount2CaptionRect = new Rect(330, 185, 130, 24);
 
     public IFlowResultOwner FlowOwner
     {
@@ -145,6 +156,7 @@ public class FlowResultScreen : BattleResultScreen
     protected override void DrawScreen(Color c1)
     {
         DrawHeader(false);
+        DrawWords();
         DrawExtraPanels(c1);
         DrawSecondPanel(c1);
         if (showCloseButton)
@@ -166,6 +178,15 @@ public class FlowResultScreen : BattleResultScreen
             advanceAt = NoAdvance;
             flow.OnResultShown();
         }
+    }
+
+    // The outcome (text table 15) and the amounts' captions (the currency names of table 0).
+    void DrawWords()
+    {
+        GUI.Label(outcomeRect, Text(15, isVictory ? VictoryText : DefeatText), Style(outcomeStyle));
+        GUIStyle caption = Style(captionStyle);
+        GUI.Label(amount1CaptionRect, Text(0, ExperienceCaption), caption);
+        GUI.Label(amount2CaptionRect, Text(0, GoldCaption), caption);
     }
 
     void DrawExtraPanels(Color c1)

@@ -90,7 +90,7 @@ public class ResultDialogs
         GUIStyle[] styles = { s.exitDestination1Style, s.exitDestination2Style, s.exitDestination3Style };
         for (int i = 0; i < places.Length; i++)
         {
-            if (GUI.Button(places[i], "", ResultDrawing.Style(styles[i])))
+            if (GUI.Button(places[i], s.Text(15, BattleResultScreen.ExitDestinationTexts[i]), ResultDrawing.Style(styles[i])))
             {
                 MenuStartScreen.key = BattleResultScreen.ExitDestinationKeys[i];
                 result = 1;

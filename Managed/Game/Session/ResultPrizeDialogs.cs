@@ -70,6 +70,9 @@ public class ResultPrizeDialogs
     }
 
     // The second roulette's candidates at their lowest amounts, scrolled by drag; OK answers 1.
+    // The question's two answers (text table 15): spin, or leave it.
+    public const int SpinAnswer = 100, DeclineAnswer = 101;
+
     public int DrawPrizeList(ResultDialog entry)
     {
         BattleResultScreen s = screen;
@@ -121,9 +124,9 @@ public class ResultPrizeDialogs
                 ResultDrawing.Style(s.listThumbStyle));
         DrawListSelection();
         int result = 0;
-        if (GUI.Button(s.listOkRect, "", ResultDrawing.Style(placer != null ? placer.leftButtonStyle : null)))
+        if (GUI.Button(s.listOkRect, s.Text(15, SpinAnswer), ResultDrawing.Style(placer != null ? placer.leftButtonStyle : null)))
             result = 1;
-        else if (GUI.Button(s.listCancelRect, "", ResultDrawing.Style(placer != null ? placer.rightButtonStyle : null)))
+        else if (GUI.Button(s.listCancelRect, s.Text(15, DeclineAnswer), ResultDrawing.Style(placer != null ? placer.rightButtonStyle : null)))
             result = 2;
         GUI.EndGroup();
         if (result != 0)

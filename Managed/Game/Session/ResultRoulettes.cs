@@ -194,7 +194,32 @@ public class ResultRoulettes
         else if ((p.price1 > 0 && data.currency1 < p.price1) || (p.price2 > 0 && data.currency2 < p.price2))
             screen.PushDialog(null, 1, screen.Text(15, 8), null, null);
         else
-            screen.PushDialog(null, BattleResultScreen.PrizeListId, screen.Text(15, 7), screen.onSpinConfirmed, null);
+            screen.PushDialog(null, BattleResultScreen.PrizeListId, SpinQuestion(p), screen.onSpinConfirmed, null);
+    }
+
+    // The spin's question (text 7 of table 15, "{0}" standing for the price) with its price in
+    // words: the gold (text 97) and the gems (text 99) it costs, or nothing to pay (text 98).
+    public const int GoldPrice = 97, NothingToPay = 98, GemsPrice = 99;
+
+    // A broken format text shows as it stands.
+    static string Format(string format, object value)
+    {
+        try
+        {
+            return string.Format(CultureInfo.CurrentCulture, format ?? "", value);
+        }
+        catch (FormatException)
+        {
+            return format;
+        }
+    }
+
+    public string SpinQuestion(RewardRoulettePanel p)
+    {
+        string price = p.price1 > 0 ? Format(screen.Text(15, GoldPrice), p.price1) : "";
+        if (p.price2 > 0)
+            price += (price.Length > 0 ? " + " : "") + Format(screen.Text(15, GemsPrice), p.price2);
+        return Format(screen.Text(15, 7), price.Length > 0 ? price : screen.Text(15, NothingToPay));
     }
 
     // ---- in its dialog

@@ -4,6 +4,7 @@ frame sets of three-frame sprite strips for the squads' figures. The pictures, f
 are shared assets; the squad and figure templates are scene objects; the result screen comes from
 the results module. The battle itself comes from the set-up the menus leave in the game data."""
 from gamesample import results, stage
+from gamesample.startup import TEXT_ROOT
 from gamesample.common import shared, solid, texture
 from gamesample.startup import DESIGN_H, DESIGN_W
 
@@ -292,7 +293,7 @@ def battle_scene(scripts, result_pics):
     refs = lambda paths: ["#%d" % p for p in paths]
     fields = {
         "squadPrefab": "#%d" % (SQUAD + 2), "soldierEntries": [], "frameSets": refs([sets + 2, sets + 3]), "attackEffects": [],
-        "rootPrefab": None, "leftName": "", "rightName": "",
+        "rootPrefab": shared(TEXT_ROOT), "leftName": "", "rightName": "",
         "speedIcons": [shared(SPEED_ICON_BASE + i) for i in range(4)],
         "leftFrameTexture": shared(FRAME_LEFT), "rightFrameTexture": shared(FRAME_RIGHT),
         "roundDigitFont": "#%d" % (digits + 2), "levelDigitFont": "#%d" % (digits + 2), "troopDigitFont": "#%d" % (digits + 2),

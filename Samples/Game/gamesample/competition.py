@@ -76,7 +76,7 @@ def panels(pic):
         button("Retry", 60, 560), button("Continue", 250, 560), button("Leave", 440, 560),
         button("RankButton", 630, 560, 140, 64), button("PlayerButton", 790, 560, 140, 64)])
     rewards = rows(panel("CompetitionRewardList", rect(300, 120, 360, 400), [
-        widget("Back", IMAGE, rect(0, 0, 360, 56), [pic["Back"]]), custom("Floor", 10, 10, 80, 40), custom("Icon", 120, 10, 40, 40, ["FloorIcon"]), custom("Amount", 200, 10, 120, 40)]), 60)
+        widget("Back", IMAGE, rect(0, 0, 360, 56), [pic["Back"]]), custom("Floor", 10, 10, 100, 40), custom("Icon", 120, 10, 40, 40, ["FloorIcon"]), custom("Amount", 180, 10, 160, 40)]), 60)
     lottery = panel("CardLotteryPanel", rect(0, 0, DESIGN_W, DESIGN_H), [
         back(DESIGN_W, DESIGN_H), custom("CardGrid", 270, 140, 120, 110, LOTTERY_CARDS), button("Close", 400, 560)])
     rank_head = panel("RankHeadPanel", rect(80, 40, 800, 100), [

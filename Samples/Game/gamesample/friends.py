@@ -107,6 +107,10 @@ def friend_panels(pics):
         widget("ListFrame", IMAGE, rect(100, 40, 760, 390), [ref(pics, "FriendListFrame")]),
         # Offline no server fills the lists.
         widget("Offline", IMAGE, rect(200, 160, 560, 60), [ref(pics, "FriendOffline")]),
+        # Online, why a tab's list is empty.
+        widget("EmptyFriends", IMAGE, rect(200, 160, 560, 60), [ref(pics, "FriendOffline")]),
+        widget("EmptyRequests", IMAGE, rect(200, 160, 560, 60), [ref(pics, "FriendOffline")]),
+        widget("EmptySearch", IMAGE, rect(200, 160, 560, 60), [ref(pics, "FriendOffline")]),
         widget("SearchCaption", IMAGE, rect(100, 0, 120, 40), [ref(pics, "FriendTab")]),
         widget("SearchFrame", IMAGE, rect(230, 0, 500, 40), [ref(pics, "FriendSearchFrame")]),
         widget("TextBox", CUSTOM, rect(234, 4, 492, 32), []),
@@ -115,7 +119,8 @@ def friend_panels(pics):
     row = [widget("RowFrame", IMAGE, rect(0, 0, 700, 84), [ref(pics, "FriendRow")])] + player_row(pics) + [
         widget(name, BUTTON, rect(600, 24, 90, 36), pair(pics, "FriendButton"))
         for name in ("RemoveButton", "AddButton", "AcceptButton")] + [
-        widget("RefuseButton", BUTTON, rect(500, 24, 90, 36), pair(pics, "FriendButton"))]
+        # Above the row's last number (x 480 to 540, y 52 to 76).
+        widget("RefuseButton", BUTTON, rect(500, 8, 90, 36), pair(pics, "FriendButton"))]
     listing = panel("FriendList", rect(130, 210, 700, 350), row)
     listing["repeated"] = True
     listing["scroll"].update({"locked": False, "vertical": True, "stepY": 90})

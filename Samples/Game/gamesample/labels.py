@@ -53,6 +53,8 @@ LABELS = {
     "MenuBar/Nav12": "Lottery", "MenuBar/Nav13": "Fusion", "MenuBar/Nav7": "Friends",
     "FriendTabs/InfoCaption": "Friend points", "FriendTabs/CountCaption": "Friends",
     "FriendSearchBar/SearchCaption": "Name", "FriendSearchBar/Offline": "Friends come from the game server",
+    "FriendSearchBar/EmptyFriends": "No friends yet: find players on Search", "FriendSearchBar/EmptyRequests": "No friend requests for you",
+    "FriendSearchBar/EmptySearch": "No player found: type a name, press Search",
     "FriendList/RemoveButton": "Remove", "FriendList/AddButton": "Add", "FriendList/AcceptButton": "Accept",
     "LotteryPanel/LotteryCurrencyButton": "Draw", "LotteryPanel/LotteryTicketButton": "Ticket",
     "EventTicketPanel/EventMainButton": "Play", "EventTicketPanel/EventLinkButton": "Notes",
@@ -136,7 +138,7 @@ LABELS = {
     "*/RecordsTab3": "Member 2", "*/RecordsTab4": "Member 3", "BonusTabPanel/QuestsTab": "Quests",
     "AchievementTabBar/RecordsTab1": "Daily",
     # The lists that stay empty offline say why.
-    "VersusMain/Offline": "Opponents come from the game server", "RankingOffline/Offline": "Rankings come from the game server",
+    "VersusMain/Offline": "Opponents come from the game server", "RankingOffline/Offline": ("Rankings come from the game server", "No one ranked yet: no battle fought"),
     "NoticeTabs/Offline": "Offline: no notices",
     # The chapter map's picture of the mode shown, a picture a mode.
     "ChapterMain/ModePicture": ("Normal mode", "Hard mode"),

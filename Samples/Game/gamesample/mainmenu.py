@@ -254,7 +254,8 @@ class Pages:
         # The screen opens at its third tab.
         tabs["selection"] = 2
         # Rankings come only from the game server: under the rows, seen while there are none.
-        offline = panel("RankingOffline", rect(40, 200, 560, 60), [c("Offline", 0, 0, 560, 60, ["MenuCaption560x60"])])
+        # Its second picture says, online, that the server's list holds no one yet.
+        offline = panel("RankingOffline", rect(40, 200, 560, 60), [c("Offline", 0, 0, 560, 60, ["MenuCaption560x60"] * 2)])
         # The ranking screen writes its rows in black: on light frames.
         rows = panel("RankingList", rect(40, 136, 560, 360), [
             c("Frame", 0, 0, 560, 64, ["MenuRankRow"]), c("Position", 8, 12, 60, 40), c("Name", 80, 12, 300, 40)])
@@ -312,6 +313,8 @@ def add_to_menu(objects, pics, scripts):
     root["screenD"] = at["GUIStageSelectStateHandler"]
     # Its Menu opens the chapter map.
     root["screenB"] = at["GUIChapterStateHandler"]
+    # The army battle's exit menu: its second destination leads home.
+    root["screenC"] = at["GUIHomeStateHandler"]
     # A versus battle comes back to the versus page.
     root["screenE"] = at["GUIVersusStateHandler"]
     bar = [None] * 15

@@ -75,7 +75,7 @@ def offset(n):
     return {"m_Left": n, "m_Right": n, "m_Top": n, "m_Bottom": n}
 
 
-def style(name, normal=None, pressed=None, alignment=4, colour=(1, 1, 1, 1)):
+def style(name, normal=None, pressed=None, alignment=4, colour=(1, 1, 1, 1), font_size=0):
     """A style drawn from our pictures: normal, and pressed for the active looks."""
     active = pressed if pressed is not None else normal
     return {
@@ -84,7 +84,7 @@ def style(name, normal=None, pressed=None, alignment=4, colour=(1, 1, 1, 1)):
         "m_Focused": state(normal, colour), "m_OnNormal": state(normal, colour), "m_OnHover": state(normal, colour),
         "m_OnActive": state(active, colour), "m_OnFocused": state(normal, colour),
         "m_Border": offset(0), "m_Padding": offset(2), "m_Margin": offset(0), "m_Overflow": offset(0),
-        "m_ImagePosition": 0, "m_Alignment": alignment, "m_WordWrap": True, "m_Clipping": 1,
+        "m_ImagePosition": 0, "m_FontSize": font_size, "m_Alignment": alignment, "m_WordWrap": True, "m_Clipping": 1,
         "m_FixedHeight": 0.0, "m_StretchWidth": True}
 
 
@@ -143,6 +143,9 @@ def result_screen(level, name, pics, scripts, texts, flow=False, screen_fields=N
         "statusDecoration": image(pics, "EmptySlot", rect(0, 0, 0, 0)),
     }
     screen.update(styles)
+    if flow:
+        # The army battle's outcome word and the captions of its two amounts.
+        screen.update({"outcomeStyle": style("Outcome", font_size=32), "captionStyle": style("Caption", alignment=3)})
     screen.update(screen_fields or {})
     placer = {"m_Script": scripts["GUILabelPlacer"], "m_Enabled": 0, "boxStyle": style("Message", box),
               "centerButtonStyle": style("MessageOk", button, pressed),

@@ -6,8 +6,16 @@ from gamesample.common import game_object
 TEXTS = {
     0: {4: "Coins", 7: "Experience", 8: "Gold", 9: "Gems", 10: "Points", 11: "Tickets", 20: "Characters",
         70: "Supporters", 92: "Vorna game sample texts"},
-    15: {7: "Spin for one of these prizes?", 8: "Not enough to spin.", 52: "You won ", 55: "Where to next?", 53: "Register once, then log in.", 54: "Remember me", 69: "Play with sound?", 71: "About the sample",
-         74: "Vorna Game Sample", 75: "A touch-driven battle game", 76: "Made with the Vorna engine"},
+    15: {7: "Spin for one of these prizes for {0}?", 8: "Not enough to spin.", 52: "You won ", 55: "Where to next?", 53: "Register once, then log in.", 54: "Remember me", 69: "Play with sound?", 71: "About the sample",
+         74: "Vorna Game Sample", 75: "A touch-driven battle game", 76: "Made with the Vorna engine",
+         # The army battle's result: the exit menu's three destinations and the outcome's word.
+         77: "Map", 78: "Home", 79: "Stages", 80: "Victory", 81: "Defeat",
+         # The competition's result: the captions of its counts and its reward rows' formats.
+         82: "Plays ", 83: "Score ", 84: "Reward ", 96: "Floor {0}", 97: "{0} gold",
+         # A spin's price in the result's question, and its two answers.
+         98: "nothing", 99: "{0} gems", 100: "Spin", 101: "No, thanks",
+         # A versus row's wins.
+         102: "Wins {0}"},
     16: {0: "Please wait...", 1: "Something went wrong.", 2: "Connecting...", 3: "The server is busy.",
          4: "A new version is out: please update.", 5: "The connection was closed. Back to the menu.",
          6: "The request failed. Try again?", 11: "Loading...", 19: "The request failed.",

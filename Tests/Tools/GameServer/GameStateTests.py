@@ -268,9 +268,11 @@ class GameStateTests(unittest.TestCase):
         self.assertEqual(["Tester"], [row[2] for row in other.send("Login", clientTag="t", clientNumber=1, language=0)["M6"][1:]])
         self.assertEqual("NG", tester.send("SendPlayerAction", playerId="p" + mine["M1"]["M58"])["status"], "not oneself")
         ranking = other.send("LoadRanking", rankingKey="")["M8"][1:]
-        self.assertEqual(["2", "Other", "0"], ranking[0][:3], "the own row first, with its rank")
-        self.assertEqual([[mine["M1"]["M58"], "Tester", "1"], [theirs["M1"]["M58"], "Other", "0"]], [row[:3] for row in ranking[1:]],
-                         "then each player by its id")
+        self.assertEqual(["2", "Other", "2", "0"], ranking[0][:4], "the own row first, with its place and stages cleared")
+        self.assertEqual([[mine["M1"]["M58"], "Tester", "1", "1"], [theirs["M1"]["M58"], "Other", "2", "0"]], [row[:4] for row in ranking[1:]],
+                         "then each player by its id, its place and its stages cleared")
+        self.assertEqual([["0", "Other", "0", "0", "0"]], [row[:5] for row in other.send("LoadRanking", rankingKey="versus")["M8"][1:]],
+                         "no battle fought: the versus list holds the own row alone, outside the list")
         tester.send("UndoPlayerAction", playerId="p" + theirs["M1"]["M58"])
         self.assertEqual([["h"]], other.send("LoadPlayerListA")["M53"])
 

@@ -132,6 +132,11 @@ class OtherPlayersTests(unittest.TestCase):
             self.assertEqual(extra, (after[0] - middle[0], after[1] - middle[1]), opponent + ": the spin's price and prize")
             self.assertEqual((str(after[0]), str(after[1])), (answer["M111"]["M63"], answer["M111"]["M22"]), "told as kept")
         self.assertEqual([(1, 1)], self.query("SELECT wins, losses FROM versus WHERE account = 'tester1'"))
+        # The versus ranking: the players who fought, by challenges won, with their wins and losses.
+        ranking = tester.send("LoadRanking", rankingKey="versus")["M8"][1:]
+        self.assertEqual(["1", "Tester", "1", "1", "1"], ranking[0][:5], "the own row: first, one won, one lost")
+        self.assertEqual([[me[1:], "Tester", "1", "1", "1"]], [row[:5] for row in ranking[1:]],
+                         "only those who challenged: the opponents fought none")
         self.assertEqual([[strong, "Strong"]], [r[:2] for r in tester.send("FindVersusTarget", tab=2, firstRow=0, rowCount=5)["M38"][1:]],
                          "tab 2: the players who beat the player")
         self.assertEqual("NG", tester.send("SubmitBattleResult", battleId="1", result=0)["status"], "a battle not the last")

@@ -64,6 +64,19 @@ public class GameSampleResultTests
             Assert.AreEqual(1, stage.firstRoulette.decided.reference.kind);
             Assert.AreEqual(26, flow.secondRoulette.candidates.Length);
             Assert.AreEqual("You won ", TextOf(stage, 15, 52), "the sample's texts");
+            // The paid spin's question names its price: gold, gems, both, or nothing to pay.
+            RewardRoulettePanel priced = new RewardRoulettePanel();
+            string[] questions = new string[4];
+            int[][] prices = { new[] { 20, 0 }, new[] { 0, 10 }, new[] { 20, 5 }, new[] { 0, 0 } };
+            for (int i = 0; i < prices.Length; i++)
+            {
+                priced.price1 = prices[i][0];
+                priced.price2 = prices[i][1];
+                questions[i] = stage.Roulettes.SpinQuestion(priced);
+            }
+            Assert.AreEqual("Spin for one of these prizes for 20 gold?|Spin for one of these prizes for 10 gems?|"
+                            + "Spin for one of these prizes for 20 gold + 5 gems?|Spin for one of these prizes for nothing?",
+                            string.Join("|", questions));
             Assert.IsTrue(stage.numberFont != null && stage.numberFont.HasGlyph('5'), "the digit font");
             for (int i = 0; i < 5; i++)
                 yield return null;
@@ -71,7 +84,7 @@ public class GameSampleResultTests
                 yield return c.Current;
             stage.enabled = false;
             flow.enabled = true;
-            flow.PushDialog(null, BattleResultScreen.PrizeListId, TextOf(flow, 15, 7), null, null);
+            flow.PushDialog(null, BattleResultScreen.PrizeListId, flow.Roulettes.SpinQuestion(flow.secondRoulette), null, null);
             for (int i = 0; i < 5; i++)
                 yield return null;
             for (IEnumerator c = Capture(FlowCapture); c.MoveNext(); )

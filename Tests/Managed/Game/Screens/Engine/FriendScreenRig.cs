@@ -23,7 +23,8 @@ public sealed class FriendScreenRig : IDisposable
         SearchBar = GUIManagerRig.Panel(GUIFriendStateHandler.SearchBarPanel, 0, 0, 960, 640,
             W(GUIFriendStateHandler.SearchCaption), W(GUIFriendStateHandler.SearchFrame), W(GUIFriendStateHandler.TextBox),
             GUIManagerRig.Widget(GUIFriendStateHandler.ListFrame, GUIWidgetKind.Image, 10, 100, 500, 400),
-            W(GUIFriendStateHandler.SearchButton), W(GUIFriendStateHandler.OfflineWidget));
+            W(GUIFriendStateHandler.SearchButton), W(GUIFriendStateHandler.OfflineWidget),
+            W(GUIFriendStateHandler.EmptyWidgets[0]), W(GUIFriendStateHandler.EmptyWidgets[1]), W(GUIFriendStateHandler.EmptyWidgets[2]));
         List = GUIManagerRig.Panel(GUIFriendStateHandler.ListPanelName, 20, 110, 480, 380,
             W(GUIFriendStateHandler.RemoveButton), W(GUIFriendStateHandler.AddButton), W(GUIFriendStateHandler.AcceptButton),
             W(GUIFriendStateHandler.RefuseButton));

@@ -410,17 +410,20 @@ public class GUICompetitionResultStateHandlerTests
         }
     }
 
-    // One reward row per floor: its number and its minimum amount; rows past the list draw nothing.
+    // One reward row per floor: its number and its minimum amount in the texts' formats; rows past
+    // the list draw nothing.
     [Test]
     public void TheRewardListShowsEachFloor()
     {
         using (Rig rig = new Rig())
         {
+            rig.SetText(15, GUICompetitionResultStateHandler.FloorFormat, "Floor {0}");
+            rig.SetText(15, GUICompetitionResultStateHandler.AmountFormat, "{0} gold");
             GUIPanel rows = GUIManagerRig.Panel(GUICompetitionResultStateHandler.RewardPanelName, 0, 0, 400, 400);
             rows.repeated = true;
             rows.scroll.stepY = 50;
-            Assert.AreEqual("label 3@10,120", rig.Screen.Draw(rows, 2, Named(GUICompetitionResultStateHandler.FloorWidget, 1)));
-            Assert.AreEqual("label 300@10,120", rig.Screen.Draw(rows, 2, Named(GUICompetitionResultStateHandler.AmountWidget, 1)));
+            Assert.AreEqual("label Floor 3@10,120", rig.Screen.Draw(rows, 2, Named(GUICompetitionResultStateHandler.FloorWidget, 1)));
+            Assert.AreEqual("label 300 gold@10,120", rig.Screen.Draw(rows, 2, Named(GUICompetitionResultStateHandler.AmountWidget, 1)));
             Assert.AreEqual("", rig.Screen.Draw(rows, 10, Named(GUICompetitionResultStateHandler.AmountWidget, 1)));
             Assert.AreEqual("not taken ", rig.Screen.Draw(rows, 2, Named("Other", 1)));
         }

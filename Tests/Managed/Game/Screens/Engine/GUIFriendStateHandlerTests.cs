@@ -82,6 +82,36 @@ public class GUIFriendStateHandlerTests
             }
     }
 
+    // With the server, a tab whose list is empty says why in its own line (the friends, the
+    // requests, the search); a list with rows, the shop tab and offline play show none.
+    [Test]
+    public void AnEmptyListSaysWhyOnItsTab()
+    {
+        foreach (bool server in new[] { false, true })
+            using (FriendScreenRig rig = new FriendScreenRig(server))
+            {
+                rig.Open();
+                for (int tab = 0; tab < 4; tab++)
+                {
+                    rig.Friend.ShowTab(tab, true);
+                    Assert.AreEqual(Lines(server && tab == 0, server && tab == 1, server && tab == 2), Lines(rig), "tab " + tab + (server ? " with" : " without") + " the server");
+                }
+                rig.Friend.friends.Add(new PlayerEntry { id = "f1" });
+                rig.Friend.ShowTab(0, true);
+                Assert.AreEqual(Lines(false, false, false), Lines(rig), "a friend listed");
+            }
+    }
+
+    static string Lines(params bool[] shown)
+    {
+        return string.Join(",", Array.ConvertAll(shown, b => b ? "1" : "0"));
+    }
+
+    static string Lines(FriendScreenRig rig)
+    {
+        return Lines(Array.ConvertAll(GUIFriendStateHandler.EmptyWidgets, n => Array.Find(rig.SearchBar.widgets, w => w.name == n).visible));
+    }
+
     // Tab 2 has the search bar above the list: only entering or leaving it moves the list.
     [Test]
     public void OnlyTheSearchTabMovesTheList()

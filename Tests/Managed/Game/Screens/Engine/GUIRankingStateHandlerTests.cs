@@ -90,6 +90,30 @@ public class GUIRankingStateHandlerTests
         }
     }
 
+    // The open tab's list asked for again on entry until it has come (the first request may have
+    // gone before the player was logged in); the line under the rows says why a list is empty.
+    [Test]
+    public void EntryAsksForTheOpenTabUntilItCameAndAnEmptyListSaysWhy()
+    {
+        using (RankingRig rig = new RankingRig(true))
+        {
+            string versus = GUIRankingStateHandler.TabKeys[2];
+            Assert.AreEqual(versus, rig.Requests());
+            rig.Ranking.OnEnter(null);
+            Assert.AreEqual(versus, rig.Requests(), "not come yet: asked again");
+            Assert.AreEqual(-1, rig.Ranking.EmptyLine(), "nothing said while the list is on its way");
+            rig.Ranking.OnRankingReply(true, versus, Rows(0), null);
+            Assert.AreEqual(1, rig.Ranking.EmptyLine(), "the own row alone: no one ranked yet");
+            rig.Ranking.OnLeave();
+            rig.Ranking.OnEnter(null);
+            Assert.AreEqual("", rig.Requests(), "kept: not asked again");
+            rig.Ranking.OnRankingReply(true, versus, Rows(0, 5), null);
+            Assert.AreEqual(-1, rig.Ranking.EmptyLine(), "rows: no line");
+        }
+        using (RankingRig rig = new RankingRig(false))
+            Assert.AreEqual(0, rig.Ranking.EmptyLine(), "offline: rankings come from the server");
+    }
+
     [Test]
     public void OfflineNothingIsAskedFor()
     {
