@@ -35,15 +35,10 @@ public class SampleChapterTests
     {
         if (Run != "chapter")
             yield break;
-        SampleDrive.BeginBattle();
-        SampleDrive.ApplySettings();
-        yield return SampleDrive.StartUp();
+        yield return SampleDrive.StartPlayingOn("the road's player, in the save");
         GameDataManager data = GameDataManager.Instance;
-        if (SampleDrive.PlaysOn)
-            Assert.AreEqual("Tester", data.profileText, "the road's player, in the save");
-        else
+        if (!SampleDrive.PlaysOn)
         {
-            SampleRoadTests.WriteSave(data);
             data.RecordStageResult(401, true, true, 30, 0, 0, false);
             Assert.IsTrue(data.Save(), "the save is written");
         }

@@ -73,6 +73,21 @@ internal static class SampleDrive
         get { return Environment.GetEnvironmentVariable("VORNA_SAMPLE_SAVE") == "kept"; }
     }
 
+    // The start of a run of the chained play: the settings applied and the title passed; played on,
+    // the save holds the player the earlier runs played (whose says which), else the road's player
+    // is written.
+    internal static IEnumerator StartPlayingOn(string whose)
+    {
+        BeginBattle();
+        ApplySettings();
+        yield return StartUp();
+        GameDataManager data = GameDataManager.Instance;
+        if (PlaysOn)
+            Assert.AreEqual("Tester", data.profileText, whose);
+        else
+            SampleRoadTests.WriteSave(data);
+    }
+
     // The settings file VORNA_SAMPLE_SETTINGS names, when it names one.
     internal static void ApplySettings()
     {

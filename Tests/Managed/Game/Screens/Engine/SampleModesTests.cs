@@ -42,14 +42,8 @@ public class SampleModesTests
     {
         if (Run != "modes")
             yield break;
-        SampleDrive.BeginBattle();
-        SampleDrive.ApplySettings();
-        yield return SampleDrive.StartUp();
+        yield return SampleDrive.StartPlayingOn("the player the earlier runs played, in the save");
         GameDataManager data = GameDataManager.Instance;
-        if (SampleDrive.PlaysOn)
-            Assert.AreEqual("Tester", data.profileText, "the player the earlier runs played, in the save");
-        else
-            SampleRoadTests.WriteSave(data);
         SceneRoute.LoadLevelHook = scene =>
         {
             if (scene.StartsWith("Stage") || scene == "ArmyBattle")
