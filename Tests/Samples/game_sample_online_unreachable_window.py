@@ -225,7 +225,9 @@ def play(player, bundle, folder, scheme, case):
         run.send_signal(signal.SIGTERM)
         if run.wait(timeout=60) != 0:
             problems.append("exit status %d" % run.returncode)
-        problems += gw.log_problems(out(), (LINE.split("%s")[0],))
+        # With the server down on purpose, a lesson the game reports then fails too (when the
+        # player gets to it before the server is back depends on the machine's load).
+        problems += gw.log_problems(out(), (LINE.split("%s")[0], "GameConnection: CompleteTutorLesson failed: "))
         if problems:
             print("%s: %s:\n%s" % (scheme, "; ".join(problems), out()[-4000:]), file=sys.stderr)
             return 1
