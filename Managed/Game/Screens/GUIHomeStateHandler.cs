@@ -203,12 +203,14 @@ public class GUIHomeStateHandler : GUIStateHandler, IPopupListener
             Post(LimitTag, FormatText(GameRoot.GetText(16, 28), left.Days, left.Hours, left.Minutes, left.Seconds));
             return;
         }
-        StageDataTable stage = data.stageTables != null ? data.stageTables.LocateEntry(GUIStageSelectStateHandler.lastStageId) : null;
-        // In a new session no stage was started yet: the save's last one played in the mode, else the first.
-        if (stage == null)
-            stage = data.FindLastPlayedStage(GUIStageSelectStateHandler.lastMode, false);
-        if (stage == null && data.stageTables != null)
-            stage = FirstStage(data.stageTables.GetEntryArray());
+        // Quick play plays the normal mode's chapters: the last of their stages started in this
+        // session (an army battle or the competition started since is passed over); in a new
+        // session the save's last one played, else the first to play.
+        StageDataTable stage = data.stageTables != null ? data.stageTables.LocateEntry(GUIStageSelectStateHandler.lastNormalStageId) : null;
+        if (!GUIStageSelectStateHandler.IsNormalStage(stage))
+            stage = data.FindLastPlayedStage(GUIStageSelectStateHandler.NormalMode, false);
+        if (!GUIStageSelectStateHandler.IsNormalStage(stage))
+            stage = data.stageTables != null ? FirstStage(data.stageTables.GetEntryArray()) : null;
         if (stage != null)
             GUIStageSelectStateHandler.StartStage(stage);
         else
@@ -220,7 +222,7 @@ public class GUIHomeStateHandler : GUIStateHandler, IPopupListener
         if (entries == null)
             return null;
         foreach (StageDataTable e in entries)
-            if (DataTableBase.IsPresent(e) && e.area != StageDataTable.SpecialArea && e.requiredStage == 0)
+            if (GUIStageSelectStateHandler.IsNormalStage(e) && e.requiredStage == 0)
                 return e;
         return null;
     }

@@ -38,6 +38,10 @@ public class GUIStageSelectStateHandler : GUIStateHandler, IPopupListener
     public static int lastChapter;
     public static int lastMode;
     public static int lastStageId;
+    // The id of the last stage of the normal mode's chapters whose start was confirmed.
+    public static int lastNormalStageId;
+    // The chapter map's first mode, whose chapters hold the stages played in turn.
+    public const int NormalMode = 0;
 
     static GameMediator subscribed;
 
@@ -476,6 +480,14 @@ public class GUIStageSelectStateHandler : GUIStateHandler, IPopupListener
         lastChapter = stage.area;
         lastMode = stage.group;
         lastStageId = stage.stageId;
+        if (IsNormalStage(stage))
+            lastNormalStageId = stage.stageId;
+    }
+
+    // A stage of the normal mode's chapters (not the special area's).
+    public static bool IsNormalStage(StageDataTable stage)
+    {
+        return DataTableBase.IsPresent(stage) && stage.group == NormalMode && stage.area != StageDataTable.SpecialArea;
     }
 
     // -4 names the stage to clear first; the other refusals share one message.

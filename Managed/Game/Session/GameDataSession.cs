@@ -70,15 +70,19 @@ public sealed class GameDataSession : ISessionGameData
     public int CheckCost(StageDataTable stage) { return data.CheckCost(stage); }
 
     // A stage of the army battle leaves the battle its set-up: the player's team against the
-    // stage's side, home again after the result.
+    // stage's side, home again after the result. The battle is the stage's, so a versus reply an
+    // earlier challenge left is dropped: its log is not this battle's.
     public void SetCurrentStage(StageDataTable stage, string scene)
     {
         currentStage = stage;
         if (scene != null)
             returnScene = scene;
         ArmyStage army = stage != null ? stage.GetComponent<ArmyStage>() : null;
-        if (army != null)
-            data.battleSetup = army.MakeSetup(data, stage, GameMediator.HomeScene);
+        if (army == null)
+            return;
+        data.battleSetup = army.MakeSetup(data, stage, GameMediator.HomeScene);
+        if (SessionDataHolder.Instance != null)
+            SessionDataHolder.Instance.VersusReply = null;
     }
 
     public bool GetStageScenes(StageDataTable stage, out string main, out string additive)

@@ -116,7 +116,8 @@ public class GUIHomeStateHandlerTests
         using (HomeRig rig = new HomeRig())
         {
             yield return null;
-            GUIStageSelectStateHandler.lastStageId = 401;
+            rig.Start.Data.First.group = GUIStageSelectStateHandler.NormalMode;
+            GUIStageSelectStateHandler.lastStageId = GUIStageSelectStateHandler.lastNormalStageId = 401;
             rig.Start.Data.Now = new DateTime(2026, 5, 6, 22, 56, 57, DateTimeKind.Local);
             rig.Start.Player.dailyCount = GUIHomeStateHandler.PlayLimit;
             Assert.IsTrue(rig.Click(rig.Side, GUIHomeStateHandler.QuickStartWidgetName));
@@ -152,23 +153,54 @@ public class GUIHomeStateHandlerTests
         }
     }
 
-    // In a session that started no stage yet, Quick play starts the save's last stage played, and
-    // without one the first stage.
+    // In a session that started no stage yet, Quick play starts the save's last stage of the normal
+    // mode played, and without one the first stage; a stage of another mode (the hard mode's army
+    // battles and competition) is never its choice.
     [Test]
     public IEnumerator QuickPlayStartsAStageInANewSession()
     {
         using (HomeRig rig = new HomeRig())
         {
             yield return null;
-            GUIStageSelectStateHandler.lastStageId = 0;
+            StageDataTable first = rig.Start.Data.First, second = rig.Start.Data.Second, other = rig.Start.Data.Weekly;
+            first.group = second.group = GUIStageSelectStateHandler.NormalMode;
+            other.group = GUIStageSelectStateHandler.NormalMode + 1;
+            other.requiredStage = 0;
+            GUIStageSelectStateHandler.lastStageId = GUIStageSelectStateHandler.lastNormalStageId = 0;
             Assert.IsTrue(rig.Click(rig.Side, GUIHomeStateHandler.QuickStartWidgetName));
-            Assert.AreEqual(rig.Start.Data.First.stageId, GUIStageSelectStateHandler.lastStageId, "the first stage, nothing played");
-            GUIStageSelectStateHandler.lastStageId = 0;
-            GUIStageSelectStateHandler.lastMode = rig.Start.Data.Second.group;
-            rig.Start.Player.RecordStageResult(rig.Start.Data.First.stageId, true, true, 30, 0, 0, false).finishedRuns = 1;
-            rig.Start.Player.RecordStageResult(rig.Start.Data.Second.stageId, true, true, 30, 0, 0, false).finishedRuns = 1;
+            Assert.AreEqual(first.stageId, GUIStageSelectStateHandler.lastStageId, "the first stage, nothing played");
+            GUIStageSelectStateHandler.lastStageId = GUIStageSelectStateHandler.lastNormalStageId = 0;
+            GUIStageSelectStateHandler.lastMode = other.group;
+            rig.Start.Player.RecordStageResult(first.stageId, true, true, 30, 0, 0, false).finishedRuns = 1;
+            rig.Start.Player.RecordStageResult(second.stageId, true, true, 30, 0, 0, false).finishedRuns = 1;
+            rig.Start.Player.RecordStageResult(other.stageId, true, true, 30, 0, 0, false).finishedRuns = 1;
             Assert.IsTrue(rig.Click(rig.Side, GUIHomeStateHandler.QuickStartWidgetName));
-            Assert.AreEqual(rig.Start.Data.Second.stageId, GUIStageSelectStateHandler.lastStageId, "the save's last stage played");
+            Assert.AreEqual(second.stageId, GUIStageSelectStateHandler.lastStageId, "the save's last stage of the normal mode played");
+        }
+    }
+
+    // After a stage of another mode (an army battle) Quick play starts the normal mode's stage
+    // played last in the session again, not that battle.
+    [Test]
+    public IEnumerator QuickPlayAfterAnArmyBattleStartsTheLastNormalStage()
+    {
+        using (HomeRig rig = new HomeRig())
+        {
+            yield return null;
+            StageDataTable first = rig.Start.Data.First, second = rig.Start.Data.Second, army = rig.Start.Data.Weekly;
+            first.group = second.group = GUIStageSelectStateHandler.NormalMode;
+            army.group = GUIStageSelectStateHandler.NormalMode + 1;
+            army.requiredStage = 0;
+            army.mainLevel = "ArmyBattle";
+            rig.Start.Player.currency1 = 1000;
+            rig.Start.Player.RecordStageResult(first.stageId, true, true, 30, 0, 0, false).finishedRuns = 1;
+            Assert.IsTrue(GUIStageSelectStateHandler.StartStage(second));
+            Assert.IsTrue(GUIStageSelectStateHandler.StartStage(army));
+            Assert.AreEqual(army.stageId, GUIStageSelectStateHandler.lastStageId, "the army battle started last");
+            rig.Start.Log.Clear();
+            Assert.IsTrue(rig.Click(rig.Side, GUIHomeStateHandler.QuickStartWidgetName));
+            Assert.AreEqual(second.stageId, GUIStageSelectStateHandler.lastStageId, "the normal stage played before it");
+            Assert.IsTrue(rig.Start.Log.Exists(l => l.StartsWith("load " + second.mainLevel + " ")), "its scene loads: " + string.Join("|", rig.Start.Log.ToArray()));
         }
     }
 

@@ -18,7 +18,7 @@ public class GUIStageSelectStateHandlerTests
         public readonly List<string> Log = new List<string>();
         readonly bool m_Online = GameAssets.OnlineMode, m_Loading = GameAssets.UseLoadingScreen;
         readonly int m_Chapter = GUIStageSelectStateHandler.lastChapter, m_Mode = GUIStageSelectStateHandler.lastMode,
-                     m_Stage = GUIStageSelectStateHandler.lastStageId;
+                     m_Stage = GUIStageSelectStateHandler.lastStageId, m_NormalStage = GUIStageSelectStateHandler.lastNormalStageId;
 
         // Without a GUI of its own the pop-ups go to the queue of whoever makes one.
         public StartRig(bool withGui = true)
@@ -38,6 +38,7 @@ public class GUIStageSelectStateHandlerTests
             GameAssets.OnlineMode = false;
             GameAssets.UseLoadingScreen = false;
             GUIStageSelectStateHandler.lastChapter = GUIStageSelectStateHandler.lastMode = GUIStageSelectStateHandler.lastStageId = 0;
+            GUIStageSelectStateHandler.lastNormalStageId = 0;
             PlayerSaveFile.BeforeReplace = () => Log.Add("save " + Pushed() + " " + data.currency1);
             SceneRoute.LoadLevelHook = scene => Log.Add("load " + scene + " " + Pushed());
             SceneRoute.LoadAdditiveHook = scene => Log.Add("additive " + scene);
@@ -63,6 +64,7 @@ public class GUIStageSelectStateHandlerTests
             GUIStageSelectStateHandler.lastChapter = m_Chapter;
             GUIStageSelectStateHandler.lastMode = m_Mode;
             GUIStageSelectStateHandler.lastStageId = m_Stage;
+            GUIStageSelectStateHandler.lastNormalStageId = m_NormalStage;
             PlayerSaveFile.BeforeReplace = null;
             SceneRoute.LoadLevelHook = null;
             SceneRoute.LoadAdditiveHook = null;

@@ -225,6 +225,39 @@ public class BattleHudDataTests
         }
     }
 
+    // A versus challenge keeps its reply, log and all, for the battle it loads; an army stage's
+    // start is another battle, so no log an earlier challenge left is in effect for it, while a
+    // stage of its own level leaves the reply alone.
+    [Test]
+    public void AnArmyStagesStartLeavesNoEarlierVersusLogInEffect()
+    {
+        using (PlayerRig player = new PlayerRig())
+        {
+            GameDataManager manager = player.Start();
+            GameDataSession session = new GameDataSession(manager);
+            player.Second.gameObject.AddComponent<ArmyStage>().commanderIds = new[] { 1001 };
+            SessionDataHolder holder = new GameObject("Holder").AddComponent<SessionDataHolder>();
+            try
+            {
+                GameVersusTeamEntryData log = new GameVersusTeamEntryData();
+                log.list = new List<GameVersusTeamEntryData.Data> { new GameVersusTeamEntryData.Data { EventKind = 1, Value = 1 } };
+                holder.VersusReply = new Dictionary<string, GameConnectionData> { { ReplyParts.VersusLog, log } };
+                IBattleMediator link = new BattleMediatorLink(null);
+                Assert.AreEqual(1, link.VersusLog.Count, "the challenge's log");
+                session.SetCurrentStage(player.First, null);
+                Assert.IsTrue(link.VersusLog != null && link.VersusLog.Count == 1, "a stage of its own level leaves it");
+                session.SetCurrentStage(player.Second, null);
+                Assert.IsNotNull(manager.battleSetup, "the army stage's set-up");
+                Assert.IsNull(link.VersusLog, "no earlier challenge's log for the army stage's battle");
+                Assert.IsNull(holder.VersusReply);
+            }
+            finally
+            {
+                VornaEngine.Object.DestroyImmediate(holder.gameObject);
+            }
+        }
+    }
+
     // The stage's default ally over the real player state: the candidate keyed to the stage first,
     // else the one keyed to V2 (V1 when V2 is 0) while V1 is set; a candidate without a character
     // gives none.
