@@ -61,7 +61,9 @@ key of the sample's local replies). The runs:
              against the iron legion lost, the competition's tower cleared and left through its
              result; home after each with the save, the currency bar and the game agreeing; each
              result captured (atlas-army-won, atlas-army-lost, atlas-tower-result) against its
-             golden picture, its texts fitting and standing out as the atlas's
+             golden picture, its texts fitting and standing out as the atlas's; then every button
+             of both army results pressed in a seeded order, each answering, those that leave
+             leading where their words say
   name-options  a new player's name page, its Options pressed through (SampleNameOptionsTests): the
              switches lit as set and stored, each button answering, Close closing; its capture
              shows the options over the name page

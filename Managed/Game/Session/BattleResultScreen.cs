@@ -628,7 +628,7 @@ public class BattleResultScreen : MonoBehaviour, IBattleResultScreen, IHudResult
             if (Event.current.type == EventType.Repaint)
                 style.Draw(closeButtonRect, false, false, false, false);
         }
-        else if (GUI.Button(closeButtonRect, "", style) && onClose != null)
+        else if (DrawnButtons.Button("Close", closeButtonRect, "", style) && onClose != null)
             onClose();
     }
 

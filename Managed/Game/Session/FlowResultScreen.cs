@@ -36,11 +36,14 @@ public class FlowResultScreen : BattleResultScreen
     public const int DefeatText = 81;
     public const int ExperienceCaption = 7;
     public const int GoldCaption = 8;
+    // The level badge's word: the number on it is the player's level.
+    public const int LevelCaption = 103;
     public GUIStyle outcomeStyle;
     public GUIStyle captionStyle;
     public Rect outcomeRect = new Rect(190, 104, 240, 48);
     public Rect amount1CaptionRect = new Rect(330, 160, 130, 24);
     public Rect amount2CaptionRect = new Rect(330, 185, 130, 24);
+    public Rect levelCaptionRect = new Rect(0, 60, 102, 24);
 
     public IFlowResultOwner FlowOwner
     {
@@ -180,13 +183,15 @@ public class FlowResultScreen : BattleResultScreen
         }
     }
 
-    // The outcome (text table 15) and the amounts' captions (the currency names of table 0).
+    // The outcome (text table 15), the amounts' captions (the currency names of table 0) and the
+    // level badge's word (table 15).
     void DrawWords()
     {
         GUI.Label(outcomeRect, Text(15, isVictory ? VictoryText : DefeatText), Style(outcomeStyle));
         GUIStyle caption = Style(captionStyle);
         GUI.Label(amount1CaptionRect, Text(0, ExperienceCaption), caption);
         GUI.Label(amount2CaptionRect, Text(0, GoldCaption), caption);
+        GUI.Label(levelCaptionRect, Text(15, LevelCaption), caption);
     }
 
     void DrawExtraPanels(Color c1)
@@ -207,7 +212,7 @@ public class FlowResultScreen : BattleResultScreen
             bool drawOn = true;
             if (p.available && !HasDialogs())
             {
-                drawOn = GUI.Button(extraButtonRect, "", button) && !HasDialogs();
+                drawOn = DrawnButtons.Button("Pick " + (i + 1), extraButtonRect, "", button) && !HasDialogs();
                 if (drawOn && FlowOwner != null)
                     FlowOwner.OnPanelChosen(i);
             }
@@ -248,7 +253,7 @@ public class FlowResultScreen : BattleResultScreen
         bool drawOn = true;
         if (p.available && !HasDialogs())
         {
-            drawOn = GUI.Button(secondSpinRect, "", spin) && !HasDialogs();
+            drawOn = DrawnButtons.Button("Spin", secondSpinRect, "", spin) && !HasDialogs();
             if (drawOn)
                 RequestSpin(p);
         }

@@ -49,14 +49,14 @@ public class GUILabelPlacer : MonoBehaviour, IBattleDialog
         int result = 0;
         if (buttons == 1)
         {
-            if (GUI.Button(centerButtonRect, "", centerButtonStyle))
+            if (DrawnButtons.Button("Message/OK", centerButtonRect, "", centerButtonStyle))
                 result = 1;
         }
         else if (buttons == 2)
         {
-            if (GUI.Button(rightButtonRect, "", rightButtonStyle))
+            if (DrawnButtons.Button("Message/Second", rightButtonRect, "", rightButtonStyle))
                 result = 2;
-            if (GUI.Button(leftButtonRect, "", leftButtonStyle))
+            if (DrawnButtons.Button("Message/First", leftButtonRect, "", leftButtonStyle))
                 result = 1;
         }
         GUI.EndGroup();

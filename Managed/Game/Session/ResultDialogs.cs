@@ -90,14 +90,14 @@ public class ResultDialogs
         GUIStyle[] styles = { s.exitDestination1Style, s.exitDestination2Style, s.exitDestination3Style };
         for (int i = 0; i < places.Length; i++)
         {
-            if (GUI.Button(places[i], s.Text(15, BattleResultScreen.ExitDestinationTexts[i]), ResultDrawing.Style(styles[i])))
+            if (DrawnButtons.Button("Exit/" + (i + 1), places[i], s.Text(15, BattleResultScreen.ExitDestinationTexts[i]), ResultDrawing.Style(styles[i])))
             {
                 MenuStartScreen.key = BattleResultScreen.ExitDestinationKeys[i];
                 result = 1;
             }
         }
         GUI.EndGroup();
-        if (GUI.Button(s.closeButtonRect, "", ResultDrawing.Style(s.closeButtonStyle)))
+        if (DrawnButtons.Button("Exit/Close", s.closeButtonRect, "", ResultDrawing.Style(s.closeButtonStyle)))
             result = 1;
         return result;
     }

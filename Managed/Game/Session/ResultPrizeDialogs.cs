@@ -114,7 +114,7 @@ public class ResultPrizeDialogs
                     Rect h = s.listHighlightRect;
                     ResultDrawing.Image(new Rect(cell.x + h.x, cell.y + h.y, h.width, h.height), s.listHighlightTexture);
                 }
-                if (GUI.Button(cell, "", ResultDrawing.Style(s.rouletteSlotButtonStyle)))
+                if (DrawnButtons.Button("Prizes/" + i, cell, "", ResultDrawing.Style(s.rouletteSlotButtonStyle)))
                     SelectPrize(i, c);
             }
         }
@@ -124,9 +124,9 @@ public class ResultPrizeDialogs
                 ResultDrawing.Style(s.listThumbStyle));
         DrawListSelection();
         int result = 0;
-        if (GUI.Button(s.listOkRect, s.Text(15, SpinAnswer), ResultDrawing.Style(placer != null ? placer.leftButtonStyle : null)))
+        if (DrawnButtons.Button("Prizes/Spin", s.listOkRect, s.Text(15, SpinAnswer), ResultDrawing.Style(placer != null ? placer.leftButtonStyle : null)))
             result = 1;
-        else if (GUI.Button(s.listCancelRect, s.Text(15, DeclineAnswer), ResultDrawing.Style(placer != null ? placer.rightButtonStyle : null)))
+        else if (DrawnButtons.Button("Prizes/Decline", s.listCancelRect, s.Text(15, DeclineAnswer), ResultDrawing.Style(placer != null ? placer.rightButtonStyle : null)))
             result = 2;
         GUI.EndGroup();
         if (result != 0)

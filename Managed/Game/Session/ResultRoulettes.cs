@@ -106,7 +106,12 @@ public class ResultRoulettes
         if (p.decided == null)
             return;
         screen.DrawRewardSlot(slot, p.decided.reference, p.decided.extra);
-        if (!screen.HasDialogs() && GUI.Button(slot, "", ResultDrawing.Style(screen.rouletteSlotButtonStyle)))
+        if (screen.HasDialogs())
+            return;
+        // Noted only when the prize has a detail to open: a currency's slot shows nothing on a press.
+        if (p.decided.reference == null || p.decided.reference.Currency == CurrencyKind.None)
+            DrawnButtons.Note("Prize", slot);
+        if (GUI.Button(slot, "", ResultDrawing.Style(screen.rouletteSlotButtonStyle)))
             screen.OpenRewardDetail(p.decided);
     }
 
@@ -136,6 +141,8 @@ public class ResultRoulettes
             DrawSecondFrame();
             DrawPrices(screen.priceGroupRect, screen.price1IconRect, screen.price1BoxRect, screen.price2IconRect,
                 screen.price2BoxRect, p, false);
+            if (!screen.HasDialogs())
+                DrawnButtons.Note("Spin", screen.spinButtonRect);
             if (GUI.Button(screen.spinButtonRect, "", spin) && !screen.HasDialogs())
                 RequestSpin(p);
             if (screen.HasDialogs() && repaint)
@@ -245,7 +252,7 @@ public class ResultRoulettes
         {
             if (panel.decided != null)
                 screen.DrawRewardDetail(panel.decided.reference, panel.decided.extra, true);
-            if (GUI.Button(screen.rouletteOkRect, "", ResultDrawing.Style(screen.rouletteOkStyle)))
+            if (DrawnButtons.Button("Roulette/OK", screen.rouletteOkRect, "", ResultDrawing.Style(screen.rouletteOkStyle)))
                 result = 1;
         }
         else

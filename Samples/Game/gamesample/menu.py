@@ -10,6 +10,10 @@ SKIN_SCRIPT = {"file": "mainData", "path": 250}
 FONT_FILE = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf"
 FONT_SIZE = 20
 FONT, FONT_ATLAS = 2000, 2001
+# The same face at a heading's size, for a style whose words stand out (the army result's outcome):
+# the fonts are atlases of one size, so a style's size override cannot enlarge them.
+LARGE_FONT_SIZE = 32
+LARGE_FONT, LARGE_FONT_ATLAS = 2003, 2002
 SHOP_SET = 2020
 POPUP_SET = 11640
 # The options overlay and its credits roll in the menu scene: the two panel sets and the roll's screen.
@@ -39,14 +43,18 @@ def pictures(out):
 
 
 def font_assets():
-    """The font and its atlas, both rendered from the face by the data tool."""
-    return [
-        {"class": "Texture2D", "name": "SampleFont texture", "path": FONT_ATLAS, "fields": {
-            "m_Name": "SampleFont Texture", "fontAtlas": {"ttf": FONT_FILE, "size": FONT_SIZE},
-            "m_TextureSettings": {"m_FilterMode": 0, "m_Aniso": 1, "m_MipBias": 0, "m_WrapMode": 1}}},
-        {"class": "Font", "name": "SampleFont", "path": FONT, "fields": {
-            "m_Name": "SampleFont", "ttf": FONT_FILE, "size": FONT_SIZE, "m_Texture": "#%d" % FONT_ATLAS}},
-    ]
+    """The fonts and their atlases, each rendered from the face by the data tool."""
+    made = []
+    for name, path, atlas, size in (("SampleFont", FONT, FONT_ATLAS, FONT_SIZE),
+                                    ("SampleFont Large", LARGE_FONT, LARGE_FONT_ATLAS, LARGE_FONT_SIZE)):
+        made += [
+            {"class": "Texture2D", "name": name + " texture", "path": atlas, "fields": {
+                "m_Name": name + " Texture", "fontAtlas": {"ttf": FONT_FILE, "size": size},
+                "m_TextureSettings": {"m_FilterMode": 0, "m_Aniso": 1, "m_MipBias": 0, "m_WrapMode": 1}}},
+            {"class": "Font", "name": name, "path": path, "fields": {
+                "m_Name": name, "ttf": FONT_FILE, "size": size, "m_Texture": "#%d" % atlas}},
+        ]
+    return made
 
 
 def sample_skin(path, script_ref):

@@ -75,17 +75,21 @@ def offset(n):
     return {"m_Left": n, "m_Right": n, "m_Top": n, "m_Bottom": n}
 
 
-def style(name, normal=None, pressed=None, alignment=4, colour=(1, 1, 1, 1), font_size=0):
-    """A style drawn from our pictures: normal, and pressed for the active looks."""
+def style(name, normal=None, pressed=None, alignment=4, colour=(1, 1, 1, 1), font=None):
+    """A style drawn from our pictures: normal, and pressed for the active looks; its words in the
+    skin's font, or in the shared font given."""
     active = pressed if pressed is not None else normal
-    return {
+    made = {
         "m_Name": name,
         "m_Normal": state(normal, colour), "m_Hover": state(normal, colour), "m_Active": state(active, colour),
         "m_Focused": state(normal, colour), "m_OnNormal": state(normal, colour), "m_OnHover": state(normal, colour),
         "m_OnActive": state(active, colour), "m_OnFocused": state(normal, colour),
         "m_Border": offset(0), "m_Padding": offset(2), "m_Margin": offset(0), "m_Overflow": offset(0),
-        "m_ImagePosition": 0, "m_FontSize": font_size, "m_Alignment": alignment, "m_WordWrap": True, "m_Clipping": 1,
+        "m_ImagePosition": 0, "m_FontSize": 0, "m_Alignment": alignment, "m_WordWrap": True, "m_Clipping": 1,
         "m_FixedHeight": 0.0, "m_StretchWidth": True}
+    if font is not None:
+        made["m_Font"] = shared(font)
+    return made
 
 
 def image(pics, name, r):
@@ -145,7 +149,12 @@ def result_screen(level, name, pics, scripts, texts, flow=False, screen_fields=N
     screen.update(styles)
     if flow:
         # The army battle's outcome word and the captions of its two amounts.
-        screen.update({"outcomeStyle": style("Outcome", font_size=32), "captionStyle": style("Caption", alignment=3)})
+        # The outcome in the large font: the style's own font decides a wrapped text's size.
+        from gamesample.menu import LARGE_FONT
+        screen.update({"outcomeStyle": style("Outcome", font=LARGE_FONT), "captionStyle": style("Caption", alignment=3)})
+        # The player's level on a badge of the picture's size, worded "Level" above the number.
+        screen.update({"levelBadgeRect": rect(30, 4, 110, 84), "levelCaptionRect": rect(55, 8, 80, 24),
+                       "levelNumberRect": rect(30, 36, 110, 43)})
     screen.update(screen_fields or {})
     placer = {"m_Script": scripts["GUILabelPlacer"], "m_Enabled": 0, "boxStyle": style("Message", box),
               "centerButtonStyle": style("MessageOk", button, pressed),

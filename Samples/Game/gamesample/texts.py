@@ -15,7 +15,9 @@ TEXTS = {
          # A spin's price in the result's question, and its two answers.
          98: "nothing", 99: "{0} gems", 100: "Spin", 101: "No, thanks",
          # A versus row's wins.
-         102: "Wins {0}"},
+         102: "Wins {0}",
+         # The army battle's result: the word on the player's level badge.
+         103: "Level"},
     16: {0: "Please wait...", 1: "Something went wrong.", 2: "Connecting...", 3: "The server is busy.",
          4: "A new version is out: please update.", 5: "The connection was closed. Back to the menu.",
          6: "The request failed. Try again?", 11: "Loading...", 19: "The request failed.",

@@ -9,7 +9,8 @@ using VornaTest;
 // The chapter map's hard mode played by the test drive (VORNA_SAMPLE_ROAD=modes) from the title
 // through the buttons a player sees: the chapter map's Hard tab, chapter 1, the stage screen's
 // Next and Start. The army battle against the border patrol is won (its free pick taken, its
-// prize shown and closed), the one against the iron legion lost; then the competition's tower is
+// prize shown and closed), the one against the iron legion lost, and every button of both
+// results pressed (ExploreArmyResult); then the competition's tower is
 // cleared by attacking and left through its result. After each, home again: the save reads back
 // what the game holds, the currency bar shows it, and gold, gems and the team's experience
 // moved by what the stage cost and the result paid. Each result is captured as it opened
@@ -56,6 +57,11 @@ public class SampleModesTests
             yield return SampleDrive.ToHome();
             yield return ArmyBattle(Patrol, true);
             yield return ArmyBattle(Legion, false);
+            List<string> faults = new List<string>();
+            System.Random order = new System.Random(Seed);
+            yield return ExploreArmyResult(Patrol, true, order, faults);
+            yield return ExploreArmyResult(Legion, false, order, faults);
+            Assert.AreEqual("", string.Join("; ", faults.ToArray()), "the army battle's results explored");
             yield return Competition();
             Assert.AreEqual("", string.Join("; ", Misfits.ToArray()), "texts that do not fit their boxes");
         }
@@ -221,6 +227,164 @@ public class SampleModesTests
         }
         else
             Assert.IsTrue(data.currency1 >= paid && data.currency2 >= before.gems, "a won battle pays the stage's gold and the pick");
+    }
+
+    // ---- the army battle's results explored
+
+    // The presses that leave the result, each for the page its word names.
+    static readonly Dictionary<string, string> ResultLeads = new Dictionary<string, string>
+    {
+        { "Close", GUIHomeStateHandler.ScreenName }, { "Exit/Close", GUIHomeStateHandler.ScreenName },
+        { "Exit/1", GUIChapterStateHandler.ScreenName }, { "Exit/2", GUIHomeStateHandler.ScreenName },
+        { "Exit/3", GUIStageSelectStateHandler.ScreenName },
+    };
+
+    static BattleFlowManager Flow()
+    {
+        BattleFlowManager m = BattleFlowManager.FindInstance();
+        return m != null && (m.State == BattleFlowState.ResultWon || m.State == BattleFlowState.ResultLost) ? m : null;
+    }
+
+    // The buttons the result screen drew in the last frame.
+    static List<DrawnButtons.Entry> ResultButtons()
+    {
+        return Flow() != null ? DrawnButtons.Shown() : new List<DrawnButtons.Entry>();
+    }
+
+    // The stage started from home as its Start does, its replay skipped to its end by its skip
+    // button and the result opened by the result button.
+    static IEnumerator OpenArmyResult(int stageId)
+    {
+        GameDataManager data = GameDataManager.Instance;
+        yield return SampleDrive.WaitFor(GUIHomeStateHandler.ScreenName, 1800);
+        data.currency1 = Math.Max(data.currency1, 1000);
+        Assert.IsTrue(GameMediator.Instance.StartStage(data.stageTables.LocateEntry(stageId), null), "stage " + stageId + " starts");
+        BattleFlowManager m = null;
+        yield return Until(() => (m = BattleFlowManager.FindInstance()) != null && m.State == BattleFlowState.Playback && m.skipButton.gameObject.active
+                                 && m.skipButton.guiTexture.enabled, 1800, () => "the replay with its skip button did not come: " + SampleDrive.ActivePages());
+        yield return SampleBattleTests.Tap(m.skipButton);
+        yield return Until(() => m.AtEnd && m.resultButton.gameObject.active, 300, () => "the skip did not reach the replay's end");
+        yield return SampleBattleTests.Tap(m.resultButton);
+        yield return Until(() => Flow() != null && m.step != 0 && ResultButtons().Count > 0, 300, () => "the result shows no button");
+    }
+
+    // What the result shows: its state and step, its top dialog, its buttons and its texts.
+    static IEnumerator ResultPrint(string[] into)
+    {
+        List<PageWidgets.Text> texts = new List<PageWidgets.Text>();
+        yield return PageWidgets.DrawnTexts(texts);
+        BattleFlowManager m = BattleFlowManager.FindInstance();
+        FlowResultScreen screen = m != null ? m.resultScreen as FlowResultScreen : null;
+        ResultDialog top = screen != null ? screen.GetTopDialog() : null;
+        into[0] = (m != null ? m.State + " step " + m.step : "no battle") + (top != null ? " dialog " + top.id : "")
+                  + (screen != null ? " prize " + screen.listSelectedIndex : "") + SampleDrive.ActivePages() + "\n"
+                  + string.Join(",", ResultButtons().Select(b => b.name + b.rect).ToArray()) + "\n"
+                  + string.Join("\n", texts.Select(t => t.text + " @" + t.box).ToArray());
+    }
+
+    // Every button the army battle's result draws (the screen notes them, DrawnButtons) pressed,
+    // won or lost: those not pressed yet first, in a seeded order, the ones that leave the result
+    // last; when each shown was pressed, the one pressed least goes on to what lies behind it (a
+    // pick's roulette, the paid spin's question). Each press must change what is shown; one that
+    // leaves must lead to the page its word names, and the result is opened again after it while
+    // a button seen is still to press.
+    static IEnumerator ExploreArmyResult(int stageId, bool win, System.Random order, List<string> faults)
+    {
+        string page = "the army battle's result " + (win ? "won" : "lost");
+        Dictionary<string, int> pressed = new Dictionary<string, int>();
+        HashSet<string> seen = new HashSet<string>();
+        bool skip = BattleFlowManager.skipEnabled;
+        BattleFlowManager.skipEnabled = true;
+        DrawnButtons.noting = true;
+        string[] print = new string[1];
+        try
+        {
+            for (int n = 0; n < 40; n++)
+            {
+                if (Flow() == null)
+                {
+                    if (seen.Count > 0 && seen.All(pressed.ContainsKey))
+                        break;
+                    yield return OpenArmyResult(stageId);
+                    Assert.AreEqual(win, Flow().State == BattleFlowState.ResultWon, page + ": the stage's outcome");
+                }
+                // A rolling roulette shows its OK once it stops.
+                for (int i = 0; i < 30 * 5 && ResultButtons().Count == 0; i++)
+                    yield return null;
+                List<DrawnButtons.Entry> shown = ResultButtons();
+                if (shown.Count == 0)
+                {
+                    faults.Add(page + ": no button to press, a dead end (" + SampleDrive.ActivePages() + ")");
+                    break;
+                }
+                foreach (DrawnButtons.Entry b in shown)
+                    seen.Add(b.name);
+                List<DrawnButtons.Entry> fresh = shown.Where(b => !pressed.ContainsKey(b.name)).OrderBy(b => order.Next()).ToList();
+                List<DrawnButtons.Entry> staying = fresh.Where(b => !ResultLeads.ContainsKey(b.name)).ToList();
+                DrawnButtons.Entry press;
+                if (staying.Count > 0)
+                    press = staying[0];
+                else if (seen.Any(b => !pressed.ContainsKey(b) && !ResultLeads.ContainsKey(b))
+                         && shown.Any(b => !ResultLeads.ContainsKey(b.name)))
+                    press = shown.Where(b => !ResultLeads.ContainsKey(b.name)).OrderBy(b => pressed[b.name]).First();
+                else if (fresh.Count > 0)
+                    press = fresh[0];
+                else
+                    press = shown.OrderBy(b => pressed.ContainsKey(b.name) ? pressed[b.name] : 0).First();
+                pressed[press.name] = (pressed.ContainsKey(press.name) ? pressed[press.name] : 0) + 1;
+                Debug.Log("ArmyResultExplorer: " + page + ": " + press.name);
+                yield return ResultPrint(print);
+                string before = print[0];
+                float x = press.rect.center.x, y = press.rect.center.y;
+                VornaTestHooks.PostTouch(6, VornaTestHooks.Began, x, y);
+                yield return null;
+                yield return null;
+                VornaTestHooks.PostTouch(6, VornaTestHooks.Ended, x, y);
+                bool changed = false;
+                for (int wait = 0; wait < 12 && !changed; wait++)
+                {
+                    for (int i = 0; i < 4; i++)
+                        yield return null;
+                    yield return ResultPrint(print);
+                    changed = print[0] != before;
+                }
+                if (!changed)
+                    faults.Add(page + ": " + press.name + " did nothing");
+                string lead;
+                if (ResultLeads.TryGetValue(press.name, out lead))
+                {
+                    for (int i = 0; i < 1800 && !SampleDrive.PageUp(lead); i++)
+                        yield return null;
+                    if (!SampleDrive.PageUp(lead))
+                        faults.Add(page + ": " + press.name + " did not lead to " + lead + " but to " + SampleDrive.ActivePages());
+                    // Home again for the next opening.
+                    if (!SampleDrive.PageUp(GUIHomeStateHandler.ScreenName))
+                    {
+                        MenuStartScreen.key = null;
+                        SceneRoute.LoadLevel(GameMediator.HomeScene);
+                    }
+                }
+            }
+            foreach (string name in seen.Where(b => !pressed.ContainsKey(b)))
+                faults.Add(page + ": " + name + " was never pressed");
+            Debug.Log("ArmyResultExplorer: " + page + ": " + string.Join(", ", pressed.Select(p => p.Key + " x" + p.Value).ToArray()));
+            // Left for home when the last press kept the result.
+            if (Flow() != null)
+            {
+                DrawnButtons.Entry close = ResultButtons().FirstOrDefault(b => b.name == "Close");
+                Assert.IsNotNull(close.name, page + ": a way out at the end");
+                VornaTestHooks.PostTouch(6, VornaTestHooks.Began, close.rect.center.x, close.rect.center.y);
+                yield return null;
+                yield return null;
+                VornaTestHooks.PostTouch(6, VornaTestHooks.Ended, close.rect.center.x, close.rect.center.y);
+            }
+            yield return SampleDrive.WaitFor(GUIHomeStateHandler.ScreenName, 1800);
+        }
+        finally
+        {
+            DrawnButtons.noting = false;
+            BattleFlowManager.skipEnabled = skip;
+        }
     }
 
     static IEnumerator Competition()
