@@ -277,6 +277,30 @@ public class GUICompetitionResultStateHandlerTests
         }
     }
 
+    // A run that opens the lottery ends with the lottery alone over the level; its Close leads to the
+    // result. A shorter run shows the result at once.
+    [Test]
+    public void TheLotteryComesBeforeTheResult()
+    {
+        foreach (int floors in new[] { 10, 9 })
+            using (Rig rig = new Rig())
+            {
+                rig.Floors = floors;
+                rig.End(9);
+                bool lottery = floors >= 10;
+                Assert.AreEqual(lottery, rig.Lottery.visible, floors + " floors");
+                Assert.AreEqual(!lottery, rig.Result.visible, floors + " floors: the result");
+                if (!lottery)
+                    continue;
+                rig.Screen.OnEnter(null);
+                Assert.IsFalse(rig.Result.visible, "entered again under the lottery");
+                rig.Click(rig.Lottery, GUICompetitionResultStateHandler.CloseWidget);
+                Assert.IsFalse(rig.Lottery.visible);
+                Assert.IsTrue(rig.Result.visible, "the result after the lottery");
+                Assert.IsFalse(rig.Retry.locked);
+            }
+    }
+
     // The remaining prizes follow the slots as they are at each step.
     [Test]
     public void RemainingPrizesFollowTheSlots()
