@@ -58,9 +58,10 @@ key of the sample's local replies). The runs:
   broke      the same on 404 with no gems: no continue, the defeat result at once
   modes      the chapter map's hard mode from the title through visible buttons (SampleModesTests):
              the army battle against the border patrol won and its free pick taken, the one
-             against the iron legion lost, the competition's tower cleared and left through its
-             result; home after each with the save, the currency bar and the game agreeing; each
-             result captured (atlas-army-won, atlas-army-lost, atlas-tower-result) against its
+             against the iron legion lost, the competition's tower of ten floors cleared, a card
+             of its card lottery picked (every card then naming its prize) and closed, and left
+             through its result; home after each with the save, the currency bar and the game agreeing; each
+             result captured (atlas-army-won, atlas-army-lost, atlas-tower-lottery, atlas-tower-result) against its
              golden picture, its texts fitting and standing out as the atlas's; then every button
              of both army results pressed in a seeded order, each answering, those that leave
              leading where their words say
@@ -181,7 +182,7 @@ BATTLE_RUNS = ["win", "idle", "pause", "continue", "broke", "battle-explore", "m
 BATTLE_GOLDEN = {"win": ["win-struck.png", "win-result.png", "win-levelup.png", "win-next.png"],
                  "pause": ["pause-menu.png", "pause-confirm.png", "pause-result.png"],
                  "continue": ["continue-offer.png", "continue-result.png"], "broke": ["broke-result.png"],
-                 "modes": ["atlas-army-won.png", "atlas-army-lost.png", "atlas-tower-result.png"]}
+                 "modes": ["atlas-army-won.png", "atlas-army-lost.png", "atlas-tower-lottery.png", "atlas-tower-result.png"]}
 # Battle captures taken with their texts (atlas-NAME.texts), which must stand out as the atlas's:
 # the army battle's results, won and lost, and the competition's.
 BATTLE_TEXTS = {"modes": BATTLE_GOLDEN["modes"]}

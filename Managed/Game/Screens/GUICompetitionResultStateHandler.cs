@@ -70,6 +70,10 @@ public class GUICompetitionResultStateHandler : GUIListeningStateHandler, IPopup
     public const float CellStepX = 140f;
     public const float CellStepY = 120f;
     public const int RevealedPicture = 10;
+    // The plate under a turned card's words, and its height.
+    public const int PlatePicture = 11;
+    public const float PlateHeight = 52f;
+    public const string AmountPrefix = "x";
     public const float RevealDelay = 1.5f;
 
     // The platform bridge; tests give their own.
@@ -179,7 +183,7 @@ public class GUICompetitionResultStateHandler : GUIListeningStateHandler, IPopup
             team.OnEnter(arg);
         RefreshRewardList();
         // While the floors are played the battle is not covered: the result comes at its end.
-        ShowResultPanels(finished);
+        ShowResultPanels(finished && !Visible(lotteryPanel));
         SetVisible(messagePanel, false);
         SetVisible(rankHeadPanel, false);
         SetVisible(rankRowsPanel, false);
@@ -260,6 +264,9 @@ public class GUICompetitionResultStateHandler : GUIListeningStateHandler, IPopup
         won = state == 9 || state == 10;
         ShowResultPanels(true);
         ShowResult();
+        // The card lottery, when the run opened it, covers the level alone until it is closed.
+        if (Visible(lotteryPanel))
+            ShowResultPanels(false);
     }
 
     // The score: double-precision products with 0.1 in single precision, then single precision.
@@ -406,6 +413,7 @@ public class GUICompetitionResultStateHandler : GUIListeningStateHandler, IPopup
                 if (name == CloseWidget)
                 {
                     SetVisible(lotteryPanel, false);
+                    ShowResultPanels(finished);
                     UpdateLocks();
                 }
                 break;
@@ -722,6 +730,7 @@ public class GUICompetitionResultStateHandler : GUIListeningStateHandler, IPopup
                     PaintTexture(cell, widget.Texture(slots[s].picture));
                     if (revealed[s])
                         PaintTexture(cell, widget.Texture(RevealedPicture));
+                    DrawPrizeWords(cell, widget.Texture(PlatePicture), slots[s]);
                 }
                 else
                 {
@@ -731,6 +740,31 @@ public class GUICompetitionResultStateHandler : GUIListeningStateHandler, IPopup
                 }
             }
         }
+    }
+
+    // A turned card's prize: its name, and its amount below it, on a plate across the card's foot.
+    void DrawPrizeWords(Rect cell, Texture2D plate, CardLotteryPrize prize)
+    {
+        Rect foot = new Rect(cell.x, cell.y + cell.height - PlateHeight, cell.width, PlateHeight);
+        PaintTexture(foot, plate);
+        float half = PlateHeight / 2;
+        WhiteLabel(new Rect(foot.x, foot.y, foot.width, half), PrizeWords.Name(prize.kind, prize.id, prize.level, prize.amount));
+        WhiteLabel(new Rect(foot.x, foot.y + half, foot.width, half), AmountPrefix + prize.amount.ToString(CultureInfo.InvariantCulture));
+    }
+
+    // A label in the GUI's label style, in white for this call.
+    void WhiteLabel(Rect r, string text)
+    {
+        GUIStyle style = GUIManager.labelStyle;
+        if (style == null)
+        {
+            PaintLabel(r, text, null);
+            return;
+        }
+        Color saved = style.normal.textColor;
+        style.normal.textColor = Color.white;
+        PaintLabel(r, text, style);
+        style.normal.textColor = saved;
     }
 
     void DrawMedal(Rect r, GUIWidget widget, int place)

@@ -36,7 +36,8 @@ public static class StageDetails
             foreach (RewardSlot slot in stage.rewards)
             {
                 string name = RewardName(slot);
-                if (name != null)
+                // A reward several entries pay alike (a tower's floors) is named once.
+                if (name != null && !names.Contains(name))
                     names.Add(name);
             }
         if (names.Count == 0)

@@ -38,6 +38,9 @@ EXTRA_IDS = sorted(EXTRA)
 for _ident, (_like, _colour) in EXTRA.items():
     COLOURS[_ident] = _colour
     SHAPES[_ident] = SHAPES[_like]
+# The primary values (STR, VIT, DEX, SPI) at the base level, by the order of IDS + EXTRA_IDS
+# (repeated for the later characters).
+PRIMARY = [(14, 10, 8, 6), (8, 12, 6, 12), (10, 14, 6, 8), (12, 8, 12, 6), (6, 8, 10, 14)]
 # Their text-7 names follow the first five's lines.
 FIRST_EXTRA_NAME = 5
 WEAPON_BONE = "Bip01 R Hand"
@@ -301,6 +304,11 @@ def attribute(max_hp, attack, defence, speed):
             "Stat6": 0, "MoveSpeed": speed, "Stat8": 0}
 
 
+def primary(strength, vitality, dexterity, spirit):
+    """The four primary values (STR, VIT, DEX, SPI) the cards and the army battle's squads read."""
+    return {"Attrib0": strength, "Attrib1": vitality, "Attrib2": dexterity, "Attrib3": spirit}
+
+
 def game_data(path, script, **tables):
     """The player state's object; a data scene's copy hands its table sets to the live one."""
     fields = {"m_Script": script, "characterTables": None, "supporterTables": None, "itemTables": None, "stageTables": None}
@@ -353,6 +361,9 @@ def character_scene(scripts):
              "resource5": no_picture(),
              "statTemplate": attribute(400 + 40 * n, 40 + 5 * n, 20 + 3 * n, 3),
              "statGrowth": attribute(30, 4, 2, 0),
+             # The primary values: each character leans another way; the unit's battle figures
+             # stay those of its template (the record does not derive them from these).
+             "basePrimary": primary(*PRIMARY[n % len(PRIMARY)]), "primaryGrowth": primary(2, 2, 1, 1),
              "loader": "#%d" % loader, "baseLevel": 1, "sortKey": ident, "bodyIndex": 0, "stagger": 10,
              "defaultWeapon": "#%d" % hands, "attackSets": [attack_set("#%d" % attack)],
              # Its unit's body: as high as the model; its model is shown at its own scale.

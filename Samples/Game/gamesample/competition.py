@@ -1,9 +1,10 @@
 """The competition battle level, Stage403Main (with Stage401Extra as its additive level): the first
-battle level's HUD, camera, ground, player and a spawner of three waves (floors), the HUD granting
+battle level's HUD, camera, ground, player and a spawner of ten waves (floors), the HUD granting
 no stage rewards; its screens object has the in-game root with the competition result as its
-screen, the result and its reward list (one row per floor), the card lottery (a grid of eleven
-pictures), the ranking's head and rows, the friend message, the player list's head and rows and the
-ranking message; and the stage record 403 of the data scene, the first stage of the chapter map's
+screen, the result and its reward list (one row per floor), the card lottery (a grid of twelve
+pictures: the back, nine prizes, the revealed shade and the plate under a turned card's words), the
+ranking's head and rows, the friend message, the player list's head and rows and the ranking
+message; and the stage record 403 of the data scene, the first stage of the chapter map's
 hard mode, whose rewards are one entry per floor."""
 from gamesample import skin, stage, stagescreens, upgrade
 from gamesample.common import game_object, rect, solid, texture
@@ -22,27 +23,32 @@ PAUSE_BASE = 8100
 RECORD_PATH = 8150
 STAGE_ID = 403
 LEVEL_NAME = "Stage403Main"
-FLOORS = 3
-FLOOR_GOLD = 25
+# Ten floors: a run that reaches the tenth opens the card lottery (one pick a ten floors).
+FLOORS = 10
+# Each floor's gold: 25 on the first five, 50 on the next four, 100 on the tenth.
+FLOOR_GOLD = [25] * 5 + [50] * 4 + [100]
 SKIN_SCRIPT = {"file": "mainData", "path": 250}
 IMAGE, BUTTON, CUSTOM = 0, 1, 4
 # The scripts of the level's objects beyond the first battle level's; make-game-bundle.py appends them.
 SCRIPTS = ["GUICompetitionResultStateHandler"]
 NAMES = ["GUIManager", "GUIInGameRootStateHandler", "GUICompetitionResultStateHandler", "GUIConnectionStateHandler",
          "GUITeamStateHandler", "GUIPopupQueue", "GUIWaitStateHandler"]
-LOTTERY_CARDS = ["CardBack"] + ["CardPrize%d" % i for i in range(1, 10)] + ["CardRevealed"]
+# The lottery grid's pictures: the back, the nine prizes, the revealed shade and the plate under a
+# turned card's words.
+LOTTERY_CARDS = ["CardBack"] + ["CardPrize%d" % i for i in range(1, 10)] + ["CardRevealed", "CardPlate"]
 
 # name -> (width, height, colour)
 PICTURES = {
     "Button": (160, 64, (70, 110, 200, 255)), "ButtonPressed": (160, 64, (40, 70, 150, 255)),
     "Back": (8, 8, (30, 34, 60, 230)), "Band": (8, 8, (205, 212, 228, 255)), "FloorIcon": (40, 40, (240, 200, 40, 255)),
-    "CardBack": (120, 110, (60, 70, 140, 255)), "CardRevealed": (120, 110, (0, 0, 0, 120)),
+    "CardBack": (130, 110, (60, 70, 140, 255)), "CardRevealed": (130, 110, (0, 0, 0, 120)),
+    "CardPlate": (130, 52, (16, 20, 36, 240)),
     "MedalGold": (48, 48, (250, 210, 60, 255)), "MedalSilver": (48, 48, (200, 200, 210, 255)),
     "MedalBronze": (48, 48, (200, 130, 60, 255)), "MedalBadge": (16, 16, (220, 60, 60, 255)),
     "FriendButton": (100, 40, (60, 160, 90, 255)), "FriendDone": (100, 40, (90, 90, 90, 255)),
 }
 for _i in range(1, 10):
-    PICTURES["CardPrize%d" % _i] = (120, 110, (40 + 20 * _i, 200 - 15 * _i, 90, 255))
+    PICTURES["CardPrize%d" % _i] = (130, 110, (40 + 20 * _i, 200 - 15 * _i, 90, 255))
 
 
 def pictures(out):
@@ -78,7 +84,7 @@ def panels(pic):
     rewards = rows(panel("CompetitionRewardList", rect(300, 120, 360, 400), [
         widget("Back", IMAGE, rect(0, 0, 360, 56), [pic["Back"]]), custom("Floor", 10, 10, 100, 40), custom("Icon", 120, 10, 40, 40, ["FloorIcon"]), custom("Amount", 180, 10, 160, 40)]), 60)
     lottery = panel("CardLotteryPanel", rect(0, 0, DESIGN_W, DESIGN_H), [
-        back(DESIGN_W, DESIGN_H), custom("CardGrid", 270, 140, 120, 110, LOTTERY_CARDS), button("Close", 400, 560)])
+        back(DESIGN_W, DESIGN_H), custom("CardGrid", 270, 140, 130, 110, LOTTERY_CARDS), button("Close", 400, 560)])
     rank_head = panel("RankHeadPanel", rect(80, 40, 800, 100), [
         back(800, 100), custom("Id", 20, 20, 300, 40), custom("Value", 400, 20, 200, 40), button("Close", 620, 20, 160, 60)])
     rank_rows = rows(panel("RankRowsPanel", rect(80, 150, 800, 440), [
@@ -132,7 +138,7 @@ def competition_main(out, stage_pics, shared_pics, scripts):
             fields["grantsStageRewards"] = False
         if fields.get("m_Script") == scripts["WaveSet"]:
             first = fields["entries"][0]
-            fields["entries"] = [dict(first, wave=n + 1, time=4 * n) for n in range(FLOORS)]
+            fields["entries"] = [dict(first, wave=n + 1, time=2 * n) for n in range(FLOORS)]
     made, pic = pictures(out)
     return (level.objects + made + [skin.skin(SKIN_PATH, SKIN_SCRIPT)] + upgrade.renderer(shared_pics, scripts, RENDERER_PATH)
             + screen_object(scripts, pic, shared_pics))
@@ -143,7 +149,7 @@ def add_stage(objects, scripts, record):
     the hard mode's first stage on this level, one gold reward per floor."""
     objects = list(objects)
     fields = dict(record(STAGE_ID, 1), group=HARD_MODE, hidden=1, requiredStage=0, mainLevel=LEVEL_NAME, additiveLevel="Stage401Extra",
-                  rewards=[{"item": None, "unit": None, "kind": 1, "value": FLOOR_GOLD * (n + 1), "baseValue": FLOOR_GOLD * (n + 1),
+                  rewards=[{"item": None, "unit": None, "kind": 1, "value": FLOOR_GOLD[n], "baseValue": FLOOR_GOLD[n],
                             "extra": 1} for n in range(FLOORS)])
     objects += game_object("Stage %d" % STAGE_ID, RECORD_PATH, [fields])
     stages = next(o["fields"] for o in objects if o["class"] == "MonoBehaviour" and o["fields"].get("m_Script") == scripts["AuxTableSet"])

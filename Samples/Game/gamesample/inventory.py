@@ -13,7 +13,7 @@ IMAGE, BUTTON, RADIO, CUSTOM, CUSTOM_BUTTON = 0, 1, 2, 4, 6
 PAGES = ["Inventory", "Formation", "SelectPage"]
 TAB_NAMES = ["TabUnits", "TabWeapons", "TabOthers", "TabBattleItems", "TabArmor"]
 ACTIONS = [("Grow", (60, 170, 80)), ("Work", (200, 140, 40)), ("Open", (150, 90, 200)),
-           ("Assign", (50, 120, 210)), ("Unassign", (120, 120, 140)), ("Discard", (200, 60, 60))]
+           ("Assign", (40, 100, 190)), ("Unassign", (100, 100, 120)), ("Discard", (200, 60, 60))]
 CELL_W, CELL_H, ROW_STEP, COLUMN = 447, 130, 140, 457
 SELECT_STEP = 110
 # The records: (id, name, category, slot kind, group)

@@ -59,6 +59,10 @@ LABELS = {
     "LotteryPanel/LotteryCurrencyButton": "Draw", "LotteryPanel/LotteryTicketButton": "Ticket",
     "EventTicketPanel/EventMainButton": "Play", "EventTicketPanel/EventLinkButton": "Notes",
     "CardPickPanel/PaySecondPick": "1000 gold", "CardPickPanel/PayThirdPick": "3000 gold", "CardPickPanel/PayLaterPick": "20 gems",
+    # The inventory card's action buttons: raise its level, upgrade it with materials, open a pack,
+    # put it in the team or take it out, let it go.
+    "InventoryList/Grow": "Level", "InventoryList/Work": "Forge", "InventoryList/Open": "Open",
+    "InventoryList/Assign": "Add", "InventoryList/Unassign": "Out", "InventoryList/Discard": "Drop",
     "CardPickPanel/Back": "Back", "ShardTabs/ShardTabUnits": "Units", "ShardTabs/ShardTabItems": "Items",
     "ShardTabs/BackButton": "Back", "FusionPanel/FuseButton": "Fuse",
     "ShardList/ShardUpgradeButton": ("Upgrade", "Upgrade"), "ShardList/ShardDetails": ("Details", "Details"),

@@ -380,6 +380,15 @@ public class BattleExplorerSampleTests
             yield return Until(() => InBattle(2) && SessionGameData.CurrentStage().stageId == Tower, 1800, "the tower with its party");
         }
         yield return SampleRoadTests.AttackUntilCleared(Hud());
+        yield return Until(() => TowerResult() != null && TowerResult().finished, 900, "the tower's run to end");
+        // Its ten floors open the card lottery over the result: a card picked, the others turned, closed.
+        GUICompetitionResultStateHandler lottery = TowerResult();
+        if (lottery.lotteryPanel != null && lottery.lotteryPanel.visible)
+        {
+            yield return SampleDrive.Touch(SampleModesTests.LotteryCellX, SampleModesTests.LotteryCellY);
+            yield return Until(() => lottery.lotteryCloseButton.visible, 30 * 10, "the lottery's cards turned");
+            yield return SampleDrive.Touch(SampleModesTests.LotteryCloseX, SampleModesTests.LotteryCloseY);
+        }
         yield return Until(TowerResultUp, 900, "the tower's result");
     }
 

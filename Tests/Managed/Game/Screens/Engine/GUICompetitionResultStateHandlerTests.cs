@@ -277,6 +277,30 @@ public class GUICompetitionResultStateHandlerTests
         }
     }
 
+    // A run that opens the lottery ends with the lottery alone over the level; its Close leads to the
+    // result. A shorter run shows the result at once.
+    [Test]
+    public void TheLotteryComesBeforeTheResult()
+    {
+        foreach (int floors in new[] { 10, 9 })
+            using (Rig rig = new Rig())
+            {
+                rig.Floors = floors;
+                rig.End(9);
+                bool lottery = floors >= 10;
+                Assert.AreEqual(lottery, rig.Lottery.visible, floors + " floors");
+                Assert.AreEqual(!lottery, rig.Result.visible, floors + " floors: the result");
+                if (!lottery)
+                    continue;
+                rig.Screen.OnEnter(null);
+                Assert.IsFalse(rig.Result.visible, "entered again under the lottery");
+                rig.Click(rig.Lottery, GUICompetitionResultStateHandler.CloseWidget);
+                Assert.IsFalse(rig.Lottery.visible);
+                Assert.IsTrue(rig.Result.visible, "the result after the lottery");
+                Assert.IsFalse(rig.Retry.locked);
+            }
+    }
+
     // The remaining prizes follow the slots as they are at each step.
     [Test]
     public void RemainingPrizesFollowTheSlots()
@@ -388,7 +412,8 @@ public class GUICompetitionResultStateHandlerTests
     }
 
     // Cards 140 apart across and 120 down, slot i + 3 j; a face-down card is picked by a press
-    // while picks are left; a revealed card carries tex[10].
+    // while picks are left; a revealed card carries tex[10]; every turned card names its prize and
+    // its amount on a plate (tex[11]) across its foot.
     [Test]
     public void TheGridDrawsAndPicksCards()
     {
@@ -396,7 +421,7 @@ public class GUICompetitionResultStateHandlerTests
         {
             rig.Floors = 10;
             rig.Screen.PrepareLottery();
-            GUIWidget grid = Named(GUICompetitionResultStateHandler.GridWidget, 11);
+            GUIWidget grid = Named(GUICompetitionResultStateHandler.GridWidget, 12);
             rig.Screen.pressedAt = "150,140";
             string drawn = rig.Screen.Draw(rig.Lottery, 0, grid);
             Assert.AreEqual("t0@10,20|t0@150,20|t0@290,20|t0@10,140|t0@150,140|t0@290,140|t0@10,260|t0@150,260|t0@290,260", drawn);
@@ -406,7 +431,8 @@ public class GUICompetitionResultStateHandlerTests
             rig.Screen.pressedAt = "10,20";
             drawn = rig.Screen.Draw(rig.Lottery, 0, grid);
             Assert.IsNull(rig.Screen.slots[0], "no picks are left");
-            Assert.IsTrue(drawn.Contains("t1@150,140|t0@290,140|t0@10,260|t3@150,260|t10@150,260|t0@290,260"), drawn);
+            Assert.AreEqual("t0@10,20|t0@150,20|t0@290,20|t0@10,140|t1@150,140|t11@150,188|label item@150,188|label x5@150,214|"
+                            + "t0@290,140|t0@10,260|t3@150,260|t10@150,260|t11@150,308|label item@150,308|label x1@150,334|t0@290,260", drawn);
         }
     }
 

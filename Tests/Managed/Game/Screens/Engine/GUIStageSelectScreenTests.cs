@@ -139,7 +139,7 @@ public class GUIStageSelectScreenTests
 
     // The name from section 9, the reward line from 15.12 and the rewards' names in section 7, gold,
     // gems and experience by amount and label of section 0 (other currencies and none of them leave
-    // none), 15.13 for a stage without named rewards.
+    // none), each reward named once however many entries pay it, 15.13 for a stage without named rewards.
     [Test]
     public IEnumerator TheDetailsNameTheStageAndItsRewards()
     {
@@ -154,7 +154,8 @@ public class GUIStageSelectScreenTests
             rig.Stages[0].nameText = 3;
             rig.Stages[0].rewards = new[] { ItemReward(stone, 2), new RewardSlot { kind = 1, value = 50 }, new RewardSlot { unit = hero } };
             rig.Stages[1].rewards = new[] { new RewardSlot { kind = 3, value = 5 }, new RewardSlot { kind = 2, value = 0 },
-                                            new RewardSlot { kind = 6, value = 10 }, new RewardSlot { kind = 2, value = 3 } };
+                                            new RewardSlot { kind = 6, value = 10 }, new RewardSlot { kind = 2, value = 3 },
+                                            new RewardSlot { kind = 6, value = 10 } };
             string[,] cases =
             {
                 { "0", "9.3", "15.127.4" + StageDetails.RewardSeparator + "50 0.142" + StageDetails.RewardSeparator + "7.6" },

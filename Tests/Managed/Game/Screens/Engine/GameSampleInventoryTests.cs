@@ -121,7 +121,8 @@ public class GameSampleInventoryTests
             Near(frame, cellX + 10, cellY, Rgb(24, 32, 64), "the gap between the columns");
             int at = inventory.entries.FindIndex(e => ReferenceEquals(e.item, free));
             int wornAt = inventory.entries.FindIndex(e => ReferenceEquals(e.item, worn));
-            Func<int, int> buttonX = i => (int)(discard.rect.x + discard.rect.width / 2) + inventory.columnWidth * (i % 2);
+            // Inside the button's frame, left of its word.
+            Func<int, int> buttonX = i => (int)discard.rect.x + 4 + inventory.columnWidth * (i % 2);
             Func<int, int> buttonY = i => top + (int)(discard.rect.y + discard.rect.height / 2) + (int)inventory.listPanel.scroll.stepY * (i / 2);
             Near(frame, buttonX(at), buttonY(at), Rgb(200, 60, 60), "the free shield's discard button");
             Near(frame, buttonX(wornAt), buttonY(wornAt), Rgb(230, 225, 210), "no discard for the worn shield");

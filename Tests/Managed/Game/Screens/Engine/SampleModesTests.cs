@@ -10,11 +10,11 @@ using VornaTest;
 // through the buttons a player sees: the chapter map's Hard tab, chapter 1, the stage screen's
 // Next and Start. The army battle against the border patrol is won (its free pick taken, its
 // prize shown and closed), the one against the iron legion lost, and every button of both
-// results pressed (ExploreArmyResult); then the competition's tower is
-// cleared by attacking and left through its result. After each, home again: the save reads back
+// results pressed (ExploreArmyResult); then the competition's tower is cleared by attacking,
+// its card lottery picked and closed, and left through its result. After each, home again: the save reads back
 // what the game holds, the currency bar shows it, and gold, gems and the team's experience
 // moved by what the stage cost and the result paid. Each result is captured as it opened
-// (atlas-army-won.png, atlas-army-lost.png, atlas-tower-result.png, with the texts it draws beside
+// (atlas-army-won.png, atlas-army-lost.png, atlas-tower-lottery.png, atlas-tower-result.png, with the texts it draws beside
 // it for the drive's contrast check), and every text it draws must fit its box.
 [TestFixture]
 public class SampleModesTests
@@ -27,6 +27,8 @@ public class SampleModesTests
     static readonly Vector2 CloseButton = new Vector2(820 + 52, 25 + 26);
     // The competition result's Leave, in the design space.
     const float LeaveX = 440 + 80, LeaveY = 560 + 32;
+    // The card lottery's top left card and its Close, in the design space.
+    internal const float LotteryCellX = 270 + 65, LotteryCellY = 140 + 55, LotteryCloseX = 400 + 80, LotteryCloseY = 560 + 32;
 
     static string Run
     {
@@ -387,6 +389,37 @@ public class SampleModesTests
         }
     }
 
+    // The card lottery a run of ten floors or more opens over the result: the top left card picked,
+    // the others turned after it, each naming its prize; captured, the prize granted, closed.
+    static IEnumerator CardLottery(GUICompetitionResultStateHandler result, int floors, Action<CardLotteryPrize> picked)
+    {
+        GameDataManager data = GameDataManager.Instance;
+        Assert.IsTrue(result.lotteryPanel.visible, "a run of " + floors + " floors opens the card lottery");
+        Assert.AreEqual((floors + 1) / 10, result.picksAllowed, "one pick a ten floors");
+        Assert.IsFalse(result.lotteryCloseButton.visible, "no way past the lottery before its pick");
+        Assert.IsFalse(result.resultPanel.visible || result.rewardPanel.visible, "the lottery alone over the level");
+        for (int i = 0; i < ResultFrames; i++)
+            yield return null;
+        int gold = data.currency1;
+        Dictionary<int, int> items = result.prizes.Where(p => p.id != 0).Select(p => p.id).Distinct().ToDictionary(id => id, id => data.CountItems(id));
+        VornaEngine.Random.seed = Seed;
+        yield return SampleDrive.Touch(LotteryCellX, LotteryCellY);
+        CardLotteryPrize prize = result.slots[0];
+        Assert.IsTrue(prize != null && !result.revealed[0], "the touched card turned to its prize");
+        Assert.AreEqual(1, result.picksDone);
+        yield return Until(() => result.lotteryCloseButton.visible, 30 * 10, () => "the other cards were not turned");
+        Assert.IsTrue(result.slots.All(p => p != null), "every card shows its prize");
+        Assert.AreEqual(result.prizes.Count, result.slots.Distinct().Count(), "each prize on one card");
+        yield return CaptureResult("tower-lottery");
+        if (prize.kind == LocalServiceTexts.Counter1Word)
+            Assert.AreEqual(gold + prize.amount, data.currency1, "the picked gold paid");
+        else
+            Assert.IsTrue(data.CountItems(prize.id) > items[prize.id], "the picked item given: " + prize.id);
+        yield return SampleDrive.Touch(LotteryCloseX, LotteryCloseY);
+        yield return Until(() => !result.lotteryPanel.visible && result.resultPanel.visible, 60, () => "the lottery's Close did not lead to the result");
+        picked(prize);
+    }
+
     static IEnumerator Competition()
     {
         GameDataManager data = GameDataManager.Instance;
@@ -401,13 +434,18 @@ public class SampleModesTests
         GUICompetitionResultStateHandler result = VornaEngine.Object.FindObjectOfType(typeof(GUICompetitionResultStateHandler)) as GUICompetitionResultStateHandler;
         Assert.IsTrue(result != null && !result.resultPanel.visible && !result.rewardPanel.visible, "no result over the run");
         yield return SampleRoadTests.AttackUntilCleared(hud);
-        yield return Until(() => result.finished && result.resultPanel.visible, 30 * 30, () => "the tower's result did not come");
+        yield return Until(() => result.finished && (result.resultPanel.visible || result.lotteryPanel.visible), 30 * 30,
+                           () => "the tower's result did not come");
         Assert.IsTrue(result.won, "the tower cleared");
-        yield return CaptureResult("tower-result");
         List<StageRewardEntry> rewards = StageRewardEntry.FromSlots(stage.rewards);
         int floors = GUICompetitionResultStateHandler.FloorsReached();
         Assert.AreEqual(rewards.Count, floors, "every floor reached");
-        Assert.AreEqual(before.gold - stage.costCurrency1 + rewards[floors - 1].minimum, data.currency1, "the cost and the last floor's reward");
+        CardLotteryPrize prize = null;
+        yield return CardLottery(result, floors, p => prize = p);
+        yield return CaptureResult("tower-result");
+        int won = prize.kind == LocalServiceTexts.Counter1Word ? prize.amount : 0;
+        Assert.AreEqual(before.gold - stage.costCurrency1 + rewards[floors - 1].minimum + won, data.currency1,
+                        "the cost, the last floor's reward and the lottery's gold");
         Assert.AreEqual(plays + 1, data.competitionPlays);
         Assert.IsFalse(result.continueButton.visible, "no Continue after a cleared tower");
         for (int i = 0; !SampleDrive.PageUp(GUIHomeStateHandler.ScreenName); i++)
