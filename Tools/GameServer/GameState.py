@@ -21,7 +21,8 @@ Of a login's chain of refreshed sessions the newest REFRESHED_KEPT are kept besi
 own; the others, and ended sessions, are dropped with their sequences.
 
 The replies are written by the member names of the request catalogue (ReplyView): in the player
-record and the status part Currency1 is the gold, Currency2 the gems and VersusTickets the versus
+record and the status part Currency1 is the gold, PlayerLevel (the player record's) the player's
+level (its highest character's), Currency2 the gems and VersusTickets the versus
 tickets; the player record's VersusBalanceA, VersusBalanceB and VersusBalanceC are the three
 balances a versus challenge's costs are paid from: the player's versus coins, the gold and the
 versus experience (a new player's coins and experience are the rules' "balances"). The versus
@@ -374,7 +375,7 @@ class Game:
         team = [str(r[0]) for r in self.rows("SELECT id FROM characters WHERE account = ? ORDER BY id LIMIT 3")]
         members = {"Team%d" % (n + 1): team[n] for n in range(min(len(team), 3))}
         return VIEW.members("GameLoginPlayerInfoData", text_default=NO_CHANGE, PlayerId=player, AccountId=self.account,
-                            Nickname=nickname, Currency1=gold, Currency2=gems, VersusTickets=self.tickets()[0],
+                            Nickname=nickname, PlayerLevel=self.player_level(), Currency1=gold, Currency2=gems, VersusTickets=self.tickets()[0],
                             **members, **self.balances())
 
     def characters(self):

@@ -74,7 +74,7 @@ LABELS = {
     "StageListTabs/Tab1": "Normal", "StageListTabs/Tab2": "Hard", "StageListTabs/Reset": "Reset",
     "StageListRows/Clear": "Go", "StageListAreas/AreaList": "Chapter 1",
     "VersusMain/Back": "Back", "VersusMain/NextPage": "Next", "VersusMain/Tab0": "Rivals", "VersusMain/Tab1": "Friends",
-    "VersusMain/Tab2": "Records", "VersusMain/Challenge": "Fight",
+    "VersusMain/Tab2": "Records", "VersusMain/Challenge": "Fight", "VersusMain/CostCaption": "A fight costs",
     "RankingTabs/Tab0": "Level", "RankingTabs/Tab1": "Power", "RankingTabs/Tab2": "Versus", "RankingTabs/Tab3": "Weekly",
     "RankingTabs/Tab4": "Special",
     "NoticeTabs/Tab0": "News", "NoticeTabs/Tab1": "Events", "NoticeTabs/Tab2": "Help",

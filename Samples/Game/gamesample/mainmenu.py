@@ -73,6 +73,8 @@ def picture_specs():
         # Behind the words for lists that stay empty offline.
         "MenuCaption360x60": (360, 60, (40, 48, 80, 255)), "MenuCaption380x48": (380, 48, (40, 48, 80, 255)),
         "MenuCaption560x60": (560, 60, (40, 48, 80, 255)),
+        # The versus page's caption over a challenge's costs.
+        "MenuCaption200x40": (200, 40, (40, 48, 80, 255)),
     })
     for n in range(9):
         specs["MenuLessonFrame%d" % n] = (16, 16, (40 + 10 * n, 48, 80, 240))
@@ -236,7 +238,9 @@ class Pages:
         main = panel("VersusMain", rect(0, 64, DESIGN_W, 504), [
             b("Back", 800, 16, (120, 48)), b("NextPage", 800, 420, (120, 48), greyed=True), self.tab("Tab0", 40, 16),
             self.tab("Tab1", 180, 16), self.tab("Tab2", 320, 16), c("Offline", 300, 200, 360, 60, ["MenuCaption360x60"]),
-            b("Challenge", 800, 352, (120, 48))])
+            b("Challenge", 800, 352, (120, 48)),
+            # What Fight costs, under the rows (five at most): its caption, then the page's cost label.
+            c("CostCaption", 40, 448, 200, 40, ["MenuCaption200x40"]), c("Cost", 250, 448, 540, 40)])
         main["selection"] = 2
         # A row an opponent: its place, level, name and wins; a row pressed selects the opponent the
         # page's Challenge fights.
@@ -440,7 +444,10 @@ TEXTS = {
          16: "This part of the menu is closed.", 17: "This stage cannot be cleared quickly now.",
          28: "No more plays today. Plays return in {0} d {1} h {2} min {3} s.", 29: "The reset failed.",
          30: "Reset this area?",
-         46: "Not enough to clear quickly. Buy more?", 76: "The opponent is not available.", 77: "No tickets left. Buy more?",
+         46: "Not enough to clear quickly. Buy more?", 77: "No tickets left. Buy more?",
+         # A versus challenge refused: a balance short of its cost, a limit of the day, another reason.
+         75: "Not enough coins for this fight.", 83: "Not enough gold for this fight.", 76: "Not enough experience for this fight.",
+         78: "You fought this player enough today.", 79: "This player fought enough today.", 82: "The fight could not start.",
          150: "While you were away: {0} gold, {1} gems and {2} coins.", 175: "See you soon."},
     18: {0: "Tap the stage map.", 1: "Pick a chapter.", 2: "Tap Start to begin.",
          17: "Tap Start to play the next stage."},

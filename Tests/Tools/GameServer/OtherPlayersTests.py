@@ -154,8 +154,8 @@ class OtherPlayersTests(unittest.TestCase):
 
     def test_a_challenge_costs_what_the_versus_page_works_out_and_is_refused_short_of_a_cost(self):
         tester, (me, weak, strong) = self.versus()
-        self.assertEqual(("10000", "100", "1000"), tuple(tester.send("Login", clientTag="t", clientNumber=1, language=0)["M1"][m]
-                                                         for m in ("M66", "M68", "M72")), "a new player's balances")
+        self.assertEqual(("1", "10000", "100", "1000"), tuple(tester.send("Login", clientTag="t", clientNumber=1, language=0)["M1"][m]
+                                                              for m in ("M61", "M66", "M68", "M72")), "a new player's level and balances")
         # (coins, gold, experience, the highest character level) -> the costs paid, or the refusal's code.
         # A and B are capped by a share of their balances (truncated), C is 10 a level.
         cases = [((12345, 2500, 1000, 1), (12, 25, 10)), ((999999, 999999, 1000, 2), (50, 100, 20)),
