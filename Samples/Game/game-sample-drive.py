@@ -507,8 +507,8 @@ def serve_online(args, run, size, data, folder):
     sys.path.insert(0, os.path.join(ROOT, "Tools", "GameServer"))
     import PlayOnline
     if run != "online":
-        # The pages that list the server's players show some.
-        add_opponents(folder)
+        # The pages that list the server's players show some; the atlas's versus ranking, their battles.
+        add_opponents(folder, ATLAS_BATTLES if run == "online-atlas" else ())
     server, port, key = PlayOnline.start_server(folder)
     PlayOnline.write_settings(data, port, key)
     signals = shots(data)
@@ -588,9 +588,15 @@ VERSUS_POOR = 5
 VERSUS_GOLDEN = ["versus-opponents.png", "versus-friend-requests.png"]
 
 
-def add_opponents(folder):
+# The battles of the online atlas's versus ranking: Strong won two of three, Weak one of two.
+ATLAS_BATTLES = [("champion", "weakling", 1), ("champion", "weakling", 1), ("champion", "weakling", 0),
+                 ("weakling", "champion", 1), ("weakling", "champion", 0)]
+
+
+def add_opponents(folder, battles=()):
     """Two players in the database of the game server to be started in folder: "Weak" (one
-    character of level 1) and "Strong" (three of level 9)."""
+    character of level 1) and "Strong" (three of level 9), and the battles (challenger, opponent,
+    1 for a win) they fought."""
     sys.path.insert(0, os.path.join(ROOT, "Tools", "GameServer"))
     import GameState
     db = sqlite3.connect(os.path.join(folder, "game.sqlite"), isolation_level=None)
@@ -602,6 +608,9 @@ def add_opponents(folder):
                 raise SystemExit("the opponent %s was not registered" % name)
         db.execute("DELETE FROM characters WHERE account = 'weakling' AND id > 1")
         db.execute("UPDATE characters SET level = 9 WHERE account = 'champion'")
+        for challenger, opponent, won in battles:
+            db.execute("INSERT INTO battles (account, opponent, won, prized, extra, time) VALUES (?, ?, ?, 1, 1, 0)",
+                       (challenger, opponent, won))
     finally:
         db.close()
 

@@ -76,7 +76,7 @@ LABELS = {
     "VersusMain/Back": "Back", "VersusMain/NextPage": "Next", "VersusMain/Tab0": "Rivals", "VersusMain/Tab1": "Friends",
     "VersusMain/Tab2": "Records", "VersusMain/Challenge": "Fight", "VersusMain/CostCaption": "A fight costs",
     "RankingTabs/Tab0": "Level", "RankingTabs/Tab1": "Power", "RankingTabs/Tab2": "Versus", "RankingTabs/Tab3": "Weekly",
-    "RankingTabs/Tab4": "Special",
+    "RankingTabs/Tab4": "Special", "RankingHeads/WinRateHead": "Win rate", "RankingHeads/WinsHead": "Wins",
     "NoticeTabs/Tab0": "News", "NoticeTabs/Tab1": "Events", "NoticeTabs/Tab2": "Help",
     "clearPanel/Double": "Double", "clearPanel/Leave": "Leave", "overPanel/Leave": "Leave",
     "clearPanel/TimeCaption": "Clear time", "clearPanel/CountCaption": "Gold",
