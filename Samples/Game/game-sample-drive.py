@@ -510,8 +510,8 @@ def serve_online(args, run, size, data, folder):
     sys.path.insert(0, os.path.join(ROOT, "Tools", "GameServer"))
     import PlayOnline
     if run != "online":
-        # The pages that list the server's players show some.
-        add_opponents(folder)
+        # The pages that list the server's players show some; the atlas's versus ranking, their battles.
+        add_opponents(folder, ATLAS_BATTLES if run == "online-atlas" else ())
     server, port, key = PlayOnline.start_server(folder)
     PlayOnline.write_settings(data, port, key)
     signals = shots(data)
@@ -580,7 +580,10 @@ def check_online(args, data, folder):
 
 
 # The versus run's saves as it prints them: after the login, each battle and home.
-VERSUS_LINE = re.compile(r"SampleVersus: save (\w+) gold (\d+) gems (\d+) tickets (\d+)")
+VERSUS_LINE = re.compile(r"SampleVersus: save (\w+) gold (\d+) gems (\d+) tickets (\d+) coins (\d+) experience (\d+)")
+# The versus experience the drive leaves the player in the server's database before the refused
+# challenge (a fight costs 10 at level 1).
+VERSUS_POOR = 5
 
 
 # The versus run's captures against their golden pictures: the versus page with the server's
@@ -588,9 +591,15 @@ VERSUS_LINE = re.compile(r"SampleVersus: save (\w+) gold (\d+) gems (\d+) ticket
 VERSUS_GOLDEN = ["versus-opponents.png", "versus-friend-requests.png"]
 
 
-def add_opponents(folder):
+# The battles of the online atlas's versus ranking: Strong won two of three, Weak one of two.
+ATLAS_BATTLES = [("champion", "weakling", 1), ("champion", "weakling", 1), ("champion", "weakling", 0),
+                 ("weakling", "champion", 1), ("weakling", "champion", 0)]
+
+
+def add_opponents(folder, battles=()):
     """Two players in the database of the game server to be started in folder: "Weak" (one
-    character of level 1) and "Strong" (three of level 9)."""
+    character of level 1) and "Strong" (three of level 9), and the battles (challenger, opponent,
+    1 for a win) they fought."""
     sys.path.insert(0, os.path.join(ROOT, "Tools", "GameServer"))
     import GameState
     db = sqlite3.connect(os.path.join(folder, "game.sqlite"), isolation_level=None)
@@ -602,6 +611,9 @@ def add_opponents(folder):
                 raise SystemExit("the opponent %s was not registered" % name)
         db.execute("DELETE FROM characters WHERE account = 'weakling' AND id > 1")
         db.execute("UPDATE characters SET level = 9 WHERE account = 'champion'")
+        for challenger, opponent, won in battles:
+            db.execute("INSERT INTO battles (account, opponent, won, prized, extra, time) VALUES (?, ?, ?, 1, 1, 0)",
+                       (challenger, opponent, won))
     finally:
         db.close()
 
@@ -616,21 +628,26 @@ def play_versus(args, data, folder):
     PlayOnline.write_settings(data, port, key)
     result = {}
     game = threading.Thread(target=lambda: result.update(output=play(args, "versus", args.size, data)), daemon=True)
-    asked = os.path.join(shots(data), "versus-befriend")
+    # The game's asks: the weak opponent asks the new account to be friends; the account is left
+    # too little versus experience for a fight.
+    steps = {"versus-befriend": ("versus-befriended", "INSERT INTO friend_requests VALUES ('tester1', 'weakling')"),
+             "versus-poor": ("versus-poorer", "UPDATE versus SET experience = %d WHERE account = 'tester1'" % VERSUS_POOR)}
     try:
         game.start()
         while game.is_alive():
             game.join(0.1)
-            if os.path.exists(asked):
-                # The weak opponent asks the new account to be friends.
+            for ask, (answer, sql) in steps.items():
+                asked = os.path.join(shots(data), ask)
+                if not os.path.exists(asked):
+                    continue
                 db = sqlite3.connect(os.path.join(folder, "game.sqlite"), timeout=30)
                 try:
                     with db:
-                        db.execute("INSERT INTO friend_requests VALUES ('tester1', 'weakling')")
+                        db.execute(sql)
                 finally:
                     db.close()
                 os.remove(asked)
-                open(os.path.join(shots(data), "versus-befriended"), "w").close()
+                open(os.path.join(shots(data), answer), "w").close()
     finally:
         log = server_log(port)
         stop_server(server)
@@ -645,29 +662,38 @@ def check_versus(args, data, folder):
     their golden pictures."""
     output, log = play_versus(args, data, folder)
     problems = ["%s: %s" % (e["request"], e["problemText"]) for e in log if e["problems"]]
-    if problems:
-        raise SystemExit("the server refused requests of the versus run: %s" % problems)
+    refusal = "LoadVersusTeam: the challenge costs 10 experience, %d held" % VERSUS_POOR
+    if problems != [refusal]:
+        raise SystemExit("the server refused requests of the versus run: %s, not the short challenge alone (%s)" % (problems, refusal))
     names = [e["request"] for e in log if e["request"] in ("LoadVersusTeam", "SubmitBattleResult", "DrawExtraPrize")]
-    if names != ["LoadVersusTeam", "SubmitBattleResult", "DrawExtraPrize", "LoadVersusTeam", "DrawExtraPrize"]:
+    if names != ["LoadVersusTeam", "SubmitBattleResult", "DrawExtraPrize", "LoadVersusTeam", "DrawExtraPrize", "LoadVersusTeam"]:
         raise SystemExit("the server's log holds the battles' requests as %s" % names)
     saves = {when: tuple(int(v) for v in values) for when, *values in VERSUS_LINE.findall(output)}
     if sorted(saves) != ["home", "login", "lost", "won"]:
         raise SystemExit("the run printed the saves %s" % sorted(saves))
     with sqlite3.connect(os.path.join(folder, "game.sqlite")) as db:
-        kept = db.execute("SELECT p.gold, p.gems, v.tickets FROM players p JOIN versus v ON v.account = p.account"
+        kept = db.execute("SELECT p.gold, p.gems, v.tickets, v.coins, v.experience FROM players p JOIN versus v ON v.account = p.account"
                           " WHERE p.account = 'tester1'").fetchone()
         battles = db.execute("SELECT opponent, won, prized, extra FROM battles WHERE account = 'tester1' ORDER BY number").fetchall()
         friends = db.execute("SELECT * FROM friends ORDER BY 1").fetchall() + db.execute("SELECT * FROM friend_requests").fetchall()
     if friends != [("tester1", "weakling"), ("weakling", "tester1")]:
         raise SystemExit("the server kept the friends and requests %s, not the accepted request's friendship" % friends)
-    if saves["home"] != kept:
-        raise SystemExit("the save (gold, gems, tickets) %s and the server's database %s differ" % (saves["home"], kept))
+    # The refused challenge changed nothing: the database keeps the experience the drive left, the
+    # game the balance the last challenge told (it learns of the drive's change at its next login).
+    if saves["home"][:4] != kept[:4] or kept[4] != VERSUS_POOR or saves["home"][4] != saves["lost"][4]:
+        raise SystemExit("the save (gold, gems, tickets, coins, experience) %s and the server's database %s differ" % (saves["home"], kept))
     if battles != [("weakling", 1, 1, 1), ("champion", 0, 0, 1)]:
         raise SystemExit("the server kept the battles %s" % battles)
-    logged, won = saves["login"], saves["won"]
-    if (won[0] - logged[0], won[1] - logged[1], won[2] - logged[2]) != (110, -5, -1):
-        raise SystemExit("the win changed the save by %s, not the panel's 100 and the spin's 10 gold for 5 gems and a ticket"
-                         % ((won[0] - logged[0], won[1] - logged[1], won[2] - logged[2]),))
+    logged, won, lost = saves["login"], saves["won"], saves["lost"]
+    # A fight costs a thousandth of the coins, a hundredth of the gold and 10 experience at level 1.
+    if logged != (100, 50, 3, 10000, 1000):
+        raise SystemExit("the new account's save (gold, gems, tickets, coins, experience) is %s" % (logged,))
+    if tuple(w - l for w, l in zip(won, logged)) != (110 - 1, -5, -1, -10, -10):
+        raise SystemExit("the win changed the save by %s, not the fight's 1 gold, 10 coins, 10 experience and a ticket, the"
+                         " panel's 100 and the spin's 10 gold for 5 gems" % (tuple(w - l for w, l in zip(won, logged)),))
+    if tuple(a - w for a, w in zip(lost, won)) != (10 - 2, -10, -1, -9, -10):
+        raise SystemExit("the loss changed the save by %s, not the fight's 2 gold, 9 coins, 10 experience and a ticket and"
+                         " the spin's 10 gold for 10 gems" % (tuple(a - w for a, w in zip(lost, won)),))
     left = (int(args.size.split("x")[0]) - DESIGN_W) // 2
     for name in VERSUS_GOLDEN:
         actual = design_part(os.path.join(shots(data), name), left, folder)

@@ -21,19 +21,21 @@ Of a login's chain of refreshed sessions the newest REFRESHED_KEPT are kept besi
 own; the others, and ended sessions, are dropped with their sequences.
 
 The replies are written by the member names of the request catalogue (ReplyView): in the player
-record and the status part Currency1 is the gold, Currency2 the gems and VersusTickets the versus
+record and the status part Currency1 is the gold, PlayerLevel (the player record's) the player's
+level (its highest character's), Currency2 the gems and VersusTickets the versus
 tickets; the player record's VersusBalanceA, VersusBalanceB and VersusBalanceC are the three
-balances the versus page checks a challenge's costs against (the rules' "balances"; the server
-takes a ticket for a challenge, not those costs). The versus header's BattleId is the battle,
-Unread7 1 for a win, Unread2 and Unread3 the player's versus wins and losses, VersusTickets the
-tickets left and Unread6 the time the next ticket counts from.
+balances a versus challenge's costs are paid from: the player's versus coins, the gold and the
+versus experience (a new player's coins and experience are the rules' "balances"). The versus
+header's BattleId is the battle, Unread7 1 for a win, VersusBalanceA to VersusBalanceC the three
+balances after the challenge's costs, VersusTickets the tickets left and Unread6 the time the
+next ticket counts from.
 
 The other players are the other accounts: the friend pages' lists (friends, the requests the
 player got, the allies one may take along, a search by id or nickname) come from the database, a
 friend request becomes a friendship when the other player accepts it (or sent one first). The versus
 page's opponents are the other players; the server fights a challenge itself when it answers it
 (GameRules.json's "versus": troops and strikes by the characters' levels), spends one of the
-player's tickets, keeps the battle and its outcome, and pays the won battle's free panel and the
+player's tickets and the challenge's three costs (challenge_costs), keeps the battle and its outcome, and pays the won battle's free panel and the
 paid extra spin after either outcome once each.
 """
 import base64
@@ -42,6 +44,7 @@ import json
 import os
 import re
 import secrets
+import struct
 import threading
 import time
 import unicodedata
@@ -92,7 +95,7 @@ CREATE TABLE IF NOT EXISTS purchases (number INTEGER PRIMARY KEY AUTOINCREMENT, 
 CREATE TABLE IF NOT EXISTS friends (account TEXT NOT NULL, friend TEXT NOT NULL, PRIMARY KEY (account, friend));
 CREATE TABLE IF NOT EXISTS friend_requests (account TEXT NOT NULL, sender TEXT NOT NULL, PRIMARY KEY (account, sender));
 CREATE TABLE IF NOT EXISTS versus (account TEXT PRIMARY KEY, tickets INTEGER NOT NULL, ticket_time INTEGER NOT NULL,
-    wins INTEGER NOT NULL, losses INTEGER NOT NULL);
+    wins INTEGER NOT NULL, losses INTEGER NOT NULL, coins INTEGER NOT NULL, experience INTEGER NOT NULL);
 CREATE TABLE IF NOT EXISTS battles (number INTEGER PRIMARY KEY AUTOINCREMENT, account TEXT NOT NULL, opponent TEXT NOT NULL,
     won INTEGER NOT NULL, prized INTEGER NOT NULL, extra INTEGER NOT NULL, time INTEGER NOT NULL);
 """
@@ -371,10 +374,9 @@ class Game:
         gold, gems = self.wallet()
         team = [str(r[0]) for r in self.rows("SELECT id FROM characters WHERE account = ? ORDER BY id LIMIT 3")]
         members = {"Team%d" % (n + 1): team[n] for n in range(min(len(team), 3))}
-        balances = dict(zip(("VersusBalanceA", "VersusBalanceB", "VersusBalanceC"), self.versus_rule("balances")))
         return VIEW.members("GameLoginPlayerInfoData", text_default=NO_CHANGE, PlayerId=player, AccountId=self.account,
-                            Nickname=nickname, Currency1=gold, Currency2=gems, VersusTickets=self.tickets()[0],
-                            **members, **balances)
+                            Nickname=nickname, PlayerLevel=self.player_level(), Currency1=gold, Currency2=gems, VersusTickets=self.tickets()[0],
+                            **members, **self.balances())
 
     def characters(self):
         return VIEW.table("GameLoginPlayerCharData", [dict(Uid=i, TemplateId=t, Level=level, Experience=exp, Quality=1)
@@ -693,13 +695,35 @@ class Game:
         ticketSeconds up to the most it holds."""
         account = account or self.account
         most, seconds, now = self.versus_rule("tickets"), self.versus_rule("ticketSeconds"), int(time.time())
-        self.db.execute("INSERT INTO versus VALUES (?, ?, ?, 0, 0) ON CONFLICT DO NOTHING", (account, most, now))
+        start = self.versus_rule("balances")
+        self.db.execute("INSERT INTO versus VALUES (?, ?, ?, 0, 0, ?, ?) ON CONFLICT DO NOTHING",
+                        (account, most, now, start["coins"], start["experience"]))
         held, since = self.db.execute("SELECT tickets, ticket_time FROM versus WHERE account = ?", (account,)).fetchone()
         if held < most and now - since >= seconds:
             gained = (now - since) // seconds
             held, since = (most, now) if held + gained >= most else (held + gained, since + gained * seconds)
             self.db.execute("UPDATE versus SET tickets = ?, ticket_time = ? WHERE account = ?", (held, since, account))
         return held, since
+
+    def balances(self):
+        """The three balances a challenge's costs are paid from, by their member names: the versus
+        coins, the gold and the versus experience."""
+        self.tickets()
+        coins, experience = self.one("SELECT coins, experience FROM versus WHERE account = ?")
+        return dict(VersusBalanceA=coins, VersusBalanceB=self.wallet()[0], VersusBalanceC=experience)
+
+    def player_level(self):
+        """The player's level: its highest character's, as the versus rows show every player's."""
+        return self.one("SELECT COALESCE(MAX(level), 1) FROM characters WHERE account = ?")[0]
+
+    def challenge_costs(self):
+        """Costs A, B and C of a challenge, as the versus page works them out in single precision
+        from the player's versus rank (the server ranks no one: 0), level and balances: A at most a
+        thousandth of the coins, B at most a hundredth of the gold, C 10 a level."""
+        balance, level, rank = self.balances(), self.player_level(), 0
+        a = min(single(50.0 * (rank + 1)), single(single(0.001) * single(balance["VersusBalanceA"])))
+        b = min(single(50.0 * level), single(single(0.01) * single(balance["VersusBalanceB"])))
+        return int(a), int(b), 10 * level
 
     def team_of(self, account):
         return self.db.execute("SELECT id, template, level FROM characters WHERE account = ? ORDER BY id LIMIT 3", (account,)).fetchall()
@@ -776,6 +800,11 @@ class Game:
         if self.played_today(opponent) >= self.versus_rule("dailyLimit"):
             raise Refused("%s challenged %d times today" % (opponent, self.versus_rule("dailyLimit")), "-42")
         held, since = self.tickets()
+        costs, balance = self.challenge_costs(), self.balances()
+        held_balances = (balance["VersusBalanceA"], balance["VersusBalanceB"], balance["VersusBalanceC"])
+        for code, (name, cost, holding) in enumerate(zip(("coins", "gold", "experience"), costs, held_balances), 1):
+            if holding < cost:
+                raise Refused("the challenge costs %d %s, %d held" % (cost, name, holding), "-%d" % code)
         if held < 1:
             raise Refused("no versus ticket left")
         if held >= self.versus_rule("tickets"):
@@ -787,11 +816,11 @@ class Game:
         theirs = [("%d-%d" % (other, i), template, level) for i, template, level in self.team_of(opponent)]
         log, winner = self.fight([(i, level) for i, _, level in mine], [(i, level) for i, _, level in theirs])
         won = 1 if winner > 0 else 0
-        self.db.execute("UPDATE versus SET tickets = ?, ticket_time = ?, wins = wins + ?, losses = losses + ? WHERE account = ?",
-                        (held - 1, since, won, 1 - won, self.account))
+        self.db.execute("UPDATE versus SET tickets = ?, ticket_time = ?, wins = wins + ?, losses = losses + ?, coins = coins - ?,"
+                        " experience = experience - ? WHERE account = ?", (held - 1, since, won, 1 - won, costs[0], costs[2], self.account))
+        self.pay(costs[1], 0)
         battle = self.db.execute("INSERT INTO battles (account, opponent, won, prized, extra, time) VALUES (?, ?, ?, 0, 0, ?)",
                                  (self.account, opponent, won, int(time.time()))).lastrowid
-        wins, losses = self.one("SELECT wins, losses FROM versus WHERE account = ?")
         ids = lambda team: [t[0] for t in team] + [NO_CHANGE] * (3 - len(team))
         # Each member's battle figures as the army battle reads them: troops, the strike's low and
         # high, defence, critical and speed.
@@ -799,13 +828,13 @@ class Game:
                         BattleStat1=self.versus_rule("troopsPerLevel") * level, BattleStat2=self.versus_rule("powerPerLevel") * level,
                         BattleStat3=self.versus_rule("powerPerLevel") * level, BattleStat6=VERSUS_SPEED)
                    for owner, team in ((player, mine), (other, theirs)) for i, template, level in team]
-        # The header at the reply's root: the battle, both teams, the player's versus wins and
-        # losses, the tickets left, the time the next ticket counts from and 1 for a win.
+        # The header at the reply's root: the battle, both teams, the balances after the costs,
+        # the tickets left, the time the next ticket counts from and 1 for a win.
         (mine1, mine2, mine3), (theirs1, theirs2, theirs3) = ids(mine), ids(theirs)
         header = VIEW.members("GameVersusTeamData", BattleId=battle, OpponentId="p%d" % other, PlayerTeam1=mine1,
                               PlayerTeam2=mine2, PlayerTeam3=mine3, Unread1=player, OpponentName=nickname, OpponentTeam1=theirs1,
-                              OpponentTeam2=theirs2, OpponentTeam3=theirs3, Unread2=wins, Unread3=losses, Unread4=0,
-                              VersusTickets=held - 1, Unread6=since, Unread7=won)
+                              OpponentTeam2=theirs2, OpponentTeam3=theirs3, VersusTickets=held - 1, Unread6=since,
+                              Unread7=won, **self.balances())
         header.update(VIEW.reply("LoadVersusTeam", VersusTeamCharacters=VIEW.table("GameVersusTeamCharData", members),
                                  VersusLog=log))
         return header
@@ -871,6 +900,11 @@ HANDLERS = {
     "SubmitBattleResult": Game.battle_prize,
     "DrawExtraPrize": Game.extra_prize,
 }
+
+
+def single(value):
+    """The value rounded to single precision, as the game works out a challenge's costs."""
+    return struct.unpack("<f", struct.pack("<f", value))[0]
 
 
 def load_rules(path=DEFAULT_RULES):

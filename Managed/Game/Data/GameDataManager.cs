@@ -140,7 +140,8 @@ public class GameDataManager : MonoBehaviour, ISaveRecord
     public int[] versusStats = new int[8];
     public int battleFlags;
     public List<string> lastResultTexts = new List<string>();
-    // The versus counters of the login reply: rank, and the three balances a challenge is paid from.
+    // The versus counters of the server: rank, and the three balances a challenge is paid from
+    // (online the versus coins, the gold and the versus experience).
     public int versusRank, versusBalanceA, versusBalanceB, versusBalanceC;
     // The competition's counters, not saved: rewarded runs, the best floor, the last rewarded run
     // and the value handed to the next run.

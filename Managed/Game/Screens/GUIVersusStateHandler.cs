@@ -41,6 +41,8 @@ public class GUIVersusStateHandler : GUIListeningStateHandler, IPopupListener
     public const string TicketsWidgetName = "Tickets";
     public const string TicketGaugeWidgetName = "TicketGauge";
     public const string CostWidgetName = "Cost";
+    // The caption over the cost label, shown with the challenge button.
+    public const string CostCaptionWidgetName = "CostCaption";
     // The menu root's image set the gauge values are drawn with.
     public const string GaugeImageName = "VersusGauge";
     public const string LevelFormat = "Lv.{0}";
@@ -63,7 +65,7 @@ public class GUIVersusStateHandler : GUIListeningStateHandler, IPopupListener
     }
 
     public GUIPanel listGroup, mainGroup;
-    public GUIWidget pageButton, offlineWidget, challengeButton;
+    public GUIWidget pageButton, offlineWidget, challengeButton, costCaption;
     public GUIDrawUtil gaugeImage;
     public int[] teamStatus = new int[3];
     public TabPage[] tabPages;
@@ -99,6 +101,7 @@ public class GUIVersusStateHandler : GUIListeningStateHandler, IPopupListener
             pageButton = manager.FindWidget(mainGroup, PageWidgetName);
             offlineWidget = manager.FindWidget(mainGroup, OfflineWidgetName);
             challengeButton = manager.FindWidget(mainGroup, ChallengeWidgetName);
+            costCaption = manager.FindWidget(mainGroup, CostCaptionWidgetName);
         }
         team = CardScreenLookup.Find(gameObject);
         gaugeImage = GUIStatusPanel.FindGlyphFont(GaugeImageName);
@@ -116,6 +119,8 @@ public class GUIVersusStateHandler : GUIListeningStateHandler, IPopupListener
         // Offline there is no opponent to challenge.
         if (challengeButton != null)
             challengeButton.visible = GameAssets.OnlineMode;
+        if (costCaption != null)
+            costCaption.visible = GameAssets.OnlineMode;
         Subscribe(true);
         if (GameAssets.OnlineMode)
             Send(new LoadVersusCharStatusCommand());
@@ -334,7 +339,8 @@ public class GUIVersusStateHandler : GUIListeningStateHandler, IPopupListener
     {
         if (!ok)
         {
-            ShowError(code == -46 || code == -45 || code == -44 || code == -42 ? code : -99);
+            // A balance short of its cost (-1 to -3, the server's own check of the page's) is told as the page tells it.
+            ShowError(code == -46 || code == -45 || code == -44 || code == -42 || (code <= -1 && code >= -3) ? code : -99);
             return;
         }
         Push(null, StartTag, GameRoot.GetText(16, 11), 0x01, 0, 0);

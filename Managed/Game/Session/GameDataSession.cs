@@ -114,7 +114,7 @@ public sealed class GameDataSession : ISessionGameData
 
     // The server's gold, gems and versus tickets are Currency1, Currency2 and VersusTickets of the
     // player record and of the status; the player record also carries the versus rank and the three
-    // balances a challenge is checked against.
+    // balances a challenge's costs are paid from (the versus coins, the gold, the versus experience).
     public void SetPlayerValues(GameLoginPlayerInfoData player)
     {
         data.accountId = player.PlayerId ?? "";
@@ -123,6 +123,9 @@ public sealed class GameDataSession : ISessionGameData
         if (int.TryParse(data.accountId, NumberStyles.None, CultureInfo.InvariantCulture, out id) && id > 0)
             data.playerId = id;
         data.friendPoints = player.FriendPoints;
+        // The server's level of the player, which a versus challenge's costs go by.
+        if (player.PlayerLevel > 0)
+            data.level = player.PlayerLevel;
         data.currency1 = player.Currency1;
         data.currency2 = player.Currency2;
         data.pointsB = player.VersusTickets;
@@ -139,16 +142,23 @@ public sealed class GameDataSession : ISessionGameData
         data.currency1 = status.Currency1;
         data.currency2 = status.Currency2;
         data.pointsB = status.VersusTickets;
+        // A challenge's second cost is paid from the gold.
+        data.versusBalanceB = status.Currency1;
         Unkept("status values");
     }
     public void SetConfiguration(string name, string text, int value) { Unkept("configuration " + name); }
     public void SetReplyValues(int reply, int a, int b, int c) { Unkept("values of reply " + reply); }
     public void SetStageReport(string text, int value) { Unkept("stage report"); }
     public void CountClaim(int counter) { Unkept("claim counter " + counter); }
-    // The challenge took a ticket: the record says how many are left.
+    // The challenge took a ticket and its three costs: the record says how many tickets are left
+    // and the balances after the costs, the second of which is the gold.
     public void ApplyVersusRecord(GameVersusTeamData.Data record)
     {
         data.pointsB = record.VersusTickets;
+        data.versusBalanceA = record.VersusBalanceA;
+        data.versusBalanceB = record.VersusBalanceB;
+        data.versusBalanceC = record.VersusBalanceC;
+        data.currency1 = record.VersusBalanceB;
         Unkept("versus record values");
     }
     // The versus challenge's two teams become the army battle's set-up: the player on the right, the

@@ -73,6 +73,10 @@ def picture_specs():
         # Behind the words for lists that stay empty offline.
         "MenuCaption360x60": (360, 60, (40, 48, 80, 255)), "MenuCaption380x48": (380, 48, (40, 48, 80, 255)),
         "MenuCaption560x60": (560, 60, (40, 48, 80, 255)),
+        # The versus page's caption over a challenge's costs.
+        "MenuCaption200x40": (200, 40, (40, 48, 80, 255)),
+        # The ranking's heads over the win rate and wins of its rows.
+        "MenuCaption90x32": (90, 32, (40, 48, 80, 255)), "MenuCaption80x32": (80, 32, (40, 48, 80, 255)),
     })
     for n in range(9):
         specs["MenuLessonFrame%d" % n] = (16, 16, (40 + 10 * n, 48, 80, 240))
@@ -236,7 +240,9 @@ class Pages:
         main = panel("VersusMain", rect(0, 64, DESIGN_W, 504), [
             b("Back", 800, 16, (120, 48)), b("NextPage", 800, 420, (120, 48), greyed=True), self.tab("Tab0", 40, 16),
             self.tab("Tab1", 180, 16), self.tab("Tab2", 320, 16), c("Offline", 300, 200, 360, 60, ["MenuCaption360x60"]),
-            b("Challenge", 800, 352, (120, 48))])
+            b("Challenge", 800, 352, (120, 48)),
+            # What Fight costs, under the rows (five at most): its caption, then the page's cost label.
+            c("CostCaption", 40, 448, 200, 40, ["MenuCaption200x40"]), c("Cost", 250, 448, 540, 40)])
         main["selection"] = 2
         # A row an opponent: its place, level, name and wins; a row pressed selects the opponent the
         # page's Challenge fights.
@@ -256,14 +262,18 @@ class Pages:
         # Rankings come only from the game server: under the rows, seen while there are none.
         # Its second picture says, online, that the server's list holds no one yet.
         offline = panel("RankingOffline", rect(40, 200, 560, 60), [c("Offline", 0, 0, 560, 60, ["MenuCaption560x60"] * 2)])
-        # The ranking screen writes its rows in black: on light frames.
-        rows = panel("RankingList", rect(40, 136, 560, 360), [
-            c("Frame", 0, 0, 560, 64, ["MenuRankRow"]), c("Position", 8, 12, 60, 40), c("Name", 80, 12, 300, 40)])
+        # The ranking screen writes its rows in black: on light frames. A row: place, name, the win
+        # rate and the wins, under the heads of the last two.
+        def row():
+            return [c("Frame", 0, 0, 560, 64, ["MenuRankRow"]), c("Position", 8, 12, 60, 40), c("Name", 80, 12, 260, 40),
+                    c("WinRate", 370, 12, 90, 40), c("Wins", 470, 12, 80, 40)]
+        heads = panel("RankingHeads", rect(40, 132, 560, 32), [c("WinRateHead", 370, 0, 90, 32, ["MenuCaption90x32"]),
+                                                             c("WinsHead", 470, 0, 80, 32, ["MenuCaption80x32"])])
+        rows = panel("RankingList", rect(40, 168, 560, 324), row())
         rows["repeated"] = True
         rows["scroll"].update({"locked": False, "vertical": True, "stepY": 72})
-        own = panel("RankingOwn", rect(40, 500, 560, 64), [
-            c("Frame", 0, 0, 560, 64, ["MenuRankRow"]), c("Position", 8, 12, 60, 40), c("Name", 80, 12, 300, 40)])
-        return [tabs, offline, rows, own]
+        own = panel("RankingOwn", rect(40, 500, 560, 64), row())
+        return [tabs, heads, offline, rows, own]
 
     def notice(self):
         b, c = self.button, self.custom
@@ -432,7 +442,8 @@ TEXTS = {
     9: {0: "The first field", 1: "The second field", 2: "The tower", 3: "The brute camp", 4: "The knights' road", 5: "The giant's hill",
         6: "The border patrol", 7: "The iron legion"},
     11: {1: "Sword", 2: "Ruby rune", 3: "Jade rune", 5: "Revive stone", MATERIAL_NAME: "Training stone"},
-    15: {0: "Best time", 1: " {0}:{1:00}:{2:00}", 10: "Cost: {0} gold", 12: "Rewards: ", 13: "No rewards",
+    # 15/49: the own ranking row's place while the player is in no list.
+    15: {49: "-", 0: "Best time", 1: " {0}:{1:00}:{2:00}", 10: "Cost: {0} gold", 12: "Rewards: ", 13: "No rewards",
          # Home's News and Help: the game cannot see whether a browser opened the page.
          180: "The news page opens in your web browser: {0}\nIf none opens, no browser is set up here: visit the address yourself.",
          181: "The help page opens in your web browser: {0}\nIf none opens, no browser is set up here: visit the address yourself."},
@@ -440,7 +451,10 @@ TEXTS = {
          16: "This part of the menu is closed.", 17: "This stage cannot be cleared quickly now.",
          28: "No more plays today. Plays return in {0} d {1} h {2} min {3} s.", 29: "The reset failed.",
          30: "Reset this area?",
-         46: "Not enough to clear quickly. Buy more?", 76: "The opponent is not available.", 77: "No tickets left. Buy more?",
+         46: "Not enough to clear quickly. Buy more?", 77: "No tickets left. Buy more?",
+         # A versus challenge refused: a balance short of its cost, a limit of the day, another reason.
+         75: "Not enough coins for this fight.", 83: "Not enough gold for this fight.", 76: "Not enough experience for this fight.",
+         78: "You fought this player enough today.", 79: "This player fought enough today.", 82: "The fight could not start.",
          150: "While you were away: {0} gold, {1} gems and {2} coins.", 175: "See you soon."},
     18: {0: "Tap the stage map.", 1: "Pick a chapter.", 2: "Tap Start to begin.",
          17: "Tap Start to play the next stage."},

@@ -89,6 +89,11 @@ class OtherPlayersTests(unittest.TestCase):
     def wallet(self):
         return self.query("SELECT gold, gems FROM players WHERE account = 'tester1'")[0]
 
+    def balances(self):
+        """The tester's versus coins, gold and versus experience, the balances a challenge is paid from."""
+        return self.query("SELECT v.coins, p.gold, v.experience FROM versus v JOIN players p ON p.account = v.account"
+                          " WHERE v.account = 'tester1'")[0]
+
     def test_the_versus_page_lists_the_other_players_and_the_server_fights_and_keeps_each_challenge(self):
         tester, (me, weak, strong) = self.versus()
         rows = tester.send("FindVersusTarget", tab=0, firstRow=0, rowCount=5)["M38"][1:]
@@ -116,7 +121,13 @@ class OtherPlayersTests(unittest.TestCase):
             theirs = [m[1] for m in members if m[0] != me[1:]]
             self.assertEqual(theirs, [reply[label] for label in ("M128", "M129", "M130")][:len(theirs)], "the opponent's team")
             self.assertTrue(all(row[2] in [m[1] for m in members] for row in log if row[0] == "2"), "every strike by a member")
-            self.assertEqual(before, self.wallet(), "a challenge costs a ticket, no gold or gems")
+            # The costs of a level 1 player: a thousandth of the 10000 coins, a hundredth of the gold, 10 experience.
+            self.assertEqual((before[0] - before[0] // 100, before[1]), self.wallet(), "a challenge costs a hundredth of the gold, no gems")
+            balances = self.balances()
+            # A thousandth of 10000 coins, then of the 9990 left (truncated).
+            self.assertEqual(([9990, 9981][tickets], 1000 - 10 * (tickets + 1)), (balances[0], balances[2]), "coins and experience paid")
+            self.assertEqual([str(b) for b in balances], [reply["M131"], reply["M132"], reply["M133"]], "the balances told as kept")
+            before = self.wallet()
             answer = tester.send("SubmitBattleResult", battleId=battle, result=1)
             if panel is None:
                 self.assertEqual("NG", answer["status"], "no free panel after a loss")
@@ -140,6 +151,32 @@ class OtherPlayersTests(unittest.TestCase):
         self.assertEqual([[strong, "Strong"]], [r[:2] for r in tester.send("FindVersusTarget", tab=2, firstRow=0, rowCount=5)["M38"][1:]],
                          "tab 2: the players who beat the player")
         self.assertEqual("NG", tester.send("SubmitBattleResult", battleId="1", result=0)["status"], "a battle not the last")
+
+    def test_a_challenge_costs_what_the_versus_page_works_out_and_is_refused_short_of_a_cost(self):
+        tester, (me, weak, strong) = self.versus()
+        self.assertEqual(("1", "10000", "100", "1000"), tuple(tester.send("Login", clientTag="t", clientNumber=1, language=0)["M1"][m]
+                                                              for m in ("M61", "M66", "M68", "M72")), "a new player's level and balances")
+        # (coins, gold, experience, the highest character level) -> the costs paid, or the refusal's code.
+        # A and B are capped by a share of their balances (truncated), C is 10 a level.
+        cases = [((12345, 2500, 1000, 1), (12, 25, 10)), ((999999, 999999, 1000, 2), (50, 100, 20)),
+                 ((1999, 2999, 10, 1), (1, 29, 10)), ((0, 0, 30, 3), (0, 0, 30)),
+                 ((5000, 1000, 9, 1), "-3"), ((5000, 1000, 29, 3), "-3"), ((-1, 1000, 100, 1), "-1"), ((5000, -1, 100, 1), "-2")]
+        for (coins, gold, experience, level), expected in cases:
+            self.change("UPDATE versus SET coins = ?, experience = ?, tickets = 3 WHERE account = 'tester1'", coins, experience)
+            self.change("UPDATE players SET gold = ? WHERE account = 'tester1'", gold)
+            self.change("UPDATE characters SET level = ? WHERE account = 'tester1'", level)
+            self.change("DELETE FROM battles")
+            before = self.query("SELECT * FROM battles") + self.query("SELECT * FROM versus") + self.query("SELECT * FROM players")
+            reply = tester.send("LoadVersusTeam", playerId=weak, tab=0)
+            if isinstance(expected, str):
+                self.assertEqual({"status": "NG", "msg_detail": expected}, reply, (coins, gold, experience, level))
+                self.assertEqual(before, self.query("SELECT * FROM battles") + self.query("SELECT * FROM versus")
+                                 + self.query("SELECT * FROM players"), "a refusal changes nothing")
+                continue
+            self.assertEqual("OK", reply["status"], (coins, gold, experience, level))
+            paid = (coins - expected[0], gold - expected[1], experience - expected[2])
+            self.assertEqual(paid, self.balances(), (coins, gold, experience, level))
+            self.assertEqual([str(b) for b in paid], [reply["M131"], reply["M132"], reply["M133"]], "the balances told as kept")
 
     def test_a_challenge_is_refused_without_a_ticket_or_past_the_days_limit_and_changes_nothing(self):
         tester, (me, weak, strong) = self.versus()

@@ -188,7 +188,8 @@ public class GUIVersusStateHandlerTests
         }
     }
 
-    // A refused challenge shows its error (others as the general one); an accepted one loads the
+    // A refused challenge shows its error (others as the general one, a balance short of its cost
+    // as the page's own check shows it); an accepted one loads the
     // battle and leaves a start key the menu root knows.
     [Test]
     public void TheChallengeReplyLoadsTheBattle()
@@ -198,8 +199,11 @@ public class GUIVersusStateHandlerTests
             GameAssets.UseLoadingScreen = false;
             rig.Versus.OnChallengeReply(false, -43, null);
             rig.Versus.OnChallengeReply(false, -45, null);
+            // The server's own check of a balance against its cost is told as the page's.
+            rig.Versus.OnChallengeReply(false, -3, null);
+            rig.Versus.OnChallengeReply(false, -4, null);
             string error = GUIVersusStateHandler.ErrorTag + ":";
-            Assert.AreEqual(error + "16.82," + error + "16.81", rig.Start.Pushed());
+            Assert.AreEqual(error + "16.82," + error + "16.81," + error + "16.76," + error + "16.82", rig.Start.Pushed());
             Assert.AreEqual(0, rig.Start.Log.Count);
             GUIPopupQueue.GetInstance().queue.Clear();
             try

@@ -374,12 +374,13 @@ public class SampleOnlineTests
 
     // The pages online play fills from the server, opened from home as the atlas opens them
     // offline: the menu bar's Versus and Friends, home's Ranking (at (420, 8) of its side panel at
-    // (0, 424), 120 x 48) on its Level tab (at (40, 8) of the tab bar at (0, 64), 120 x 48); each
-    // left by the menu bar's Home.
+    // (0, 424), 120 x 48) on its Versus tab (at (320, 8) of the tab bar at (0, 64), 120 x 48: the
+    // battles the drive keeps in the server's database, with each player's win rate and wins);
+    // each left by the menu bar's Home.
     static readonly PageAtlasSampleTests.Entry[] ServerPages =
     {
         PageAtlasSampleTests.BarEntry("online-versus", 5), PageAtlasSampleTests.BarEntry("online-friends", 7),
-        new PageAtlasSampleTests.Entry("online-ranking", 480, 456, 32, 604, 100, 96),
+        new PageAtlasSampleTests.Entry("online-ranking", 480, 456, 32, 604, 380, 96),
     };
 
     // The pop-up's right button: no, or cancel.

@@ -9,7 +9,10 @@ using VornaTest;
 // weak one and a strong one: a new account "Tester" registered and logged in, the menu bar's Versus,
 // the server's opponents in its rows, the weak one challenged and beaten (the free panel and the
 // extra spin after the win), home's Versus again, the strong one challenged and lost to (the extra
-// spin after the loss), a friend request from the weak one accepted on the friend page, home. The battles are the server's: the army battle replays the log it sent.
+// spin after the loss), the weak one challenged again with too little versus experience left in the
+// server's database and refused, a friend request from the weak one accepted on the friend page,
+// home. The battles are the server's: the army battle replays the log it sent. Each challenge
+// costs what the page's cost label says, in the versus coins, the gold and the versus experience.
 // After each battle and at the end the run prints the save as "SampleVersus: save ..." for the
 // drive to hold against the server's database.
 [TestFixture]
@@ -28,6 +31,9 @@ public class SampleVersusOnlineTests
     const float TabFriendsX = 68, TabRequestsX = 194, TabY = 94, AcceptX = 775, AcceptY = 212;
     // The result's question dialog's OK (its OK 131 x 60 at (210, 500) of the dialog at (80, 30)).
     const float ListOkX = 355, ListOkY = 560;
+
+    // The connection's warning of the refused challenge.
+    const string RefusedChallenge = "GameConnection: LoadVersusTeam failed: the server answered with status \"NG\"";
 
     static bool Run
     {
@@ -63,12 +69,17 @@ public class SampleVersusOnlineTests
         yield return Frames(5);
         yield return SampleDrive.Capture("versus-opponents.png");
 
+        // A new player of level 1 with the server's 10000 coins, 100 gold and 1000 experience: a
+        // thousandth of the coins, a hundredth of the gold and 10 experience a level.
+        Assert.AreEqual("Coins 10, Gold 1, Experience 10", GUIVersusStateHandler.CostLabel(data, versus.selected), "the page's cost label");
         int gold = data.currency1, gems = data.currency2;
+        int[] balances = { data.versusBalanceA, data.versusBalanceB, data.versusBalanceC }, cost = GUIVersusStateHandler.Costs(data);
         yield return Challenge(versus, 0, "Weak");
+        AssertPaid(data, balances, cost);
         yield return Battle(true);
         yield return SampleOnlineTests.PageAfterServer(GUIVersusStateHandler.ScreenName);
         Assert.AreEqual(2, data.pointsB, "a ticket spent");
-        Assert.AreEqual(gold + 100 + 10, data.currency1, "the free panel's and the extra spin's gold");
+        Assert.AreEqual(gold - cost[1] + 100 + 10, data.currency1, "the cost's gold, the free panel's and the extra spin's");
         Assert.AreEqual(gems - 5, data.currency2, "the extra spin's gems after a win");
         Print(data, "won");
 
@@ -76,13 +87,33 @@ public class SampleVersusOnlineTests
         yield return SampleOnlineTests.Until(() => versus.currentList != null && versus.currentList.Count == 2, "the opponents again");
         gold = data.currency1;
         gems = data.currency2;
+        balances = new[] { data.versusBalanceA, data.versusBalanceB, data.versusBalanceC };
+        cost = GUIVersusStateHandler.Costs(data);
         yield return Challenge(versus, 1, "Strong");
+        AssertPaid(data, balances, cost);
         yield return Battle(false);
         yield return SampleOnlineTests.PageAfterServer(GUIVersusStateHandler.ScreenName);
         Assert.AreEqual(1, data.pointsB, "another ticket spent");
-        Assert.AreEqual(gold + 10, data.currency1, "the extra spin's gold after a loss");
+        Assert.AreEqual(gold - cost[1] + 10, data.currency1, "the cost's gold and the extra spin's after a loss");
         Assert.AreEqual(gems - 10, data.currency2, "the extra spin's gems after a loss");
         Print(data, "lost");
+
+        // The server's database leaves the player 5 versus experience, short of the 10 a fight
+        // costs: Fight is refused with its reason and nothing changes.
+        yield return Signal("versus-poor", "versus-poorer");
+        versus = GUIManager.GetInstance().GetComponent<GUIVersusStateHandler>();
+        yield return SampleOnlineTests.Until(() => versus.currentList != null && versus.currentList.Count == 2, "the opponents once more");
+        gold = data.currency1;
+        yield return Select(versus, 0, "Weak");
+        SampleDrive.Expected = new[] { RefusedChallenge };
+        yield return SampleDrive.Touch(ChallengeX, ChallengeY);
+        yield return SampleOnlineTests.AwaitPopup(GUIVersusStateHandler.ErrorTag, "the refused fight's reason");
+        Assert.AreEqual("Not enough experience for this fight.", GUIPopupQueue.GetInstance().GetHead().text, "the reason");
+        yield return SampleOnlineTests.Until(() => Settled(), "the refusal settled");
+        SampleDrive.Expected = null;
+        Assert.IsTrue(SampleDrive.PageUp(GUIVersusStateHandler.ScreenName), "still the versus page");
+        Assert.AreEqual(1, data.pointsB, "no ticket spent");
+        Assert.AreEqual(gold, data.currency1, "no gold spent");
 
         // A friend request from the weak opponent, in the server's database: the friend page's
         // Requests shows it, its Accept makes the two friends, Friends lists the new friend.
@@ -116,8 +147,16 @@ public class SampleVersusOnlineTests
         yield return SampleOnlineTests.Until(() => System.IO.File.Exists(done), "the drive's answer " + answer);
     }
 
-    // The opponent's row pressed, then Fight: the army battle scene with the server's battle.
-    static IEnumerator Challenge(GUIVersusStateHandler versus, int row, string name)
+    // The challenge's reply took each cost from its balance (the second is the gold).
+    static void AssertPaid(GameDataManager data, int[] balances, int[] cost)
+    {
+        Assert.AreEqual(new[] { balances[0] - cost[0], balances[1] - cost[1], balances[2] - cost[2] },
+                        new[] { data.versusBalanceA, data.versusBalanceB, data.versusBalanceC }, "the balances after the costs " + string.Join(" ", Array.ConvertAll(cost, c => c.ToString(CultureInfo.InvariantCulture))));
+        Assert.AreEqual(data.versusBalanceB, data.currency1, "the second balance is the gold");
+    }
+
+    // The opponent's row pressed until it is selected.
+    static IEnumerator Select(GUIVersusStateHandler versus, int row, string name)
     {
         yield return SampleOnlineTests.Until(() => Settled(), "the versus page settled");
         for (int i = 0; versus.selected == null || versus.selected.Name != name; i++)
@@ -126,6 +165,12 @@ public class SampleVersusOnlineTests
             yield return SampleDrive.Touch(RowX, FirstRowY + RowStep * row);
             yield return Frames(5);
         }
+    }
+
+    // The opponent's row pressed, then Fight: the army battle scene with the server's battle.
+    static IEnumerator Challenge(GUIVersusStateHandler versus, int row, string name)
+    {
+        yield return Select(versus, row, name);
         for (int i = 0; BattleFlowManager.FindInstance() == null; i++)
         {
             Assert.IsTrue(i < 30, "Fight did not lead to the battle (up: " + SampleDrive.ActivePages() + ")");
@@ -203,7 +248,7 @@ public class SampleVersusOnlineTests
 
     static void Print(GameDataManager data, string when)
     {
-        Debug.Log(string.Format(CultureInfo.InvariantCulture, "SampleVersus: save {0} gold {1} gems {2} tickets {3}",
-                                when, data.currency1, data.currency2, data.pointsB));
+        Debug.Log(string.Format(CultureInfo.InvariantCulture, "SampleVersus: save {0} gold {1} gems {2} tickets {3} coins {4} experience {5}",
+                                when, data.currency1, data.currency2, data.pointsB, data.versusBalanceA, data.versusBalanceC));
     }
 }
