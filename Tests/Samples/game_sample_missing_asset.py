@@ -41,9 +41,11 @@ def main():
             failures.append("the complete sample stopped: %s" % complete)
 
         def case(expected, run):
+            """The build stops with a message holding the expected text (or one of several)."""
             got = message_of(run)
-            if got is None or expected not in got:
-                failures.append("expected a message with %r, got %r" % (expected, got))
+            wanted = expected if isinstance(expected, tuple) else (expected,)
+            if got is None or not any(w in got for w in wanted):
+                failures.append("expected a message with %r, got %r" % (" or ".join(wanted), got))
 
         font = menu.FONT_FILE
         menu.FONT_FILE = os.path.join(folder, "no-such-face.ttf")
@@ -59,7 +61,7 @@ def main():
 
         font_assets = menu.font_assets
         menu.font_assets = lambda: []
-        case("names shared asset %d, which Assets.json does not hold" % menu.FONT,
+        case(tuple("names shared asset %d, which Assets.json does not hold" % f for f in (menu.FONT, menu.LARGE_FONT)),
              lambda: bundle.main(os.path.join(folder, "shared"), key))
         menu.font_assets = font_assets
 

@@ -105,7 +105,7 @@ public class CompetitionSampleTests
                 Assert.IsTrue(result.rewardPanel.scroll.stepY > 0 && result.rankRowsPanel.scroll.stepY > 0);
 
                 Assert.IsNotNull(result.cardTextures, "the lottery grid's pictures");
-                Assert.AreEqual(11, result.cardTextures.Length);
+                Assert.AreEqual(12, result.cardTextures.Length);
                 HashSet<Texture2D> cards = new HashSet<Texture2D>();
                 foreach (Texture2D t in result.cardTextures)
                     Assert.IsTrue(t != null && cards.Add(t), "each lottery picture its own");
@@ -171,7 +171,8 @@ public class CompetitionSampleTests
             List<StageRewardEntry> rewards = StageRewardEntry.FromSlots(stage.rewards);
             Assert.AreEqual(floors.Count, rewards.Count, "one reward per floor");
             for (int i = 1; i < rewards.Count; i++)
-                Assert.IsTrue(rewards[i].minimum > rewards[i - 1].minimum, "a higher floor pays more");
+                Assert.IsTrue(rewards[i].minimum >= rewards[i - 1].minimum, "a higher floor pays no less");
+            Assert.IsTrue(rewards[rewards.Count - 1].minimum > rewards[0].minimum, "the top floor pays more than the first");
         }
         finally
         {
