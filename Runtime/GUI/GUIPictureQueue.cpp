@@ -25,7 +25,15 @@ struct PixelBox
     int x0, y0, x1, y1;
     bool Inside(const PixelBox& other) const { return x0 >= other.x0 && x1 <= other.x1 && y0 >= other.y0 && y1 <= other.y1; }
     bool Empty() const { return x0 > x1 || y0 > y1; }
+    long Area() const { return Empty() ? 0 : long(x1 - x0 + 1) * long(y1 - y0 + 1); }
+    PixelBox Within(const PixelBox& other) const
+    {
+        return PixelBox { std::max(x0, other.x0), std::max(y0, other.y0), std::min(x1, other.x1), std::min(y1, other.y1) };
+    }
 };
+
+// A hole smaller than this is not worth the extra draws it takes to go around it.
+const long kSmallestHole = 4096;
 
 struct Picture
 {
@@ -42,6 +50,10 @@ struct Picture
     bool bounded;
     PixelBox touched;
     bool covered;
+    // Drawn with the scissor the device had when it was held.
+    bool scissored;
+    // Pixels a later opaque picture surely writes over; the picture is drawn around them.
+    PixelBox hole;
 };
 
 bool s_Open = false;
@@ -58,6 +70,34 @@ int ClipMatrixIndex()
 void FlushThroughDevice()
 {
     Flush();
+}
+
+// The picture's whole quad drawn once for each band of its pixels around its hole, each band a
+// scissor: the rasterizer sees the same quad and gives every pixel outside the hole what a draw of
+// the whole picture gives it. The pixel count is the band pixels'.
+void DrawAroundHole(const Picture& picture, Texture* texture, Vorna::Material* material)
+{
+    const PixelBox& t = picture.touched;
+    const PixelBox h = picture.hole;
+    const PixelBox bands[4] = { { t.x0, t.y0, t.x1, h.y0 - 1 }, { t.x0, h.y1 + 1, t.x1, t.y1 }, { t.x0, h.y0, h.x0 - 1, h.y1 }, { h.x1 + 1, h.y0, t.x1, h.y1 } };
+    GfxDevice& device = GetGfxDevice();
+    const double before = GetGUIPixelsDrawn();
+    int drawn = 0;
+    for (const PixelBox& band : bands)
+    {
+        if (band.Empty())
+            continue;
+        device.SetScissorRect(band.x0, band.y0, band.x1 - band.x0 + 1, band.y1 - band.y0 + 1);
+        DrawGUITexture(picture.rect, texture, picture.source, picture.left, picture.right, picture.top, picture.bottom, picture.color, material,
+                       picture.clearCentreLeftOut);
+        drawn++;
+    }
+    device.DisableScissor();
+    if (drawn > 0)
+    {
+        const double whole = (GetGUIPixelsDrawn() - before) / drawn;
+        AddGUIPixelsDrawn(-(GetGUIPixelsDrawn() - before) + std::max(whole - double(h.Area()), 0.0));
+    }
 }
 
 // The pixel box of a GUI-space rectangle through the picture's matrices and viewport: the pixels
@@ -134,6 +174,8 @@ void Add(const Rectf& rect, Texture* texture, const Rectf& source, int left, int
     picture.clipMatrix = clipIndex >= 0 ? device.GetBuiltinParamValues().GetMatrixParam(clipIndex) : Matrix4x4f::identity;
     device.GetViewport(picture.viewport);
     picture.covered = false;
+    picture.scissored = device.IsScissorEnabled();
+    picture.hole = PixelBox { 0, 0, -1, -1 };
 
     // The quads' corners as DrawGUITexture places them; a nine-slice's borders may reach past its rectangle.
     const Rectf snapped = SnapGUIRect(rect);
@@ -151,8 +193,17 @@ void Add(const Rectf& rect, Texture* texture, const Rectf& source, int left, int
     {
         for (Picture& earlier : s_Pictures)
         {
-            if (!earlier.covered && earlier.bounded && earlier.touched.Inside(written))
+            if (earlier.covered || !earlier.bounded)
+                continue;
+            if (earlier.touched.Inside(written))
+            {
                 earlier.covered = true;
+                continue;
+            }
+            // Partly under it: the largest such part is left out of the earlier picture's draw.
+            const PixelBox under = earlier.touched.Within(written);
+            if (!earlier.scissored && under.Area() >= kSmallestHole && under.Area() > earlier.hole.Area())
+                earlier.hole = under;
         }
     }
     s_Pictures.push_back(picture);
@@ -196,8 +247,11 @@ void Flush()
         device.SetViewport(picture.viewport[0], picture.viewport[1], picture.viewport[2], picture.viewport[3]);
         if (clipIndex >= 0)
             params.SetMatrixParam(clipIndex, picture.clipMatrix);
-        DrawGUITexture(picture.rect, texture, picture.source, picture.left, picture.right, picture.top, picture.bottom, picture.color, material,
-                       picture.clearCentreLeftOut);
+        if (picture.hole.Empty() || device.IsScissorEnabled())
+            DrawGUITexture(picture.rect, texture, picture.source, picture.left, picture.right, picture.top, picture.bottom, picture.color, material,
+                           picture.clearCentreLeftOut);
+        else
+            DrawAroundHole(picture, texture, material);
     }
     device.SetViewMatrix(view);
     device.SetWorldMatrix(world);

@@ -509,6 +509,24 @@ TEST_F(GUIStyleGLES20Test, APictureWhollyUnderALaterOpaqueOneIsNotDrawn)
           },
           40 * 30 },
         { "partly covered", [&] { picture(under, solid, white); picture(aside, solid, white); }, 0 },
+        { "drawn around an opaque one inside it", [&] { picture(Rectf(4, 4, 112, 112), solid, white); picture(Rectf(30, 30, 70, 70), solid, white); },
+          70 * 70 },
+        { "drawn around an opaque one over its corner",
+          [&] { picture(Rectf(4, 4, 100, 100), solid, white); picture(Rectf(40, 40, 80, 80), solid, white); }, 64 * 64 },
+        { "a translucent nine-slice drawn around an opaque one",
+          [&] {
+              GUIStyleGlobals::DrawGUIPicture(Rectf(4, 4, 112, 112), glass, Rectf(0, 0, 1, 1), 3, 3, 3, 3, white, GUIStyleGlobals::GetClipMaterial());
+              picture(Rectf(30, 30, 70, 70), solid, white);
+          },
+          70 * 70 },
+        { "around an opaque one, a translucent one between them",
+          [&] {
+              picture(Rectf(4, 4, 112, 112), solid, white);
+              picture(Rectf(20, 20, 60, 60), glass, white);
+              picture(Rectf(30, 30, 70, 70), solid, white);
+          },
+          70 * 70 },
+        { "not around a translucent one", [&] { picture(Rectf(4, 4, 112, 112), solid, white); picture(Rectf(30, 30, 70, 70), solid, halved); }, 0 },
         { "under a translucent one", [&] { picture(under, solid, white); picture(wider, solid, halved); }, 0 },
         { "under a picture of translucent texels", [&] { picture(under, solid, white); picture(wider, glass, white); }, 0 },
         { "under a clipped one",
