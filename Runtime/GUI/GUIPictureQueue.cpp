@@ -10,6 +10,8 @@
 #include "Runtime/GfxDevice/BuiltinParamValues.h"
 #include "Runtime/GfxDevice/GfxDevice.h"
 #include "Runtime/Graphics/Texture.h"
+#include "Runtime/Graphics/Texture2D.h"
+#include "Runtime/GfxDevice/Types/TextureDimension.h"
 #include "Runtime/Math/Matrix4x4.h"
 #include "Runtime/Math/Vector3.h"
 #include "Runtime/Shaders/Assets/Material.h"
@@ -25,7 +27,15 @@ struct PixelBox
     int x0, y0, x1, y1;
     bool Inside(const PixelBox& other) const { return x0 >= other.x0 && x1 <= other.x1 && y0 >= other.y0 && y1 <= other.y1; }
     bool Empty() const { return x0 > x1 || y0 > y1; }
+    long Area() const { return Empty() ? 0 : long(x1 - x0 + 1) * long(y1 - y0 + 1); }
+    PixelBox Within(const PixelBox& other) const
+    {
+        return PixelBox { std::max(x0, other.x0), std::max(y0, other.y0), std::min(x1, other.x1), std::min(y1, other.y1) };
+    }
 };
+
+// A hole smaller than this is not worth the extra draws it takes to go around it.
+const long kSmallestHole = 4096;
 
 struct Picture
 {
@@ -42,6 +52,15 @@ struct Picture
     bool bounded;
     PixelBox touched;
     bool covered;
+    // Drawn with the scissor the device had when it was held.
+    bool scissored;
+    // Pixels a later opaque picture surely writes over; the picture is drawn around them.
+    PixelBox hole;
+    // Pixels that sample only texels of one colour (a copied picture): drawn in that colour with
+    // plainMaterial.
+    PixelBox plain;
+    ColorRGBA32 plainColor;
+    PPtr<Vorna::Material> plainMaterial;
 };
 
 bool s_Open = false;
@@ -58,6 +77,93 @@ int ClipMatrixIndex()
 void FlushThroughDevice()
 {
     Flush();
+}
+
+bool PixelBoxOf(const Picture& picture, float x0, float y0, float x1, float y1, bool surely, PixelBox& out);
+
+// Scissors each band of the box around its part inside `around` (the rows above and below it,
+// the columns beside it) and calls draw for it.
+template <class Draw>
+int DrawBands(const PixelBox& box, const PixelBox& around, Draw draw)
+{
+    const PixelBox h = around.Within(box);
+    if (h.Empty())
+    {
+        GetGfxDevice().SetScissorRect(box.x0, box.y0, box.x1 - box.x0 + 1, box.y1 - box.y0 + 1);
+        draw();
+        return 1;
+    }
+    const PixelBox bands[4] = { { box.x0, box.y0, box.x1, h.y0 - 1 }, { box.x0, h.y1 + 1, box.x1, box.y1 }, { box.x0, h.y0, h.x0 - 1, h.y1 },
+                                { h.x1 + 1, h.y0, box.x1, h.y1 } };
+    int drawn = 0;
+    for (const PixelBox& band : bands)
+    {
+        if (band.Empty())
+            continue;
+        GetGfxDevice().SetScissorRect(band.x0, band.y0, band.x1 - band.x0 + 1, band.y1 - band.y0 + 1);
+        draw();
+        drawn++;
+    }
+    return drawn;
+}
+
+// The picture's whole quad drawn once for each band of its pixels around its hole or its plain
+// part, each band a scissor: the rasterizer sees the same quad and gives every pixel outside them
+// what a draw of the whole picture gives it. The plain part is the same quad in its colour,
+// scissored to it (around the hole). The pixel count is the pixels outside the hole.
+void DrawInParts(const Picture& picture, Texture* texture, Vorna::Material* material, Vorna::Material* plainMaterial)
+{
+    GfxDevice& device = GetGfxDevice();
+    const double before = GetGUIPixelsDrawn();
+    auto textured = [&] {
+        DrawGUITexture(picture.rect, texture, picture.source, picture.left, picture.right, picture.top, picture.bottom, picture.color, material,
+                       picture.clearCentreLeftOut);
+    };
+    auto plain = [&] {
+        DrawGUITexture(picture.rect, texture, picture.source, 0, 0, 0, 0, picture.plainColor, plainMaterial, false);
+    };
+    // The plain part serves where it is the larger of the two; the textured bands then cover what
+    // of the hole lies outside it, which a later picture writes over all the same.
+    const bool withPlain = plainMaterial != nullptr && !picture.plain.Empty() && picture.plain.Area() >= picture.hole.Within(picture.touched).Area();
+    int drawn = DrawBands(picture.touched, withPlain ? picture.plain : picture.hole, textured);
+    if (withPlain)
+        drawn += DrawBands(picture.plain, picture.hole.Within(picture.plain).Area() >= kSmallestHole ? picture.hole : PixelBox { 0, 0, -1, -1 }, plain);
+    device.DisableScissor();
+    if (drawn == 0)
+        return;
+    const double whole = (GetGUIPixelsDrawn() - before) / drawn;
+    AddGUIPixelsDrawn(-(GetGUIPixelsDrawn() - before) + std::max(whole - double(picture.hole.Within(picture.touched).Area()), 0.0));
+}
+
+// The pixels of a copied picture that sample only the texels of its texture's plain box, through
+// bilinear filtering of its first level: empty where it is nine-sliced, drawn smaller than its
+// texels, or the texture has none.
+PixelBox PlainPixels(const Picture& picture, Texture* texture, ColorRGBA32& color)
+{
+    const PixelBox none = { 0, 0, -1, -1 };
+    Texture2D* image = texture != nullptr && texture->GetDimension() == kTexDim2D ? dynamic_cast<Texture2D*>(texture) : nullptr;
+    int box[4];
+    if (image == nullptr || !image->GetPlainBox(box, color) || picture.left != 0 || picture.right != 0 || picture.top != 0 || picture.bottom != 0 ||
+        (image->HasMipMap() && Texture::GetMasterTextureLimit() != 0))
+        return none;
+    const Rectf snapped = SnapGUIRect(picture.rect);
+    const float tw = (float)image->GetDataWidth(), th = (float)image->GetDataHeight();
+    const float uMin = picture.source.x, uMax = picture.source.x + picture.source.width;
+    const float vMin = picture.source.y, vMax = picture.source.y + picture.source.height;
+    if (uMax <= uMin || vMax <= vMin || snapped.width < (uMax - uMin) * tw || snapped.height < (vMax - vMin) * th)
+        return none;
+    // A bilinear sample reads the texels within half a texel of its place; a 64th more for rounding.
+    const float m = 0.5f + 1.0f / 64.0f;
+    const float u0 = (box[0] + m) / tw, u1 = (box[2] - m) / tw, v0 = (box[1] + m) / th, v1 = (box[3] - m) / th;
+    const float x0 = snapped.x + (u0 - uMin) / (uMax - uMin) * snapped.width, x1 = snapped.x + (u1 - uMin) / (uMax - uMin) * snapped.width;
+    // The quad's bottom edge (the larger y) samples vMin.
+    const float yMax = snapped.y + snapped.height;
+    const float y0 = yMax - (v1 - vMin) / (vMax - vMin) * snapped.height, y1 = yMax - (v0 - vMin) / (vMax - vMin) * snapped.height;
+    PixelBox out;
+    if (x1 <= x0 || y1 <= y0 || !PixelBoxOf(picture, x0, y0, x1, y1, true, out))
+        return none;
+    out = out.Within(picture.touched);
+    return out.Area() >= kSmallestHole ? out : none;
 }
 
 // The pixel box of a GUI-space rectangle through the picture's matrices and viewport: the pixels
@@ -113,7 +219,7 @@ bool IsOpen()
 }
 
 void Add(const Rectf& rect, Texture* texture, const Rectf& source, int left, int right, int top, int bottom, ColorRGBA32 color,
-         Vorna::Material* material, bool clearCentreLeftOut, bool opaque)
+         Vorna::Material* material, bool clearCentreLeftOut, bool opaque, Vorna::Material* plainMaterial)
 {
     GfxDevice& device = GetGfxDevice();
     Picture picture;
@@ -134,6 +240,8 @@ void Add(const Rectf& rect, Texture* texture, const Rectf& source, int left, int
     picture.clipMatrix = clipIndex >= 0 ? device.GetBuiltinParamValues().GetMatrixParam(clipIndex) : Matrix4x4f::identity;
     device.GetViewport(picture.viewport);
     picture.covered = false;
+    picture.scissored = device.IsScissorEnabled();
+    picture.hole = PixelBox { 0, 0, -1, -1 };
 
     // The quads' corners as DrawGUITexture places them; a nine-slice's borders may reach past its rectangle.
     const Rectf snapped = SnapGUIRect(rect);
@@ -142,6 +250,10 @@ void Add(const Rectf& rect, Texture* texture, const Rectf& source, int left, int
     const float ys[4] = { yMax, yMax - bottom, yMin + top, yMin };
     picture.bounded = PixelBoxOf(picture, *std::min_element(xs, xs + 4), *std::min_element(ys, ys + 4), *std::max_element(xs, xs + 4),
                                  *std::max_element(ys, ys + 4), false, picture.touched);
+    picture.plain = PixelBox { 0, 0, -1, -1 };
+    picture.plainMaterial = plainMaterial;
+    if (plainMaterial != nullptr && picture.bounded && !picture.scissored)
+        picture.plain = PlainPixels(picture, texture, picture.plainColor);
 
     // An opaque picture hides the earlier ones wholly under the pixels it surely writes: its
     // nine-slice's cells tile its rectangle when the borders fit in it, and nothing scissors it.
@@ -151,8 +263,17 @@ void Add(const Rectf& rect, Texture* texture, const Rectf& source, int left, int
     {
         for (Picture& earlier : s_Pictures)
         {
-            if (!earlier.covered && earlier.bounded && earlier.touched.Inside(written))
+            if (earlier.covered || !earlier.bounded)
+                continue;
+            if (earlier.touched.Inside(written))
+            {
                 earlier.covered = true;
+                continue;
+            }
+            // Partly under it: the largest such part is left out of the earlier picture's draw.
+            const PixelBox under = earlier.touched.Within(written);
+            if (!earlier.scissored && under.Area() >= kSmallestHole && under.Area() > earlier.hole.Area())
+                earlier.hole = under;
         }
     }
     s_Pictures.push_back(picture);
@@ -196,8 +317,12 @@ void Flush()
         device.SetViewport(picture.viewport[0], picture.viewport[1], picture.viewport[2], picture.viewport[3]);
         if (clipIndex >= 0)
             params.SetMatrixParam(clipIndex, picture.clipMatrix);
-        DrawGUITexture(picture.rect, texture, picture.source, picture.left, picture.right, picture.top, picture.bottom, picture.color, material,
-                       picture.clearCentreLeftOut);
+        Vorna::Material* plainMaterial = picture.plain.Empty() ? nullptr : picture.plainMaterial.Resolve();
+        if ((picture.hole.Empty() && plainMaterial == nullptr) || device.IsScissorEnabled())
+            DrawGUITexture(picture.rect, texture, picture.source, picture.left, picture.right, picture.top, picture.bottom, picture.color, material,
+                           picture.clearCentreLeftOut);
+        else
+            DrawInParts(picture, texture, material, plainMaterial);
     }
     device.SetViewMatrix(view);
     device.SetWorldMatrix(world);

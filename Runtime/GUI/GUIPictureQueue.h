@@ -21,9 +21,11 @@ bool IsOpen();
 // Holds a picture as DrawGUITexture draws it, with the device's matrices, viewport and clip texture
 // matrix as they stand. The material's properties must not change before the picture is drawn (the
 // GUI's own materials, which only the picture draw sets). opaque: the material writes every pixel of
-// the picture's rectangle without blending.
+// the picture's rectangle without blending. plainMaterial, where the material copies the texels as
+// they are: an opaque material of the vertex colour alone, which draws the pixels that sample only
+// texels of one colour (the texture's plain box) in that colour.
 void Add(const Rectf& rect, Texture* texture, const Rectf& source, int left, int right, int top, int bottom, ColorRGBA32 color,
-         Vorna::Material* material, bool clearCentreLeftOut, bool opaque);
+         Vorna::Material* material, bool clearCentreLeftOut, bool opaque, Vorna::Material* plainMaterial = nullptr);
 // Forgets what is held: a clear of the whole render target is about to write all its pixels.
 void DropAll();
 // Draws what is held, in order.

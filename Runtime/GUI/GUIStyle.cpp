@@ -512,7 +512,9 @@ void DrawGUIPicture(const Rectf& rect, Texture* texture, const Rectf& source, in
     {
         const bool opaque =
             material == s_OpaqueMaterial.Resolve() || material == s_ColorOpaqueMaterial.Resolve() || material == s_CopyMaterial.Resolve();
-        GUIPictureQueue::Add(rect, texture, source, left, right, top, bottom, color, material, ours, opaque);
+        Vorna::Material* plain =
+            material == s_CopyMaterial.Resolve() ? GUIMaterialFor(s_ColorOpaqueMaterial, "Internal-GUIColorOpaque.shader") : nullptr;
+        GUIPictureQueue::Add(rect, texture, source, left, right, top, bottom, color, material, ours, opaque, plain);
         return;
     }
     DrawGUITexture(rect, texture, source, left, right, top, bottom, color, material, ours);

@@ -268,12 +268,16 @@ void Texture2D::UploadTexture(bool recreate)
         m_Opaque = TextureImageChecks::FirstLevelOpaque(m_ImageData, m_TextureFormat, 1, 1);
         m_ClearMap.clear();
         m_OneColor = TextureImageChecks::TexelColor(m_ImageData, m_TextureFormat, m_Color);
+        m_HasPlainBox = false;
     }
     else
     {
         m_Opaque = TextureImageChecks::FirstLevelOpaque(m_ImageData, m_TextureFormat, m_Width, m_Height);
         m_ClearMap = TextureImageChecks::MakeClearMap(m_ImageData, m_TextureFormat, m_Width, m_Height);
         m_OneColor = m_ImageCount == 1 && TextureImageChecks::LevelsOfOneColor(m_ImageData, m_TextureFormat, m_Width, m_Height, CountDataMipmaps(), m_Color);
+        m_HasPlainBox = m_Opaque && !m_OneColor && m_ImageCount == 1 &&
+                        TextureImageChecks::LargestOneColorBox(m_ImageData, m_TextureFormat, m_Width, m_Height, m_PlainBox, m_PlainColor) &&
+                        (m_PlainBox[2] - m_PlainBox[0]) * (m_PlainBox[3] - m_PlainBox[1]) >= kPlainBoxSmallest;
     }
 
     if (m_OneColor && !m_IsReadable)

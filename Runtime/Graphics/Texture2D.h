@@ -1,6 +1,7 @@
 #pragma once
 
 #include <stdint.h>
+#include <string.h>
 
 #include <vector>
 
@@ -84,6 +85,16 @@ public:
     // upload's first level has alpha 0; known for textures of up to kClearMapTexels texels with an
     // alpha channel, false for others.
     bool IsClearIn(int x0, int y0, int x1, int y1) const;
+    // The largest rectangle of texels of one colour of an opaque texture's first level (columns
+    // box[0]..box[2] - 1, rows box[1]..box[3] - 1 from the bottom), when it holds at least
+    // kPlainBoxSmallest texels; known for opaque textures of up to 2^18 texels.
+    bool GetPlainBox(int box[4], ColorRGBA32& color) const
+    {
+        memcpy(box, m_PlainBox, sizeof(m_PlainBox));
+        color = m_PlainColor;
+        return m_HasPlainBox;
+    }
+    enum { kPlainBoxSmallest = 4096 };
     enum { kClearMapTexels = 4096 };
     void SetIsReadable(bool readable) { m_IsReadable = readable; }
     bool IsUploaded() const { return m_TextureUploaded; }
@@ -153,6 +164,9 @@ protected:
     bool m_Opaque;
     bool m_OneColor;
     ColorRGBA32 m_Color;
+    bool m_HasPlainBox = false;
+    int m_PlainBox[4] = { 0, 0, 0, 0 };
+    ColorRGBA32 m_PlainColor;
     // Counts of texels with alpha above 0 below and left of each corner, (width + 1) x (height + 1).
     std::vector<uint16_t> m_ClearMap;
 

@@ -77,6 +77,59 @@ bool LevelsOfOneColor(const uint8_t* data, int format, int width, int height, in
             return false;
     return true;
 }
+bool LargestOneColorBox(const uint8_t* data, int format, int width, int height, int box[4], ColorRGBA32& color)
+{
+    const int bpp = GetBytesPerPixel(format);
+    ColorRGBA32 probe;
+    if (data == nullptr || bpp <= 0 || bpp > 4 || width <= 0 || height <= 0 || (size_t)width * (size_t)height > (size_t)kPlainBoxTexels ||
+        !TexelColor(data, format, probe))
+        return false;
+    auto texel = [&](int x, int y) {
+        uint32_t v = 0;
+        memcpy(&v, data + ((size_t)y * width + x) * bpp, bpp);
+        return v;
+    };
+    // Row by row, each column's count of texels like the row's one in it and in the rows below;
+    // the largest rectangle stands on one row over a run of texels of one colour.
+    std::vector<int> heights((size_t)width, 0);
+    std::vector<int> stack;
+    stack.reserve((size_t)width + 1);
+    long best = 0;
+    for (int y = 0; y < height; y++)
+    {
+        for (int x = 0; x < width; x++)
+            heights[x] = y > 0 && texel(x, y) == texel(x, y - 1) ? heights[x] + 1 : 1;
+        for (int start = 0; start < width;)
+        {
+            int end = start + 1;
+            while (end < width && texel(end, y) == texel(start, y))
+                end++;
+            stack.clear();
+            for (int x = start; x <= end; x++)
+            {
+                const int h = x < end ? heights[x] : 0;
+                while (!stack.empty() && heights[stack.back()] >= h)
+                {
+                    const int top = heights[stack.back()];
+                    stack.pop_back();
+                    const int left = stack.empty() ? start : stack.back() + 1;
+                    if (long(top) * (x - left) > best)
+                    {
+                        best = long(top) * (x - left);
+                        box[0] = left;
+                        box[1] = y - top + 1;
+                        box[2] = x;
+                        box[3] = y + 1;
+                    }
+                }
+                stack.push_back(x);
+            }
+            start = end;
+        }
+    }
+    return best > 0 && TexelColor(data + ((size_t)box[1] * width + box[0]) * bpp, format, color);
+}
+
 // Whether the first and the last column of the image hold the same texels, and so do its first
 // and its last row.
 bool OppositeEdgesEqual(const uint8_t* data, int bpp, int width, int height)

@@ -509,6 +509,24 @@ TEST_F(GUIStyleGLES20Test, APictureWhollyUnderALaterOpaqueOneIsNotDrawn)
           },
           40 * 30 },
         { "partly covered", [&] { picture(under, solid, white); picture(aside, solid, white); }, 0 },
+        { "drawn around an opaque one inside it", [&] { picture(Rectf(4, 4, 112, 112), solid, white); picture(Rectf(30, 30, 70, 70), solid, white); },
+          70 * 70 },
+        { "drawn around an opaque one over its corner",
+          [&] { picture(Rectf(4, 4, 100, 100), solid, white); picture(Rectf(40, 40, 80, 80), solid, white); }, 64 * 64 },
+        { "a translucent nine-slice drawn around an opaque one",
+          [&] {
+              GUIStyleGlobals::DrawGUIPicture(Rectf(4, 4, 112, 112), glass, Rectf(0, 0, 1, 1), 3, 3, 3, 3, white, GUIStyleGlobals::GetClipMaterial());
+              picture(Rectf(30, 30, 70, 70), solid, white);
+          },
+          70 * 70 },
+        { "around an opaque one, a translucent one between them",
+          [&] {
+              picture(Rectf(4, 4, 112, 112), solid, white);
+              picture(Rectf(20, 20, 60, 60), glass, white);
+              picture(Rectf(30, 30, 70, 70), solid, white);
+          },
+          70 * 70 },
+        { "not around a translucent one", [&] { picture(Rectf(4, 4, 112, 112), solid, white); picture(Rectf(30, 30, 70, 70), solid, halved); }, 0 },
         { "under a translucent one", [&] { picture(under, solid, white); picture(wider, solid, halved); }, 0 },
         { "under a picture of translucent texels", [&] { picture(under, solid, white); picture(wider, glass, white); }, 0 },
         { "under a clipped one",
@@ -553,6 +571,77 @@ TEST_F(GUIStyleGLES20Test, APictureWhollyUnderALaterOpaqueOneIsNotDrawn)
         GUIPictureQueue::End();
         EXPECT_EQ(drawnAtOnce - c.skipped, GetGUIPixelsDrawn() - before);
         EXPECT_EQ(0, scene.Differing(expected, scene.Screen()));
+    }
+}
+
+// A copied picture (opaque texels in white) whose texture has a large rectangle of one colour draws
+// the pixels that sample only that rectangle as its colour, the rest of its quad around them: the
+// screen is the one the picture drawn at once gives, at one texel a pixel, magnified at fractional
+// places, from a part of the texture, and under a later opaque picture. A shrunk, tinted or
+// nine-sliced picture is drawn whole.
+TEST_F(GUIStyleGLES20Test, ACopiedPictureDrawsItsPlainPartInItsColour)
+{
+    PictureScene scene(*this);
+    // 80 x 80: a ring four texels wide, a stripe and a dot on a plain middle.
+    Texture2D* framed = static_cast<Texture2D*>(Track(GUITextureTest::MakeTexture(80, 80, false, [](int x, int y) {
+        if (x < 4 || y < 4 || x >= 76 || y >= 76)
+            return 0xC83C32FFu;
+        if (y >= 66 && y < 69)
+            return 0xF0E080FFu;
+        return x == 20 && y == 72 ? 0x102030FFu : 0x1E5AA0FFu;
+    })));
+    Texture2D* solid = static_cast<Texture2D*>(Track(GUITextureTest::MakeTexture(16, 16, false, &Gradient)));
+    ASSERT_TRUE(framed->IsOpaque());
+    int box[4];
+    ColorRGBA32 plain;
+    ASSERT_TRUE(framed->GetPlainBox(box, plain));
+    const ColorRGBA32 white(255, 255, 255, 255);
+    const Rectf whole(0, 0, 1, 1);
+    auto picture = [](const Rectf& rect, Texture2D* texture, const Rectf& source, int border, ColorRGBA32 color) {
+        GUIStyleGlobals::DrawGUIPicture(rect, texture, source, border, border, border, border, color, GUIStyleGlobals::GetClipMaterial());
+    };
+    const struct
+    {
+        const char* name;
+        std::function<void()> draw;
+        bool inParts;
+        float skipped; // pixels not drawn
+    } cases[] = {
+        { "one texel a pixel", [&] { picture(Rectf(10, 10, 80, 80), framed, whole, 0, white); }, true, 0 },
+        { "magnified at fractional places", [&] { picture(Rectf(3.3f, 5.6f, 117.2f, 109.7f), framed, whole, 0, white); }, true, 0 },
+        { "a part of the texture", [&] { picture(Rectf(4, 6, 110, 100), framed, Rectf(0.1f, 0.05f, 0.7f, 0.6f), 0, white); }, true, 0 },
+        { "under a later opaque one",
+          [&] {
+              picture(Rectf(4, 4, 120, 120), framed, whole, 0, white);
+              picture(Rectf(30, 30, 70, 70), solid, whole, 0, white);
+          },
+          true, 70 * 70 },
+        { "shrunk", [&] { picture(Rectf(10, 10, 70, 70), framed, whole, 0, white); }, false, 0 },
+        { "tinted", [&] { picture(Rectf(10, 10, 80, 80), framed, whole, 0, ColorRGBA32(255, 200, 255, 255)); }, false, 0 },
+        { "nine-sliced", [&] { picture(Rectf(10, 10, 100, 100), framed, whole, 4, white); }, false, 0 },
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        DeviceFrameStats& stats = GetGfxDevice().GetFrameStats();
+        scene.DrawBackground();
+        double before = GetGUIPixelsDrawn();
+        int calls = stats.m_DrawCalls;
+        c.draw();
+        const double drawnAtOnce = GetGUIPixelsDrawn() - before;
+        const int callsAtOnce = stats.m_DrawCalls - calls;
+        const std::vector<uint32_t> expected = scene.Screen();
+
+        scene.DrawBackground();
+        before = GetGUIPixelsDrawn();
+        calls = stats.m_DrawCalls;
+        GUIPictureQueue::Begin();
+        c.draw();
+        GUIPictureQueue::End();
+        EXPECT_EQ(drawnAtOnce - c.skipped, GetGUIPixelsDrawn() - before);
+        EXPECT_EQ(c.inParts, stats.m_DrawCalls - calls > callsAtOnce);
+        EXPECT_EQ(0, scene.Differing(expected, scene.Screen()));
+        EXPECT_FALSE(GetGfxDevice().IsScissorEnabled());
     }
 }
 

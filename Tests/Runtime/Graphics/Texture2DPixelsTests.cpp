@@ -432,6 +432,53 @@ TEST_F(Texture2DPixelsTest, AnUploadKnowsWhetherAllItsTexelsHaveOneColour)
     }
 }
 
+// An opaque texture knows its largest rectangle of texels of one colour (of at least 4096 texels)
+// from the upload, in the device's colour order: a 128 x 96 frame four texels wide around one
+// colour, with one texel of another, at the texel that splits it, without it, translucent, of one
+// colour, with too small a middle, of too many texels.
+TEST_F(Texture2DPixelsTest, AnOpaqueTextureKnowsItsLargestRectangleOfOneColour)
+{
+    const ColorRGBA32 edge(200, 60, 50, 255), middle(30, 90, 160, 255);
+    const struct
+    {
+        const char* name;
+        int width, height, format;
+        int dotX, dotY; // a texel of another colour, or -1
+        uint8_t alpha;  // of the middle
+        bool known;
+        int box[4];
+    } cases[] = {
+        { "a dot in the middle", 128, 96, kTexFormatRGBA32, 60, 50, 255, true, { 61, 4, 124, 92 } },
+        { "a dot in the middle, RGB24", 128, 96, kTexFormatRGB24, 60, 50, 255, true, { 61, 4, 124, 92 } },
+        { "a dot at the left", 128, 96, kTexFormatARGB32, 4, 50, 255, true, { 5, 4, 124, 92 } },
+        { "no dot", 128, 96, kTexFormatRGBA32, -1, -1, 255, true, { 4, 4, 124, 92 } },
+        { "translucent", 128, 96, kTexFormatRGBA32, 60, 50, 254, false, {} },
+        { "too small a middle", 70, 70, kTexFormatRGBA32, 30, 30, 255, false, {} },
+        { "of too many texels", 1024, 512, kTexFormatRGBA32, -1, -1, 255, false, {} },
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        std::vector<ColorRGBA32> texels((size_t)c.width * c.height, edge);
+        for (int y = 4; y < c.height - 4; y++)
+            for (int x = 4; x < c.width - 4; x++)
+                texels[(size_t)y * c.width + x] = ColorRGBA32(middle.r, middle.g, middle.b, c.alpha);
+        if (c.dotX >= 0)
+            texels[(size_t)c.dotY * c.width + c.dotX] = ColorRGBA32(1, 2, 3, 255);
+        Texture2D& texture = Make(c.width, c.height, c.format);
+        ASSERT_TRUE(texture.SetPixels32(0, texels.data(), (int)texels.size()));
+        int box[4];
+        ColorRGBA32 color;
+        EXPECT_FALSE(texture.GetPlainBox(box, color)) << "known only from an upload";
+        texture.Apply(false, false);
+        ASSERT_EQ(c.known, texture.GetPlainBox(box, color));
+        if (!c.known)
+            continue;
+        EXPECT_EQ((std::vector<int>(c.box, c.box + 4)), (std::vector<int>(box, box + 4)));
+        EXPECT_EQ((std::vector<int>{ middle.r, middle.g, middle.b, 255 }), (std::vector<int>{ color.r, color.g, color.b, color.a }));
+    }
+}
+
 // A texture of at most 4096 texels with alpha knows where its first level is clear (alpha 0): a
 // 12 x 12 ring two texels wide around a clear middle.
 TEST_F(Texture2DPixelsTest, ASmallTextureKnowsWhereItsTexelsAreClear)

@@ -120,6 +120,11 @@ double GetGUIPixelsDrawn()
     return s_GUIPixelsDrawn;
 }
 
+void AddGUIPixelsDrawn(double pixels)
+{
+    s_GUIPixelsDrawn += pixels;
+}
+
 Vorna::Material* GetGUITextureMaterial()
 {
     if (Vorna::Material* material = s_GUITextureMaterial.Resolve())

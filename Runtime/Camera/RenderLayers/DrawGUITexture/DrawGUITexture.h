@@ -40,3 +40,5 @@ bool ApplyNonPowerOfTwoGUIScale(TexEnv& env, Vector4f* scaleOffset, Texture& tex
 // pixels once. The page benchmark divides a frame's share by the screen's pixels (overdraw).
 void CountGUIPixels(const Rectf& rect);
 double GetGUIPixelsDrawn();
+// Adds pixels (or takes them back) for a draw that covers other than its rectangle.
+void AddGUIPixelsDrawn(double pixels);
