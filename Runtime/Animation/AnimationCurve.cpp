@@ -170,11 +170,20 @@ void FindSegmentBySearch(const K* keys, int n, float t, int& lhs, int& rhs)
     rhs = std::min(u, n - 1);
 }
 
+// The near walk only for a time within the keys it can reach from the cached one: one test, which
+// a jump far away seldom passes, in place of the walk's direction, which goes either way for jumps.
+// Outside that span the walk finds nothing, so the segment is the same as from the walk alone.
 template<class K>
-inline void FindSegmentOf(const K* keys, int n, int cacheIndex, float t, int& lhs, int& rhs)
+inline __attribute__((always_inline)) void FindSegmentOf(const K* keys, int n, int cacheIndex, float t, int& lhs, int& rhs)
 {
-    if (!FindNearSegment(keys, n, cacheIndex, t, lhs, rhs))
-        FindSegmentBySearch(keys, n, t, lhs, rhs);
+    if (cacheIndex >= 0 && cacheIndex < n)
+    {
+        const int first = std::max(cacheIndex - 2, 0);
+        const int last = std::min(cacheIndex + 3, n - 1);
+        if (keys[first].time <= t && t <= keys[last].time && FindNearSegment(keys, n, cacheIndex, t, lhs, rhs))
+            return;
+    }
+    FindSegmentBySearch(keys, n, t, lhs, rhs);
 }
 
 // Always inlined: built into a local, the cache's fields stay in registers for the value, where a
