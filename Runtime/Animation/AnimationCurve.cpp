@@ -66,20 +66,9 @@ unsigned SteppedSlopeMask(const T& leftOut, const T& rightIn)
 }
 
 template<class T>
-T EvaluateCache(const CurveSegmentCacheTpl<T>& cache, float t)
+inline T EvaluateCache(const CurveSegmentCacheTpl<T>& cache, float t)
 {
-    typedef CurveValue<T> V;
-    const float x = t - cache.time;
-    T result;
-    for (int c = 0; c < V::kCount; ++c)
-    {
-        const float c0 = V::Get(cache.coeff[0])[c];
-        const float c1 = V::Get(cache.coeff[1])[c];
-        const float c2 = V::Get(cache.coeff[2])[c];
-        const float c3 = V::Get(cache.coeff[3])[c];
-        V::Get(result)[c] = ((c0 * x + c1) * x + c2) * x + c3;
-    }
-    return result;
+    return EvaluateSegmentCache(cache, t);
 }
 
 template<class T>
