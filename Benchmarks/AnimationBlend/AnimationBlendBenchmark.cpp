@@ -137,5 +137,8 @@ int main(int argc, char** argv)
     benchmark::RegisterBenchmark("BM_CachedEvaluations", BM_CachedEvaluations)->Repetitions(5)->ReportAggregatesOnly(true);
     return RunBenchmarksWithRatios(argc, argv,
                                    { { "100 characters x 30 bones cross-fading vs as many cached curve evaluations", "BM_CrossFadingCrowd/repeats:5",
-                                       "BM_CachedEvaluations/repeats:5", 3.0 } });
+                                       "BM_CachedEvaluations/repeats:5", 3.0 } },
+                                   // The crowd's repetitions and the reference's in turn, so that both
+                                   // see the same spells of a shared host.
+                                   { "BM_" });
 }

@@ -113,5 +113,7 @@ int main(int argc, char** argv)
         const std::string args = "/pattern:" + std::to_string(p) + "/repeats:5";
         ratios.push_back({ std::string("cached Evaluate, ") + names[p] + " vs plain Hermite", "BM_Evaluate" + args, "BM_PlainHermite" + args, targets[p] });
     }
-    return RunBenchmarksWithRatios(argc, argv, ratios);
+    // Each pattern's evaluations and its reference in turn, so that both see the same spells of a
+    // shared host.
+    return RunBenchmarksWithRatios(argc, argv, ratios, { "/pattern:0/", "/pattern:1/", "/pattern:2/" });
 }

@@ -93,5 +93,7 @@ BENCHMARK(BM_BareBulletPileStep)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 int main(int argc, char** argv)
 {
-    return RunBenchmarksWithRatios(argc, argv, { { "kit step, 1000 piling boxes", "BM_KitPileStep/iterations:3", "BM_BareBulletPileStep/iterations:3", 1.1 } });
+    // The kit's piles and bare Bullet's in turn, so that both see the same spells of a shared host.
+    return RunBenchmarksWithRatios(argc, argv, { { "kit step, 1000 piling boxes", "BM_KitPileStep/iterations:3", "BM_BareBulletPileStep/iterations:3", 1.1 } },
+                                   { "PileStep" });
 }

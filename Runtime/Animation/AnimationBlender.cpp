@@ -155,7 +155,10 @@ void StoreBlended(const CurveBinding& binding, AnimationState* const* states, co
                 if (!contributes[l])
                     continue;
                 const QuaternionAnimationCurve& curve = *static_cast<QuaternionAnimationCurve*>(states[l]->GetCurves()[bindingIndex]);
-                const Quaternionf q = curve.EvaluateClamp(states[l]->GetWrappedTime());
+                const float time = states[l]->GetWrappedTime();
+                Quaternionf q;
+                if (!curve.EvaluateClampInKeptSegment(time, q))
+                    q = curve.EvaluateClamp(time);
                 // Joined through the stack, the value's load would wait on two stores the store buffer
                 // cannot forward as one, on the path from one state's sum to the next.
                 float x = q.x, y = q.y, z = q.z, w = q.w;
@@ -163,7 +166,7 @@ void StoreBlended(const CurveBinding& binding, AnimationState* const* states, co
                 const float weight = sum.x * x + sum.y * y + sum.z * z + sum.w * w < 0.0f ? -weights[l] : weights[l];
                 sum = sum + Quaternionf(x, y, z, w) * weight;
             }
-            StoreRotationBinding(binding, NormalizeSafe(sum));
+            *static_cast<Quaternionf*>(binding.target) = NormalizeSafe(sum);
             return;
         }
         case kBindTransformPosition:

@@ -66,20 +66,9 @@ unsigned SteppedSlopeMask(const T& leftOut, const T& rightIn)
 }
 
 template<class T>
-T EvaluateCache(const CurveSegmentCacheTpl<T>& cache, float t)
+inline T EvaluateCache(const CurveSegmentCacheTpl<T>& cache, float t)
 {
-    typedef CurveValue<T> V;
-    const float x = t - cache.time;
-    T result;
-    for (int c = 0; c < V::kCount; ++c)
-    {
-        const float c0 = V::Get(cache.coeff[0])[c];
-        const float c1 = V::Get(cache.coeff[1])[c];
-        const float c2 = V::Get(cache.coeff[2])[c];
-        const float c3 = V::Get(cache.coeff[3])[c];
-        V::Get(result)[c] = ((c0 * x + c1) * x + c2) * x + c3;
-    }
-    return result;
+    return EvaluateSegmentCache(cache, t);
 }
 
 template<class T>
@@ -162,19 +151,39 @@ inline bool FindNearSegment(const K* keys, int n, int i, float t, int& lhs, int&
     return false;
 }
 
+// Always inlined: called, it hands the segment back through memory, which the segment's loads
+// then wait on.
 template<class K>
-void FindSegmentBySearch(const K* keys, int n, float t, int& lhs, int& rhs)
+inline __attribute__((always_inline)) void FindSegmentBySearch(const K* keys, int n, float t, int& lhs, int& rhs)
 {
     const int u = UpperBoundByTime(keys, n, t);
     lhs = std::max(u - 1, 0);
     rhs = std::min(u, n - 1);
 }
 
+// The near walk only for a time within the keys it can reach from the cached one: one test, which
+// a jump far away seldom passes, in place of the walk's direction, which goes either way for jumps.
+// Outside that span the walk finds nothing, so the segment is the same as from the walk alone.
 template<class K>
-inline void FindSegmentOf(const K* keys, int n, int cacheIndex, float t, int& lhs, int& rhs)
+inline __attribute__((always_inline)) void FindSegmentOf(const K* keys, int n, int cacheIndex, float t, int& lhs, int& rhs)
 {
-    if (!FindNearSegment(keys, n, cacheIndex, t, lhs, rhs))
-        FindSegmentBySearch(keys, n, t, lhs, rhs);
+    if (cacheIndex >= 0 && cacheIndex < n)
+    {
+        // Times that move on leave the kept segment for the next one most often: tested alone, it
+        // is the search's segment (its left key the last one not after t).
+        const int next = cacheIndex + 1;
+        if (next + 1 < n && keys[next].time <= t && t < keys[next + 1].time)
+        {
+            lhs = next;
+            rhs = next + 1;
+            return;
+        }
+        const int first = std::max(cacheIndex - 2, 0);
+        const int last = std::min(cacheIndex + 3, n - 1);
+        if (keys[first].time <= t && t <= keys[last].time && FindNearSegment(keys, n, cacheIndex, t, lhs, rhs))
+            return;
+    }
+    FindSegmentBySearch(keys, n, t, lhs, rhs);
 }
 
 // Always inlined: built into a local, the cache's fields stay in registers for the value, where a
@@ -193,6 +202,10 @@ inline __attribute__((always_inline)) void BuildSegmentCacheOf(const KeyframeTpl
     if (dx < 1e-4f)
         dx = 1e-4f;
     const unsigned stepped = SteppedValueMask(left.outSlope, right.inSlope);
+    // One division for the segment: the cubic's two scales are powers of its reciprocal, where
+    // dividing twice in a row kept every value built here waiting on both.
+    const float inverse = 1.0f / dx;
+    const float k = inverse * inverse;
     for (int c = 0; c < V::kCount; ++c)
     {
         const float leftValue = V::Get(left.value)[c];
@@ -205,12 +218,11 @@ inline __attribute__((always_inline)) void BuildSegmentCacheOf(const KeyframeTpl
             continue;
         }
         const float dy = V::Get(right.value)[c] - leftValue;
-        const float k = 1.0f / (dx * dx);
         const float m1 = V::Get(left.outSlope)[c];
         const float m2 = V::Get(right.inSlope)[c];
         const float d1 = m1 * dx;
         const float d2 = m2 * dx;
-        V::Get(cache.coeff[0])[c] = (d1 + d2 - dy - dy) * k / dx;
+        V::Get(cache.coeff[0])[c] = (d1 + d2 - dy - dy) * k * inverse;
         V::Get(cache.coeff[1])[c] = (dy + dy + dy - d1 - d1 - d2) * k;
         V::Get(cache.coeff[2])[c] = m1;
         V::Get(cache.coeff[3])[c] = leftValue;

@@ -66,6 +66,10 @@ public:
     float WrapTimeIntoRange(float t) const;
     // Before the first key its value, after the last key its value; zero without keys.
     T EvaluateClamp(float t) const;
+    // EvaluateClamp's value when t lies in the segment its last evaluation kept (the common case of
+    // times moving on a little), inline for callers that evaluate many curves in a row; false,
+    // value untouched, when EvaluateClamp has to find the segment.
+    bool EvaluateClampInKeptSegment(float t, T& value) const;
 
     void InvalidateCache();
 
@@ -121,6 +125,34 @@ private:
     int m_PreInfinity;
     int m_PostInfinity;
 };
+
+// The cubic of a segment cache at t.
+template<class T>
+inline T EvaluateSegmentCache(const CurveSegmentCacheTpl<T>& cache, float t)
+{
+    enum { kCount = sizeof(T) / sizeof(float) };
+    const float x = t - cache.time;
+    T result;
+    float* out = reinterpret_cast<float*>(&result);
+    for (int c = 0; c < kCount; ++c)
+    {
+        const float c0 = reinterpret_cast<const float*>(&cache.coeff[0])[c];
+        const float c1 = reinterpret_cast<const float*>(&cache.coeff[1])[c];
+        const float c2 = reinterpret_cast<const float*>(&cache.coeff[2])[c];
+        const float c3 = reinterpret_cast<const float*>(&cache.coeff[3])[c];
+        out[c] = ((c0 * x + c1) * x + c2) * x + c3;
+    }
+    return result;
+}
+
+template<class T>
+inline bool AnimationCurveTpl<T>::EvaluateClampInKeptSegment(float t, T& value) const
+{
+    if (m_Curve.empty() || !(m_ClampCache.time <= t && t < m_ClampCache.timeEnd))
+        return false;
+    value = EvaluateSegmentCache(m_ClampCache, t);
+    return true;
+}
 
 typedef AnimationCurveTpl<float> AnimationCurve;
 typedef AnimationCurveTpl<Vector3f> Vector3AnimationCurve;

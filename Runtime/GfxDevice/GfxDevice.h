@@ -200,6 +200,10 @@ public:
     virtual bool CaptureScreenshot(int left, int bottom, int width, int height, uint8_t* rgba32) = 0;
     virtual bool ReadbackImage(ImageRef& image, int left, int bottom, int width, int height, int destX, int destY) = 0;
     virtual bool GrabIntoRenderTexture(RenderSurfaceHandle color, RenderSurfaceHandle depth, int x, int y, int width, int height) = 0;
+    // Copies a colour surface's pixels as they are into the current render target, corner on
+    // corner and of the surface's size, whatever the viewport, scissor and blending; false where
+    // the device has no such copy (the caller draws the surface's texture instead).
+    virtual bool CopyColorSurfaceToTarget(RenderSurfaceHandle) { return false; }
 
     virtual void BeforeDrawCall(bool immediateMode) = 0;
     virtual bool IsPositionRequiredForTexGenUnit(int unit) const = 0;

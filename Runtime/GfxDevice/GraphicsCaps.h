@@ -73,6 +73,8 @@ struct GraphicsCapabilities
         bool hasDepth24;
         bool hasVertexArrayObject;
         bool hasMapbuffer;
+        // glBlitFramebuffer: a context of ES 3.0 or later.
+        bool hasFramebufferBlit;
         bool isPowerVR;
         bool isPowerVROrAdreno;
         bool needsMultisampleColorMaskWorkaround;

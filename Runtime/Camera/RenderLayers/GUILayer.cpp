@@ -56,7 +56,8 @@ void GrabHeldFrame()
     }
 }
 
-// The held frame over the whole window, texel for pixel and opaque.
+// The held frame over the whole window, texel for pixel and opaque: copied by the device where it
+// can (a copy of the pixels, without shading each one), else drawn as one quad.
 void DrawHeldFrame(RenderTexture& picture)
 {
     Vorna::Material* material = PictureMaterial();
@@ -71,9 +72,15 @@ void DrawHeldFrame(RenderTexture& picture)
     device.SetViewport(0, 0, picture.GetWidth(), picture.GetHeight());
     LoadPixelMatrix(Rectf(0.0f, 0.0f, width, height), true, false);
     device.SetWorldMatrix(Matrix4x4f::identity);
-    // y grows upwards here, as the grabbed rows do: the rectangle's top (its largest y) takes the
-    // texture's top row.
-    DrawGUITexture(Rectf(0.0f, 0.0f, width, height), &picture, Rectf(0, 1, 1, -1), 0, 0, 0, 0, ColorRGBA32(255, 255, 255, 255), material);
+    const Rectf window(0.0f, 0.0f, width, height);
+    if (device.CopyColorSurfaceToTarget(picture.GetColorSurfaceHandle()))
+        CountGUIPixels(window);
+    else
+    {
+        // y grows upwards here, as the grabbed rows do: the rectangle's top (its largest y) takes
+        // the texture's top row.
+        DrawGUITexture(window, &picture, Rectf(0, 1, 1, -1), 0, 0, 0, 0, ColorRGBA32(255, 255, 255, 255), material);
+    }
     device.SetViewport(viewport[0], viewport[1], viewport[2], viewport[3]);
     LoadDeviceMatrices(saved);
 }

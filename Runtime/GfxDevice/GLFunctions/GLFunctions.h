@@ -66,9 +66,22 @@
     X(glLoadIdentity) X(glLogicOp) X(glMatrixMode) X(glNormalPointer) X(glPopMatrix) X(glPushMatrix) \
     X(glShadeModel) X(glTexCoordPointer) X(glTexEnvi) X(glTexEnviv) X(glVertexPointer)
 
-// Extension functions, found through the platform's loader; null when the context lacks them.
+// The framebuffer blit of ES 3.0, which an ES 2.0 context of a later version has too.
+#ifndef GL_READ_FRAMEBUFFER
+#define GL_READ_FRAMEBUFFER 0x8CA8
+#endif
+#ifndef GL_DRAW_FRAMEBUFFER
+#define GL_DRAW_FRAMEBUFFER 0x8CA9
+#endif
+#ifndef GL_ES_VERSION_3_0
+extern "C" GL_APICALL void GL_APIENTRY glBlitFramebuffer(GLint srcX0, GLint srcY0, GLint srcX1, GLint srcY1, GLint dstX0, GLint dstY0,
+                                                         GLint dstX1, GLint dstY1, GLbitfield mask, GLenum filter);
+#endif
+
+// Extension functions (and later versions' ones), found through the platform's loader; null when
+// the context lacks them.
 #define VORNA_GL_EXTENSION_FUNCTIONS(X) \
-    X(glDiscardFramebufferEXT) X(glRenderbufferStorageMultisampleAPPLE) \
+    X(glBlitFramebuffer) X(glDiscardFramebufferEXT) X(glRenderbufferStorageMultisampleAPPLE) \
     X(glResolveMultisampleFramebufferAPPLE) X(glMapBufferOES) X(glUnmapBufferOES) X(glBindVertexArrayOES) \
     X(glGenVertexArraysOES) X(glDeleteVertexArraysOES) X(glIsVertexArrayOES) X(glGenFramebuffersOES) \
     X(glDeleteFramebuffersOES) X(glBindFramebufferOES) X(glGenRenderbuffersOES) X(glDeleteRenderbuffersOES) \

@@ -16,6 +16,17 @@ bool RendererContains(const char* what)
 {
     return gGraphicsCaps.rendererString.find(what) != std::string::npos;
 }
+
+// The context's major version from its version string ("OpenGL ES 3.2 ..."), at least major.
+bool ContextVersionAtLeast(int major)
+{
+    const std::string& version = gGraphicsCaps.versionString;
+    const std::string prefix = "OpenGL ES ";
+    if (version.compare(0, prefix.size(), prefix) != 0 || version.size() <= prefix.size())
+        return false;
+    const char digit = version[prefix.size()];
+    return digit >= '0' && digit <= '9' && digit - '0' >= major;
+}
 }
 
 void InitGLES20Caps()
@@ -65,6 +76,7 @@ void InitGLES20Caps()
     es2.hasDepth24 = QueryGLExtension("GL_OES_depth24");
     es2.hasVertexArrayObject = QueryGLExtension("GL_OES_vertex_array_object");
     es2.hasMapbuffer = QueryGLExtension("GL_OES_mapbuffer");
+    es2.hasFramebufferBlit = ContextVersionAtLeast(3) && gGL.glBlitFramebuffer != nullptr;
     es2.isPowerVR = RendererContains("PowerVR");
     es2.isPowerVROrAdreno = RendererContains("PowerVR") || RendererContains("Adreno");
     es2.needsMultisampleColorMaskWorkaround = GetDeviceGeneration() == 10 && IsOSVersionInRange("4.3", "5.0");

@@ -260,6 +260,17 @@ void GfxDeviceGLES20::ReleaseAllResources()
     InvalidateState();
 }
 
+bool GfxDeviceGLES20::CopyColorSurfaceToTarget(RenderSurfaceHandle source)
+{
+    if (!gGraphicsCaps.gles20.hasFramebufferBlit)
+        return false;
+    FlushDeferredDraws();
+    GetDeviceFramebuffer();
+    // The blit writes only within the scissor rectangle.
+    DisableScissor();
+    return CopyColorSurfaceToTargetGLES20(source);
+}
+
 void GfxDeviceGLES20::UseProgramCached(unsigned program)
 {
     if (m_State.currentProgram == int(program))

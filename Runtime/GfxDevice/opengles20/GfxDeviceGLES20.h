@@ -153,6 +153,7 @@ public:
     bool IsNormalRequiredForTexGen() const override;
 
     void ReleaseAllResources() override;
+    bool CopyColorSurfaceToTarget(RenderSurfaceHandle source) override;
 
     void UseProgramCached(unsigned program);
     unsigned GetDeviceFramebuffer();

@@ -199,6 +199,28 @@ unsigned GetFramebufferForSize(int width, int height)
     return name;
 }
 
+bool CopyColorSurfaceToTargetGLES20(RenderSurfaceHandle source)
+{
+    RenderColorSurfaceGLES* surface = AsColorSurfaceGLES(source.object);
+    if (!gGraphicsCaps.gles20.hasFramebufferBlit || surface == nullptr || surface->textureID == 0 || IsDepthRenderFormatGLES(surface->format) ||
+        (surface->flags & kRenderSurfaceCubeMapGLES))
+        return false;
+    GLint target = 0;
+    gGL.glGetIntegerv(GL_FRAMEBUFFER_BINDING, &target);
+    const GLuint reading = GetFramebufferForSize(surface->width, surface->height);
+    if (GLuint(target) == reading || NeedsMSAAResolve(GLuint(target)))
+        return false;
+    // Read through the surface's own framebuffer object with only its colour attached; the
+    // next render into the surface attaches what it needs again.
+    gGL.glBindFramebuffer(GL_READ_FRAMEBUFFER, reading);
+    gGL.glFramebufferTexture2D(GL_READ_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, surface->textureID, 0);
+    gGL.glFramebufferRenderbuffer(GL_READ_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, 0);
+    gGL.glBlitFramebuffer(0, 0, surface->width, surface->height, 0, 0, surface->width, surface->height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    gGL.glFramebufferTexture2D(GL_READ_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, 0, 0);
+    gGL.glBindFramebuffer(GL_READ_FRAMEBUFFER, GLuint(target));
+    return true;
+}
+
 bool IsColorTargetWritable()
 {
     return s_Current.IsColorWritable();

@@ -98,8 +98,8 @@ TEST(AnimationCurve, CachedEvaluationAgreesWithTheUncachedFormWhateverTheOrderOf
     curve.InvalidateCache();
     curve.SetPostInfinity(2);
     curve.SetPreInfinity(4);
-    // Forward steps reuse the segment or a neighbour; jumps fall back to the binary search.
-    const float times[] = { 0.1f, 0.2f, 0.6f, 1.1f, 1.6f, 2.1f, 0.3f, 15.2f, 3.9f, 3.4f, 2.95f, 19.4f, 0.0f, 19.49f, 25.0f, -3.3f, 7.77f };
+    // Forward steps reuse the segment or a neighbour (the next one, also from its first key on); jumps fall back to the binary search.
+    const float times[] = { 0.1f, 0.2f, 0.6f, 1.1f, 1.6f, 2.1f, 2.5f, 0.3f, 15.2f, 3.9f, 3.4f, 2.95f, 19.4f, 0.0f, 19.49f, 25.0f, -3.3f, 7.77f };
     for (float t : times)
         EXPECT_NEAR(curve.EvaluateUncached(t), curve.Evaluate(t), 1e-4f) << t;
     for (float t : times)

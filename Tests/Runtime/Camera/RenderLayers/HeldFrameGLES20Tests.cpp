@@ -8,7 +8,10 @@
 #include "Runtime/Camera/RenderLayers/GUITexture.h"
 #include "Runtime/Camera/RenderLayers/RenderLayerClasses.h"
 #include "Runtime/Camera/RenderManager.h"
+#include "Runtime/GfxDevice/GfxDevice.h"
+#include "Runtime/GfxDevice/GraphicsCaps.h"
 #include "Runtime/Graphics/RenderTexture/RenderBufferManager.h"
+#include "Runtime/Graphics/RenderTexture/RenderTexture.h"
 #include "Runtime/Graphics/Texture2D.h"
 #include "Runtime/Shaders/Assets/Shader.h"
 #include "Runtime/Transform/Transform.h"
@@ -128,4 +131,52 @@ TEST_F(HeldFrameGLES20Test, WithoutAGUILayerTheCamerasPictureIsHeld)
     m_Manager->RenderCameras();
     EXPECT_EQ(0u, CountDifferent(made, ReadWindow()));
     ExpectPixelNear(ReadPixelRGBA(64, 64), 51, 153, 102, 255, 1);
+}
+
+// The standing picture is copied by the device's framebuffer blit where the context has one, and
+// drawn as a quad where it has not: both give back the frame it was made of.
+TEST_F(HeldFrameGLES20Test, TheStandingPictureIsTheFrameCopiedOrDrawn)
+{
+    ASSERT_TRUE(gGraphicsCaps.gles20.hasFramebufferBlit) << "Mesa's ES 3 context has the blit";
+    const ColorRGBAf background = m_Camera->GetBackgroundColor();
+    for (const bool copied : { true, false })
+    {
+        SCOPED_TRACE(copied ? "copied" : "drawn");
+        gGraphicsCaps.gles20.hasFramebufferBlit = copied;
+        m_Camera->SetBackgroundColor(background);
+        m_Manager->RenderCameras();
+        const std::vector<uint32_t> full = ReadWindow();
+        HeldFrame::Hold(-0.5f);
+        m_Manager->RenderCameras();
+        m_Camera->SetBackgroundColor(ColorRGBAf(1, 0, 0, 1));
+        m_Manager->RenderCameras();
+        EXPECT_EQ(0u, CountDifferent(full, ReadWindow()));
+        HeldFrame::Release();
+    }
+    gGraphicsCaps.gles20.hasFramebufferBlit = true;
+}
+
+TEST_F(HeldFrameGLES20Test, TheDeviceCopiesAColourSurfaceOverTheWholeTargetWhateverTheScissor)
+{
+    m_Manager->RenderCameras();
+    const std::vector<uint32_t> full = ReadWindow();
+    RenderTexture* picture = GetRenderBufferManager().GetTempBuffer(128, 128, kDepthFormatNone, GetGfxDevice().GetDefaultRTFormat(), false,
+                                                                    false, RenderBufferManager::kColorSpaceNeverSRGB);
+    ASSERT_TRUE(picture != nullptr && (picture->IsCreated() || picture->Create()));
+    picture->GrabPixels(0, 0, 128, 128);
+    m_Camera->SetBackgroundColor(ColorRGBAf(1, 0, 0, 1));
+    m_Manager->RenderCameras();
+    ASSERT_NE(0u, CountDifferent(full, ReadWindow()));
+
+    GfxDevice& device = GetGfxDevice();
+    device.SetScissorRect(0, 0, 8, 8);
+    EXPECT_TRUE(device.CopyColorSurfaceToTarget(picture->GetColorSurfaceHandle()));
+    EXPECT_EQ(0u, CountDifferent(full, ReadWindow()));
+    EXPECT_FALSE(device.IsScissorEnabled());
+
+    RenderTexture::SetActive(picture);
+    EXPECT_FALSE(device.CopyColorSurfaceToTarget(picture->GetColorSurfaceHandle())) << "into the surface's own framebuffer";
+    RenderTexture::SetActive(nullptr);
+    EXPECT_FALSE(device.CopyColorSurfaceToTarget(RenderSurfaceHandle())) << "no surface";
+    GetRenderBufferManager().ReleaseTempBuffer(picture);
 }
