@@ -343,7 +343,7 @@ class Labeller:
         unused = sorted(set(LABELS) - self.used)
         if unused:
             raise SystemExit("labels.py: no button is named %s (renamed?)" % ", ".join(unused))
-        # Each word on its picture: (group, picture width, height, drawn width, most, drawn height).
+        # Each word on its picture: (word, group, picture width, height, drawn width, most, drawn height).
         shown = []
         for objects, local, holder, key, word, drawn, group, most, drawn_height in jobs:
             refs = holder[key] if isinstance(holder[key], list) else [holder[key]]
