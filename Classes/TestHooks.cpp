@@ -11,6 +11,7 @@
 #include "PlatformDependent/iPhonePlayer/OpenURL.h"
 #include "PlatformDependent/iPhonePlayer/ShellEntryPoints.h"
 #include "Runtime/Camera/RenderLayers/DrawGUITexture/DrawGUITexture.h"
+#include "Runtime/GUI/GUIClip.h"
 #include "Runtime/GUI/GUIStyle.h"
 #include "Runtime/GUI/TextUtil.h"
 #include "Runtime/Screen/ScreenManager.h"
@@ -99,8 +100,9 @@ double GUIPixelsDrawn()
 }
 
 // The texts drawn since the record began, a line each: box, placed text and its kept part (x, y,
-// width, height in the GUI matrix's space), the colour (r, g, b, a), then the text, its line
-// breaks as spaces.
+// width, height in the GUI matrix's space), the colour (r, g, b, a), the font's size on the screen
+// (its em in pixels, scaled by the GUI matrix's vertical scale), then the text, its line breaks as
+// spaces.
 std::vector<UInt16> s_DrawnTexts;
 
 void AppendDrawnNumbers(const float* values, int count)
@@ -123,6 +125,11 @@ void RecordDrawnText(const GUIStyleGlobals::DrawnText& drawn)
     }
     const float colour[] = { drawn.color.r, drawn.color.g, drawn.color.b, drawn.color.a };
     AppendDrawnNumbers(colour, 4);
+    // The length the matrix gives a vertical step of the GUI's space.
+    const Matrix4x4f& matrix = GUIClip::GetMatrix();
+    const float scale = std::sqrt(matrix.Get(0, 1) * matrix.Get(0, 1) + matrix.Get(1, 1) * matrix.Get(1, 1));
+    const float size[] = { drawn.size * scale };
+    AppendDrawnNumbers(size, 1);
     for (int i = 0; i < drawn.text->length; ++i)
     {
         const UInt16 unit = drawn.text->data[i];

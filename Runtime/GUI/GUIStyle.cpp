@@ -554,8 +554,11 @@ void GUIStyle::DrawContent(const Rectf& rect, const UTF16String& text, Texture* 
             DrawGUIText(textRect, *generator, textColor);
             if (s_TextObserver != nullptr)
             {
+                const Font* laidFont = generator->GetFont();
+                const int laidSize = generator->GetFontSize() != 0 ? generator->GetFontSize() : laidFont != nullptr ? laidFont->GetFontSize() : 0;
                 const GUIStyleGlobals::DrawnText drawn = { &text, GUIClip::Unclip(c), GUIClip::Unclip(textRect),
-                                                           GUIClip::Unclip(IntersectGUIRects(textRect, CurrentGUIClipRect())), textColor };
+                                                           GUIClip::Unclip(IntersectGUIRects(textRect, CurrentGUIClipRect())), textColor,
+                                                           float(laidSize) };
                 s_TextObserver(drawn);
             }
         }

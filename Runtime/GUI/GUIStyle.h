@@ -124,7 +124,8 @@ void DrawGUIPicture(const Rectf& rect, Texture* texture, const Rectf& source, in
 
 // A text as a style draws it, in the GUI matrix's space (groups and scrolling undone): the box the
 // style gives it (padding removed), the box the laid-out text takes, the part of that the clip
-// keeps, and its colour.
+// keeps, its colour, and the font's size (its em in pixels) it is laid out at, 0 for a font of no
+// size.
 struct DrawnText
 {
     const UTF16String* text;
@@ -132,6 +133,7 @@ struct DrawnText
     Rectf placed;
     Rectf kept;
     ColorRGBAf color;
+    float size;
 };
 typedef void (*TextObserver)(const DrawnText& drawn);
 // While set, told of each text a style draws (the test hooks' text record); null stops it.

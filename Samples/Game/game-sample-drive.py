@@ -25,9 +25,12 @@ key of the sample's local replies). The runs:
              a lottery draw's result, the card pick's turned cards), each left by its way back: every
              capture but the clock's pages matches its golden picture (design space, menu bar masked),
              and a contact sheet of them all is written beside the bundle for people to look at;
-             every text the pages draw fits its box (checked in the run) and stands out from the
+             every text the pages draw fits its box (checked in the run), stands out from the
              panel behind it: a contrast ratio of at least 4.5 between its colour and the colour
-             most of its box shows in the capture
+             most of its box shows in the capture, and is drawn at least as large on the screen as
+             the menu bar's captions (its font's em in pixels, the GUI matrix's scale taken, against
+             the captions' size the bundle writer baked them at, less half a pixel; the words baked
+             into pictures are held to the same size when the bundle is written)
   explore    every pressable widget of every atlas page pressed in a seeded order (PageAtlasSampleTests),
              the page opened again on the tabs lit when it was first opened, then those each tab
              of the page reveals, the page brought to that tab: each is there to press, changes
@@ -114,7 +117,7 @@ import threading
 import urllib.request
 
 import sample_captures
-from gamesample import mainmenu, menus, stage, stagescreens, startup
+from gamesample import labels, mainmenu, menus, stage, stagescreens, startup
 from gamesample.common import MIN_CONTRAST, contrast
 from gamesample.menu import FONT_FILE
 
@@ -363,9 +366,24 @@ def check_new(data):
         raise SystemExit("; ".join(problems))
 
 
-def contrast_problems(picture, texts, left):
+def caption_size(args):
+    """The size on the screen in pixels (the font's em) of the menu bar's captions, the smallest of
+    them, which the bundle writer baked into their buttons and wrote beside the scenes."""
+    path = os.path.join(os.path.dirname(os.path.abspath(args.settings)), labels.WORD_SIZES)
+    if not os.path.isfile(path):
+        raise SystemExit("no word sizes beside the scenes (%s)" % path)
+    with open(path, encoding="utf-8") as f:
+        sizes = [float(line.split("\t")[2]) for line in f.read().splitlines() if line.split("\t")[0] == labels.REFERENCE]
+    if not sizes:
+        raise SystemExit("%s holds no word of %s" % (path, labels.REFERENCE))
+    return min(sizes)
+
+
+def text_problems(picture, texts, left, least):
     """Each text of the texts file whose colour (blended as drawn) has a contrast ratio under
-    MIN_CONTRAST with the colour most of its box shows in the capture: its page, widget and text."""
+    MIN_CONTRAST with the colour most of its box shows in the capture, and each drawn smaller on
+    the screen than least (the menu bar's captions' size) less labels.SIZE_SLACK pixels: its
+    page, widget, text and what is wrong."""
     width, height = (int(v) for v in subprocess.run(["identify", "-format", "%w %h", picture], capture_output=True, text=True,
                                                     check=True).stdout.split())
     rgb = subprocess.run(["convert", picture, "-alpha", "off", "-depth", "8", "rgb:-"], capture_output=True, check=True).stdout
@@ -373,7 +391,7 @@ def contrast_problems(picture, texts, left):
     page = os.path.basename(picture)[len("atlas-"):-len(".png")]
     with open(texts, encoding="utf-8") as f:
         for line in f.read().splitlines():
-            widget, box, colour, text = line.split("\t", 3)
+            widget, box, colour, size, text = line.split("\t", 4)
             x, y, w, h = (float(v) for v in box.split())
             x0, y0 = max(int(x) + left, 0), max(int(y), 0)
             x1, y1 = min(int(x + w) + left, width), min(int(y + h), height)
@@ -382,7 +400,12 @@ def contrast_problems(picture, texts, left):
                 row = rgb[3 * (py * width + x0):3 * (py * width + x1)]
                 for i in range(0, len(row), 3):
                     counts[row[i:i + 3]] = counts.get(row[i:i + 3], 0) + 1
-            if not counts or not text.strip():
+            if not text.strip():
+                continue
+            if float(size) < least - labels.SIZE_SLACK:
+                problems.append("%s: %s \"%s\" drawn %g px high, the menu bar's captions %g px" % (
+                    page, widget or "no widget", text, float(size), least))
+            if not counts:
                 continue
             behind = tuple(c / 255 for c in max(counts, key=counts.get))
             r, g, b, a = (float(v) for v in colour.split())
@@ -401,10 +424,11 @@ def check_atlas(args, size, data, folder):
     missing = [name for name in atlas if not os.path.isfile(os.path.join(shots(data), name))]
     if missing:
         raise SystemExit("no capture " + ", ".join(missing))
-    faint = [p for name in atlas for p in contrast_problems(os.path.join(shots(data), name),
-                                                              os.path.join(shots(data), name[:-len(".png")] + ".texts"), left)]
+    least = caption_size(args)
+    faint = [p for name in atlas for p in text_problems(os.path.join(shots(data), name),
+                                                          os.path.join(shots(data), name[:-len(".png")] + ".texts"), left, least)]
     if faint:
-        raise SystemExit("texts that do not stand out at %s: %s" % (size, "; ".join(faint)))
+        raise SystemExit("texts that do not stand out or are too small at %s: %s" % (size, "; ".join(faint)))
     sheet = os.path.join(os.path.dirname(args.bundle), "atlas-sheet-%s.png" % size)
     subprocess.run(["montage", "-font", FONT_FILE, "-label", "%t"] + [os.path.join(shots(data), name) for name in atlas] +
                    ["-tile", "4x", "-geometry", "480x320+4+4", sheet], check=True)
@@ -425,10 +449,11 @@ def check_online_atlas(args, size, data, folder):
     missing = [name for name in ONLINE_ATLAS if not os.path.isfile(os.path.join(shots(data), name))]
     if missing:
         raise SystemExit("no capture " + ", ".join(missing))
-    faint = [p for name in ONLINE_ATLAS for p in contrast_problems(os.path.join(shots(data), name),
-                                                                     os.path.join(shots(data), name[:-len(".png")] + ".texts"), left)]
+    least = caption_size(args)
+    faint = [p for name in ONLINE_ATLAS for p in text_problems(os.path.join(shots(data), name),
+                                                                 os.path.join(shots(data), name[:-len(".png")] + ".texts"), left, least)]
     if faint:
-        raise SystemExit("texts that do not stand out at %s: %s" % (size, "; ".join(faint)))
+        raise SystemExit("texts that do not stand out or are too small at %s: %s" % (size, "; ".join(faint)))
     most = DESIGN_W * DESIGN_H // 100
     for name in ONLINE_ATLAS:
         actual = design_part(os.path.join(shots(data), name), left, folder)
@@ -730,10 +755,12 @@ def check_one_colour(args, data, left):
 def check_battle(args, data, folder):
     left = (int(args.size.split("x")[0]) - DESIGN_W) // 2
     check_one_colour(args, data, left)
-    faint = [p for name in BATTLE_TEXTS.get(args.run, []) for p in contrast_problems(os.path.join(shots(data), name),
-                                                                                   os.path.join(shots(data), name[:-len(".png")] + ".texts"), left)]
+    least = caption_size(args) if BATTLE_TEXTS.get(args.run) else 0
+    faint = [p for name in BATTLE_TEXTS.get(args.run, []) for p in text_problems(os.path.join(shots(data), name),
+                                                                               os.path.join(shots(data), name[:-len(".png")] + ".texts"),
+                                                                               left, least)]
     if faint:
-        raise SystemExit("texts that do not stand out at %s: %s" % (args.size, "; ".join(faint)))
+        raise SystemExit("texts that do not stand out or are too small at %s: %s" % (args.size, "; ".join(faint)))
     most = DESIGN_W * DESIGN_H // 100 if args.gles == "2" else ES1_MOST
     names = BATTLE_GOLDEN.get(args.run, []) if left == 0 else [name for name, _ in WIDE_PAGES.get(args.run, [])]
     for name in names:

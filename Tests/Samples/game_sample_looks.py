@@ -1,7 +1,7 @@
 """The game sample's words baked into pictures, read from the generated scenes: every item's large
 art, which its card's front shows, carries its name (its line of text section 11), the upgrade,
-level-up and player record pages' captions are written as large as the currency bar's, and the
-damage number stands out from the spark."""
+level-up and player record pages' captions are written as large as the currency bar's, no word
+reads smaller than the menu bar's captions, and the damage number stands out from the spark."""
 import glob
 import json
 import os
@@ -87,6 +87,51 @@ class SampleLookTests(unittest.TestCase):
                     height = ink_rows(self.rows(fields))
                     if height < gold - 1:
                         small.append("%s %s %s: %d rows, the currency bar's %d" % (panel, name, fields["m_Name"], height, gold))
+        self.assertEqual([], small)
+
+    def drawn_ink(self, ref, scene, word, drawn_height):
+        """The rows a baked word's ink takes on the screen: the rows where its picture differs from
+        the bare picture it was baked into, scaled to the height the widget draws it at; None for a
+        picture left bare (a clear touch area)."""
+        fields = self.picture(ref, scene)
+        name, mark = fields["m_Name"].rstrip("_"), "_" + "".join(ch for ch in word if ch.isalnum())
+        if mark not in name:
+            return None
+        base = name[:name.rindex(mark)]
+        bare = [o["fields"] for o in self.scenes[scene] + self.scenes["Assets.json"]
+                if o["class"] == "Texture2D" and o["fields"].get("m_Name") == base]
+        self.assertTrue(bare, "%s: no bare picture %s" % (fields["m_Name"], base))
+        inked, plain = self.rows(fields), self.rows(bare[0])
+        rows = sum(1 for a, b in zip(inked, plain) if a != b)
+        return rows * (drawn_height or len(inked)) / len(inked)
+
+    def test_no_baked_word_reads_smaller_than_the_menu_bars_captions(self):
+        """Measured on the pictures: a word with no letter below the line (whose ink is its capitals'
+        height or more) takes at least the rows the menu bar's Home takes, less one; among them
+        those the bake once drew at half their small buttons' height."""
+        words = []
+        for scene, objects in sorted(self.scenes.items()):
+            for o in objects:
+                f = o.get("fields", {})
+                for panel in f.get("panels", []):
+                    for w in panel["widgets"]:
+                        word = labels.label_of(panel["name"] + "/" + w["name"])
+                        for ref, one in zip(w["textures"], labels.words(word, len(w["textures"]))) if word else ():
+                            if ref is not None and one is not None:
+                                words.append((scene, panel["name"] + "/" + w["name"], ref, one, w["rect"]["height"] if w["rect"]["width"] else 0))
+                if "decorations" in f and "levelBadgeTexture" in f:
+                    for key in ("decorations", "frontDecorations"):
+                        for d, one in zip(f[key], labels.LABELS["Card Renderer/" + key]):
+                            words.append((scene, "Card Renderer/" + key, d["texture"], one, d["rect"]["height"]))
+                    words.append((scene, "Card Renderer/levelBadgeTexture", f["levelBadgeTexture"], labels.LABELS["Card Renderer/levelBadgeTexture"], 0))
+        home = [self.drawn_ink(ref, scene, one, high) for scene, name, ref, one, high in words if name == "MenuBar/Nav0"]
+        self.assertTrue(home, "the menu bar's Home")
+        small = ["%s %s \"%s\": %.1f rows, the menu bar's Home %.1f" % (scene, name, one, ink, home[0])
+                 for scene, name, ref, one, high in words if not any(ch in one for ch in "gjpqy,")
+                 for ink in [self.drawn_ink(ref, scene, one, high)] if ink is not None and ink < home[0] - 1]
+        once_small = {"InventoryList/Grow", "InventoryList/Work", "InventoryList/Discard", "Card Renderer/decorations",
+                      "Card Renderer/levelBadgeTexture", "FormationMember/TotalACaption", "FormationActions/GearCaption"}
+        self.assertEqual(once_small, once_small & {name for _, name, _, _, _ in words}, "the words once drawn small")
         self.assertEqual([], small)
 
     def test_the_damage_number_stands_out_from_the_spark_it_shows_over(self):

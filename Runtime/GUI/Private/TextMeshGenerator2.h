@@ -38,6 +38,8 @@ public:
     Mesh* GetMesh() const { return m_Mesh; }
     const std::vector<Vector2f>& GetCursorPositions() const { return m_CursorPositions; }
     int GetAlignment() const { return m_Alignment; }
+    // The size the text is laid out at; 0 is the font's own.
+    int GetFontSize() const { return m_FontSize; }
     int GetLastUsedFrame() const { return m_LastUsedFrame; }
 
 private:

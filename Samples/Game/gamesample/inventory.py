@@ -67,8 +67,8 @@ def pictures(out):
     for n in range(6):
         add("Grade%d" % n, 40, 24, frame((40, 40, 40, 255), (60 + 35 * n, 120, 220 - 30 * n, 255), 40, 24, 2))
     for name, colour in ACTIONS:
-        add(name + "Button", 46, 26, frame((250, 250, 250, 255), colour + (255,), 46, 26, 2))
-        add(name + "ButtonPressed", 46, 26, frame((250, 250, 250, 255), tuple(c // 2 for c in colour) + (255,), 46, 26, 2))
+        add(name + "Button", 52, 26, frame((250, 250, 250, 255), colour + (255,), 52, 26, 2))
+        add(name + "ButtonPressed", 52, 26, frame((250, 250, 250, 255), tuple(c // 2 for c in colour) + (255,), 52, 26, 2))
     add("SlotTile", 100, 100, frame((200, 200, 220, 255), (40, 50, 80, 255), 100, 100))
     add("SlotTileChosen", 100, 100, frame((250, 230, 140, 255), (70, 80, 130, 255), 100, 100))
     add("TotalCaption", 80, 30, solid((24, 32, 64, 255)))
@@ -104,14 +104,16 @@ def inventory_panels(pics):
         widget("Icon", CUSTOM, rect(30, 10, 76, 76), [ref(pics, "IconFrame")]),
         widget("InUse", CUSTOM, rect(30, 10, 24, 24), [ref(pics, "InUseMark")]),
         widget("Holder", CUSTOM, rect(30, 88, 90, 24), []),
-        widget("Sockets", CUSTOM, rect(120, 100, 20, 20), [ref(pics, "SocketEmpty"), ref(pics, "SocketFilled")]),
+        # Up to three sockets right of the stars, the bottom row left to the action buttons.
+        widget("Sockets", CUSTOM, rect(210, 34, 20, 20), [ref(pics, "SocketEmpty"), ref(pics, "SocketFilled")]),
         widget("KindText", CUSTOM, rect(120, 6, 220, 26), []),
         widget("Stars", CUSTOM, rect(120, 34, 16, 16), [None, ref(pics, "CellStar")]),
         widget("Grade", CUSTOM, rect(410, 8, 40, 24), [ref(pics, "Grade%d" % n) for n in range(6)]),
         widget("LevelText", CUSTOM, rect(330, 34, 120, 24), []),
         widget("Stats", CUSTOM, rect(120, 56, 150, 24), []),
     ]
-    cell += [widget(name, CUSTOM, rect(170 + 48 * i, 98, 46, 26), two(pics, name + "Button")) for i, (name, _) in enumerate(ACTIONS)]
+    # The action buttons' row, each wide enough for its word at the menu bar's size.
+    cell += [widget(name, CUSTOM, rect(124 + 54 * i, 98, 52, 26), two(pics, name + "Button")) for i, (name, _) in enumerate(ACTIONS)]
     listed = panel("InventoryList", rect(0, 150, DESIGN_W, 418), cell)
     listed["repeated"] = True
     listed["scroll"].update({"locked": False, "vertical": True, "stepY": ROW_STEP, "endMarginY": 10})

@@ -1,7 +1,11 @@
 """The words on the sample's buttons, baked into copies of the buttons' pictures when the bundle is
 written: ImageMagick draws each word in the sample's font (DejaVu Sans Bold), centred, dark or white,
 whichever stands out more from the picture; a word under 4.5:1 stops the build. A widget keeps its pictures' sizes; fully transparent pictures
-(touch areas) stay bare."""
+(touch areas) stay bare. No word is drawn smaller on the screen than the menu bar's captions (its
+size in pixels, the font's em, as drawn: the picture's size scaled to its widget's), less
+SIZE_SLACK: on a low picture the word's box grows towards the picture's height until it is, and
+a word its box's width keeps smaller stops the build. The sizes are written beside the scenes
+(WORD_SIZES), where the test drive finds the captions' size for the texts the GUI draws."""
 import fnmatch
 import os
 import struct
@@ -191,6 +195,13 @@ ITEM_NAMES = "Item names"
 LARGE = {"Title/Banner"}
 # Other words are at most this high.
 MOST_HEIGHT = 30
+# The group whose words every other word is at least as large as, less SIZE_SLACK pixels.
+REFERENCE = "MenuBar"
+SIZE_SLACK = 0.5
+# A grown word box keeps this many pixels of its picture free above and below it.
+GROWN_MARGIN = 2
+# Beside the scenes: a line a baked word, its group, the word and its size on the screen in pixels.
+WORD_SIZES = "word-sizes.tsv"
 FIRST_PATH = 9600
 DARK, LIGHT = (24, 24, 32), (255, 255, 255)
 
@@ -261,17 +272,19 @@ def inks(boxes):
     return made
 
 
-def box(width, height, drawn_width, most=MOST_HEIGHT):
+def box(width, height, drawn_width, most=MOST_HEIGHT, least=0):
     """(width, height, drawn width) of the area a word takes on a picture of that size drawn that
-    wide: half its height, at most most (None: however high)."""
+    wide: half its height, at most most (None: however high), and at least least as far as the
+    picture's height less its margins lets it."""
     drawn = max(drawn_width - 8, 8)
     high = round(height * 0.5) if most is None else min(round(height * 0.5), most)
+    high = max(high, min(least, height - 2 * GROWN_MARGIN))
     return max(round(drawn * width / drawn_width), 8), max(high, 8), drawn
 
 
-def behind(rows, width, height, drawn_width, most):
+def behind(rows, width, height, drawn_width, most, least=0):
     """The (r, g, b) of 0-1 most of a word's box shows on its picture, None where the box is clear."""
-    box_w, box_h, _ = box(width, height, drawn_width, most)
+    box_w, box_h, _ = box(width, height, drawn_width, most, least)
     left, top = (width - box_w) // 2, (height - box_h) // 2
     counts = {}
     for row in rows[max(top, 0):top + box_h]:
@@ -323,36 +336,74 @@ class Labeller:
                 if not word:
                     raise SystemExit("labels.py: item %d has no name line 11/%s for its card" % (f["id"], f.get("nameIndex")))
                 f["resource3"] = {"path": "", "texture": plate}
-                self.item_jobs.append((objects, {}, f["resource3"], "texture", word, 0, ITEM_NAMES, MOST_HEIGHT))
+                self.item_jobs.append((objects, {}, f["resource3"], "texture", word, 0, ITEM_NAMES, MOST_HEIGHT, 0))
 
     def label_all(self, descriptions):
         jobs = [job for name in sorted(descriptions) for job in self.jobs(descriptions[name])] + self.item_jobs
         unused = sorted(set(LABELS) - self.used)
         if unused:
             raise SystemExit("labels.py: no button is named %s (renamed?)" % ", ".join(unused))
-        # The words of one group (a panel, a touch button) on boxes of one size share the size of
-        # the longest, so neighbouring buttons read alike.
-        groups = {}
-        for objects, local, holder, key, word, drawn, group, most in jobs:
+        # Each word on its picture: (word, group, picture width, height, drawn width, most, drawn height).
+        shown = []
+        for objects, local, holder, key, word, drawn, group, most, drawn_height in jobs:
             refs = holder[key] if isinstance(holder[key], list) else [holder[key]]
             for ref, w in zip(refs, words(word, len(refs))):
                 picture = self.picture(ref, local)
                 if picture is not None and w is not None:
                     width, height, _ = self.pixels(picture)
-                    groups.setdefault((group,) + box(width, height, min(drawn or width, width), most), set()).add(w)
-        boxes = sorted({(w,) + g[1:] for g, ws in groups.items() for w in ws})
-        fitted = fitted_sizes(boxes)
-        self.sizes = {g: min(fitted[(w,) + g[1:]] for w in ws) for g, ws in groups.items()}
+                    shown.append((w, group, width, height, min(drawn or width, width), most, drawn_height or height))
+        self.least = {}
+        sizes = self.group_sizes(shown)
+        reference = [sizes[self.group_of(s)] * s[6] / s[3] for s in shown if s[1] == REFERENCE]
+        if not reference:
+            raise SystemExit("labels.py: no word of %s to size the others by" % REFERENCE)
+        least = min(reference) - SIZE_SLACK
+        # The boxes of a group's pictures of one size whose words come out smaller grow two
+        # pixels at a time, as far as their pictures let them.
+        for _ in range(32):
+            growing = {s[1:6] for s in shown if sizes[self.group_of(s)] * s[6] / s[3] < least
+                       and box(*s[2:6], self.least.get(s[1:6], 0))[1] < s[3] - 2 * GROWN_MARGIN}
+            if not growing:
+                break
+            for k in growing:
+                self.least[k] = box(*k[1:], self.least.get(k, 0))[1] + 2
+            sizes = self.group_sizes(shown)
+        self.sizes = sizes
+        drawn_sizes = sorted({(s[1], s[0], round(sizes[self.group_of(s)] * s[6] / s[3], 2)) for s in shown})
+        small = ["%s \"%s\" %g px" % d for d in drawn_sizes if d[2] < least]
+        if small:
+            raise SystemExit("labels.py: words smaller than the %s's %g px (less %g): %s" % (
+                REFERENCE, min(reference), SIZE_SLACK, "; ".join(small)))
+        with open(os.path.join(self.out, WORD_SIZES), "w", encoding="utf-8") as f:
+            f.writelines("%s\t%s\t%g\n" % (group, word.replace("\n", " "), size) for group, word, size in drawn_sizes)
+        groups = {}
+        for s in shown:
+            groups.setdefault(self.group_of(s), set()).add(s[0])
         self.inks = inks(sorted({(w,) + g[1:] + (self.sizes[g],) for g, ws in groups.items() for w in ws}))
-        for objects, local, holder, key, word, drawn, group, most in jobs:
+        for objects, local, holder, key, word, drawn, group, most, _ in jobs:
             if isinstance(holder[key], list):
                 holder[key] = self.relabel(holder[key], word, objects, local, drawn, group, most)
             else:
                 holder[key] = self.relabel([holder[key]], word, objects, local, drawn, group, most)[0]
 
+    def group_of(self, shown):
+        """The words of one group (a panel, a touch button) on boxes of one size share the size of
+        the longest, so neighbouring buttons read alike: (group, box width, height, drawn width)."""
+        word, group, width, height, drawn_width, most, _ = shown
+        return (group,) + box(width, height, drawn_width, most, self.least.get((group, width, height, drawn_width, most), 0))
+
+    def group_sizes(self, shown):
+        """The size in points (pixels of the picture) of each group's words."""
+        groups = {}
+        for s in shown:
+            groups.setdefault(self.group_of(s), set()).add(s[0])
+        fitted = fitted_sizes(sorted({(w,) + g[1:] for g, ws in groups.items() for w in ws}))
+        return {g: min(fitted[(w,) + g[1:]] for w in ws) for g, ws in groups.items()}
+
     def jobs(self, objects):
         """(objects, their pictures, holder, key, word, drawn width or 0, group, the word's most
-        height): holder[key] holds the pictures to label; a widget of width 0 takes its picture's."""
+        height, drawn height or 0): holder[key] holds the pictures to label; a widget of width 0
+        takes its picture's size."""
         local = {"#%d" % o["path"]: o for o in objects if o["class"] == "Texture2D" and "png" in o.get("fields", {})}
         by_path = {"#%d" % o["path"]: o for o in objects}
         for o in list(objects):
@@ -362,22 +413,23 @@ class Labeller:
                     word = label_of(name, self.used)
                     if word is not None:
                         yield objects, local, w, "textures", word, w["rect"]["width"], panel["name"], \
-                            None if name in LARGE else MOST_HEIGHT
+                            None if name in LARGE else MOST_HEIGHT, w["rect"]["height"] if w["rect"]["width"] else 0
             for c in o["fields"]["m_Component"] if o["class"] == "GameObject" else ():
                 part = by_path.get(c["second"])
                 for key, value in sorted(part["fields"].items()) if part is not None else ():
                     word = label_of(o["name"] + "/" + key, self.used)
                     if word is not None and not isinstance(value, list) and self.picture(value, local) is not None:
-                        yield objects, local, part["fields"], key, word, 0, o["name"] + "/" + key, MOST_HEIGHT
+                        yield objects, local, part["fields"], key, word, 0, o["name"] + "/" + key, MOST_HEIGHT, 0
                     for d, w in zip(value, words(word, len(value))) if word is not None and isinstance(value, list) else ():
-                        yield objects, local, d, "texture", w, d["rect"]["width"], o["name"] + "/" + key, MOST_HEIGHT
+                        yield objects, local, d, "texture", w, d["rect"]["width"], o["name"] + "/" + key, MOST_HEIGHT, \
+                            d["rect"]["height"] if d["rect"]["width"] else 0
             word = label_of(o["name"], self.used) if o["class"] == "GameObject" else None
             if word is not None:
                 for c in o["fields"]["m_Component"]:
                     part = by_path.get(c["second"])
                     for key, value in sorted(part["fields"].items()) if part is not None else ():
                         if self.picture(value, local) is not None:
-                            yield objects, local, part["fields"], key, word, 0, o["name"], MOST_HEIGHT
+                            yield objects, local, part["fields"], key, word, 0, o["name"], MOST_HEIGHT, 0
 
     def picture(self, ref, local):
         if isinstance(ref, dict) and ref.get("file") == SHARED:
@@ -404,25 +456,26 @@ class Labeller:
                 result.append(ref)
                 continue
             drawn_width = min(drawn or width, width)
-            background = behind(rows, width, height, drawn_width, most)
+            least = self.least.get((group, width, height, drawn_width, most), 0)
+            background = behind(rows, width, height, drawn_width, most, least)
             colour = text_colour(background)
             if background is not None and contrast(tuple(v / 255 for v in colour), background) < MIN_CONTRAST:
                 raise SystemExit("labels.py: %s \"%s\" in #%02x%02x%02x over #%02x%02x%02x (%s), contrast %.2f" % (
                     group, w, *colour, *(round(255 * v) for v in background), picture["name"],
                     contrast(tuple(v / 255 for v in colour), background)))
             owner = None if isinstance(ref, dict) else objects
-            points = self.sizes[(group,) + box(width, height, drawn_width, most)]
-            key = (id(owner), picture["path"], w, colour, drawn_width, points, most)
+            points = self.sizes[(group,) + box(width, height, drawn_width, most, least)]
+            key = (id(owner), picture["path"], w, colour, drawn_width, points, most, least)
             if key not in self.made:
-                self.made[key] = self.bake(picture, w, colour, owner, drawn_width, points, most)
+                self.made[key] = self.bake(picture, w, colour, owner, drawn_width, points, most, least)
             made = self.made[key]
             result.append({"file": SHARED, "path": made["path"]} if owner is None else "#%d" % made["path"])
         return result
 
-    def bake(self, picture, word, colour, owner, drawn_width, points, most):
+    def bake(self, picture, word, colour, owner, drawn_width, points, most, least):
         """The labelled copy, in the shared assets (owner None) or in the owner scene."""
         width, height, rows = self.pixels(picture)
-        box_w, box_h, drawn = box(width, height, drawn_width, most)
+        box_w, box_h, drawn = box(width, height, drawn_width, most, least)
         ink = self.inks[(word, box_w, box_h, drawn, points)]
         left, top = (width - box_w) // 2, (height - box_h) // 2
 
@@ -445,7 +498,7 @@ class Labeller:
         while path in held:
             path += 1
         name = "%s_%s" % (picture["name"], "".join(ch for ch in word if ch.isalnum()))
-        while self.names.setdefault(name, (picture["path"], word, colour, drawn, points)) != (picture["path"], word, colour, drawn, points):
+        while self.names.setdefault(name, (picture["path"], word, colour, drawn, points, box_h)) != (picture["path"], word, colour, drawn, points, box_h):
             name += "_"
         made = texture(self.out, name, path, width, height, given_rows(inked))
         made["fields"] = dict(picture["fields"], m_Name=name, png=made["fields"]["png"])

@@ -22,6 +22,8 @@ PICTURES = {
     "StartArea": (960, 160, CLEAR),
     "StartImage": (180, 84, (230, 180, 40, 255)), "StartImagePressed": (180, 84, (200, 150, 20, 255)),
     "Toggle80x40": (80, 40, (100, 100, 100, 255)), "Toggle80x40On": (80, 40, (90, 200, 90, 255)),
+    # The login page's Remember switch, wide enough for its word at the menu bar's size.
+    "Toggle100x40": (100, 40, (100, 100, 100, 255)), "Toggle100x40On": (100, 40, (90, 200, 90, 255)),
     "Mark": (24, 24, (200, 40, 40, 255)), "MarkOk": (24, 24, (40, 200, 40, 255)),
     # A registration field's mark: red with the rule the field breaks, green with OK.
     "RuleMark": (320, 40, (170, 30, 30, 255)), "RuleMarkOk": (320, 40, (30, 120, 50, 255)),
@@ -79,7 +81,7 @@ class Layout:
             c("AccountCaption", 120, 150, 200, 40, ["Caption200x40"]), self.field("Account", 320, 150),
             c("PasswordCaption", 120, 210, 200, 40, ["Caption200x40"]), self.field("Password", 320, 210),
             self.field("Code", 320, 270),
-            self.widget("Remember", 5, rect(660, 210, 80, 40), self.ref("Toggle80x40", "Toggle80x40On")),
+            self.widget("Remember", 5, rect(660, 210, 100, 40), self.ref("Toggle100x40", "Toggle100x40On")),
             b("Start", 380, 340, (200, 60)), b("Notice", 160, 420, (200, 60)), b("Register", 380, 420, (200, 60)),
             b("Web1", 600, 420, (200, 60)), b("Web2", 600, 500, (200, 60))])
         name = self.panel("Name", rect(0, 0, W, H), [

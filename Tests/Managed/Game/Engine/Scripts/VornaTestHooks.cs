@@ -122,7 +122,8 @@ public static class VornaTestHooks
 
     // The texts drawn since the last take, a line each: the style's box, the laid-out text's box
     // and the part of it the clip keeps (x, y, width, height each, in the GUI matrix's space), the
-    // colour (r, g, b, a), then the text (its line breaks as spaces), all separated by spaces.
+    // colour (r, g, b, a), the font's size on the screen (its em in pixels, the GUI matrix's scale
+    // taken), then the text (its line breaks as spaces), all separated by spaces.
     public static string TakeDrawnTexts()
     {
         try

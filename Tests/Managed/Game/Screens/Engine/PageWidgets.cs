@@ -20,11 +20,12 @@ internal static class PageWidgets
     }
 
     // A text drawn in a frame: the style's box, the laid-out text's box, the part the clip kept,
-    // its colour and the widget under it.
+    // its colour, its font's size on the screen in pixels and the widget under it.
     internal struct Text
     {
         public Rect box, placed, kept;
         public Color color;
+        public float size;
         public string text, widget;
     }
 
@@ -157,14 +158,14 @@ internal static class PageWidgets
         {
             if (line.Length == 0)
                 continue;
-            string[] parts = line.Split(new[] { ' ' }, 17);
-            float[] v = new float[16];
-            for (int i = 0; i < 16; i++)
+            string[] parts = line.Split(new[] { ' ' }, 18);
+            float[] v = new float[17];
+            for (int i = 0; i < 17; i++)
                 v[i] = float.Parse(parts[i], CultureInfo.InvariantCulture);
             Text t = new Text
             {
                 box = new Rect(v[0], v[1], v[2], v[3]), placed = new Rect(v[4], v[5], v[6], v[7]), kept = new Rect(v[8], v[9], v[10], v[11]),
-                color = new Color(v[12], v[13], v[14], v[15]), text = parts.Length > 16 ? parts[16] : "",
+                color = new Color(v[12], v[13], v[14], v[15]), size = v[16], text = parts.Length > 17 ? parts[17] : "",
             };
             t.widget = At(new Vector2(t.box.x + t.box.width / 2, t.box.y + t.box.height / 2));
             texts.Add(t);
@@ -185,11 +186,11 @@ internal static class PageWidgets
         return null;
     }
 
-    // A line of the texts file the drive's contrast check reads: widget, box, colour, text.
+    // A line of the texts file the drive's text check reads: widget, box, colour, size, text.
     internal static string Line(Text t)
     {
-        return string.Format(CultureInfo.InvariantCulture, "{0}\t{1} {2} {3} {4}\t{5} {6} {7} {8}\t{9}", t.widget,
-                             t.box.x, t.box.y, t.box.width, t.box.height, t.color.r, t.color.g, t.color.b, t.color.a, t.text);
+        return string.Format(CultureInfo.InvariantCulture, "{0}\t{1} {2} {3} {4}\t{5} {6} {7} {8}\t{9}\t{10}", t.widget,
+                             t.box.x, t.box.y, t.box.width, t.box.height, t.color.r, t.color.g, t.color.b, t.color.a, t.size, t.text);
     }
 
     // Pages, overlays, panels and widgets as they are shown, without the texts.

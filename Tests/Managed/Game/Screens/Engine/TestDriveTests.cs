@@ -1,5 +1,6 @@
 using System;
 using System.Collections;
+using System.Collections.Generic;
 using VornaEngine;
 using VornaTest;
 
@@ -157,5 +158,38 @@ public class TestDriveTests
             player.Dispose();
             GUIMenuRootStateHandler.SetStartScreen(null);
         }
+    }
+
+    // The text record gives each text's size on the screen: its font's size, scaled as the GUI
+    // matrix scales what it draws.
+    [Test]
+    public IEnumerator TheTextRecordGivesEachTextsSizeOnTheScreen()
+    {
+        if (!HooksRun)
+            yield break;
+        GameObject holder = new GameObject("Text Size Probe");
+        GUIPassProbe probe = holder.AddComponent<GUIPassProbe>();
+        string record = null;
+        probe.Add(() =>
+        {
+            VornaTestHooks.RecordTexts(true);
+            GUI.Label(new Rect(10, 10, 300, 60), "as it is");
+            Matrix4x4 saved = GUI.matrix;
+            GUI.matrix = saved * Matrix4x4.Scale(new Vector3(0.5f, 0.5f, 1));
+            GUI.Label(new Rect(10, 100, 300, 60), "halved");
+            GUI.matrix = saved;
+            record = VornaTestHooks.TakeDrawnTexts();
+            VornaTestHooks.RecordTexts(false);
+        });
+        for (int frames = 0; frames < 30 && !probe.Idle; ++frames)
+            yield return null;
+        VornaEngine.Object.Destroy(holder);
+        Assert.IsNotNull(record, "the probe drew");
+        List<PageWidgets.Text> texts = PageWidgets.Parse(record);
+        PageWidgets.Text whole = texts.Find(t => t.text == "as it is"), halved = texts.Find(t => t.text == "halved");
+        Assert.AreEqual("as it is", whole.text, record);
+        Assert.AreEqual("halved", halved.text, record);
+        Assert.IsTrue(whole.size > 4, "the font's size: " + record);
+        Assert.IsTrue(Math.Abs(whole.size / 2 - halved.size) < 0.01f, "halved by the matrix: " + record);
     }
 }
