@@ -153,6 +153,17 @@ public class GUIHomeStateHandlerTests
         }
     }
 
+    // Two stages of the normal mode, the first open, and one of another mode, open from the start.
+    static void TwoModes(HomeRig rig, out StageDataTable first, out StageDataTable second, out StageDataTable other)
+    {
+        first = rig.Start.Data.First;
+        second = rig.Start.Data.Second;
+        other = rig.Start.Data.Weekly;
+        first.group = second.group = GUIStageSelectStateHandler.NormalMode;
+        other.group = GUIStageSelectStateHandler.NormalMode + 1;
+        other.requiredStage = 0;
+    }
+
     // In a session that started no stage yet, Quick play starts the save's last stage of the normal
     // mode played, and without one the first stage; a stage of another mode (the hard mode's army
     // battles and competition) is never its choice.
@@ -162,10 +173,8 @@ public class GUIHomeStateHandlerTests
         using (HomeRig rig = new HomeRig())
         {
             yield return null;
-            StageDataTable first = rig.Start.Data.First, second = rig.Start.Data.Second, other = rig.Start.Data.Weekly;
-            first.group = second.group = GUIStageSelectStateHandler.NormalMode;
-            other.group = GUIStageSelectStateHandler.NormalMode + 1;
-            other.requiredStage = 0;
+            StageDataTable first, second, other;
+            TwoModes(rig, out first, out second, out other);
             GUIStageSelectStateHandler.lastStageId = GUIStageSelectStateHandler.lastNormalStageId = 0;
             Assert.IsTrue(rig.Click(rig.Side, GUIHomeStateHandler.QuickStartWidgetName));
             Assert.AreEqual(first.stageId, GUIStageSelectStateHandler.lastStageId, "the first stage, nothing played");
@@ -187,10 +196,8 @@ public class GUIHomeStateHandlerTests
         using (HomeRig rig = new HomeRig())
         {
             yield return null;
-            StageDataTable first = rig.Start.Data.First, second = rig.Start.Data.Second, army = rig.Start.Data.Weekly;
-            first.group = second.group = GUIStageSelectStateHandler.NormalMode;
-            army.group = GUIStageSelectStateHandler.NormalMode + 1;
-            army.requiredStage = 0;
+            StageDataTable first, second, army;
+            TwoModes(rig, out first, out second, out army);
             army.mainLevel = "ArmyBattle";
             rig.Start.Player.currency1 = 1000;
             rig.Start.Player.RecordStageResult(first.stageId, true, true, 30, 0, 0, false).finishedRuns = 1;
