@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 #include <random>
 #include <vector>
 
+#include "Benchmarks/Support/BenchmarkInTurn.h"
 #include "Benchmarks/Support/BenchmarkRatio.h"
 #include "Platform/PhysicsKit/PhysicsKitBareBoxWorld.h"
 #include "Platform/PhysicsKit/PhysicsKitSDK.h"
@@ -85,37 +87,59 @@ std::vector<Vector3f> SceneBoxes(int scene)
     return boxes;
 }
 
+// A scene's boxes as game objects with a rigidbody and a box collider each, over a floor, in the
+// physics manager's world; they leave it again with the scene.
+struct ManagerScene
+{
+    std::vector<Vorna::GameObject*> made;
+
+    explicit ManagerScene(int scene)
+    {
+        BenchmarkManager();
+        const char* names[] = { "Transform", nullptr };
+        Vorna::GameObject* floor = CreateGameObject("Floor", names);
+        floor->QueryComponent<Transform>()->SetPosition(Vector3f(50, -0.5f, 50));
+        static_cast<BoxCollider*>(AddComponent(*floor, BoxCollider::GetClassIDStatic()))->SetSize(Vector3f(400, 1, 400));
+        made.push_back(floor);
+        for (const Vector3f& at : SceneBoxes(scene))
+        {
+            Vorna::GameObject* box = CreateGameObject("Box", names);
+            box->QueryComponent<Transform>()->SetPosition(at);
+            AddComponent(*box, Rigidbody::GetClassIDStatic());
+            AddComponent(*box, BoxCollider::GetClassIDStatic());
+            made.push_back(box);
+        }
+    }
+
+    ~ManagerScene()
+    {
+        for (auto it = made.rbegin(); it != made.rend(); ++it)
+            DestroyObjectImmediate(*it);
+        GetPhysicsManagerPtr()->RebuildWorld();
+    }
+};
+
 void BM_PhysicsManagerFixedUpdate(benchmark::State& state)
 {
-    PhysicsManager& manager = BenchmarkManager();
-    std::vector<Vorna::GameObject*> made;
-    const char* names[] = { "Transform", nullptr };
-    Vorna::GameObject* floor = CreateGameObject("Floor", names);
-    floor->QueryComponent<Transform>()->SetPosition(Vector3f(50, -0.5f, 50));
-    static_cast<BoxCollider*>(AddComponent(*floor, BoxCollider::GetClassIDStatic()))->SetSize(Vector3f(400, 1, 400));
-    made.push_back(floor);
-    for (const Vector3f& at : SceneBoxes((int)state.range(0)))
-    {
-        Vorna::GameObject* box = CreateGameObject("Box", names);
-        box->QueryComponent<Transform>()->SetPosition(at);
-        AddComponent(*box, Rigidbody::GetClassIDStatic());
-        AddComponent(*box, BoxCollider::GetClassIDStatic());
-        made.push_back(box);
-    }
+    ManagerScene scene((int)state.range(0));
+    PhysicsManager& manager = *GetPhysicsManagerPtr();
     for (auto _ : state)
         manager.FixedUpdate();
-    for (auto it = made.rbegin(); it != made.rend(); ++it)
-        DestroyObjectImmediate(*it);
-    manager.RebuildWorld();
+}
+
+// A bare Bullet world of a scene's boxes over the same floor.
+void AddBareScene(PhysicsKitBareBoxWorld& world, int scene)
+{
+    const float floorAt[3] = { 50, -0.5f, 50 }, floorHalf[3] = { 200, 0.5f, 200 }, half[3] = { 0.5f, 0.5f, 0.5f };
+    world.AddStaticBox(floorAt, floorHalf);
+    for (const Vector3f& at : SceneBoxes(scene))
+        world.AddDynamicBox(at.GetPtr(), half, 1.0f);
 }
 
 void BareBulletStep(benchmark::State& state, bool handOutPoses)
 {
     PhysicsKitBareBoxWorld world(handOutPoses);
-    const float floorAt[3] = { 50, -0.5f, 50 }, floorHalf[3] = { 200, 0.5f, 200 }, half[3] = { 0.5f, 0.5f, 0.5f };
-    world.AddStaticBox(floorAt, floorHalf);
-    for (const Vector3f& at : SceneBoxes((int)state.range(0)))
-        world.AddDynamicBox(at.GetPtr(), half, 1.0f);
+    AddBareScene(world, (int)state.range(0));
     for (auto _ : state)
         world.Step(kStep);
 }
@@ -130,6 +154,40 @@ void BM_BareBulletStep(benchmark::State& state)
 void BM_BareBulletStepWithPoses(benchmark::State& state)
 {
     BareBulletStep(state, true);
+}
+
+// The manager's fixed step of a fresh scene and bare Bullet's step of the same scene (handing its
+// poses to motion states or not), stepped in turn: a round is 100 steps of each.
+const int kStepsInTurn = 100;
+const int kRoundsInTurn = 9;
+InTurnRounds gPile, gPileWithPoses;
+
+struct ManagerAndBareBullet : SteppedPair
+{
+    ManagerScene manager;
+    PhysicsKitBareBoxWorld bare;
+
+    ManagerAndBareBullet(int scene, bool handOutPoses) : manager(scene), bare(handOutPoses) { AddBareScene(bare, scene); }
+    void StepMeasured() override { GetPhysicsManagerPtr()->FixedUpdate(); }
+    void StepReference() override { bare.Step(kStep); }
+};
+
+void ManagerAndBareBulletInTurn(benchmark::State& state, InTurnRounds& rounds, bool handOutPoses)
+{
+    const int scene = (int)state.range(0);
+    RunRoundsInTurn(
+        state, rounds, [scene, handOutPoses]() { return std::unique_ptr<SteppedPair>(new ManagerAndBareBullet(scene, handOutPoses)); },
+        kStepsInTurn);
+}
+
+void BM_FixedUpdateAndBulletInTurn(benchmark::State& state)
+{
+    ManagerAndBareBulletInTurn(state, gPile, false);
+}
+
+void BM_FixedUpdateAndBulletWithPosesInTurn(benchmark::State& state)
+{
+    ManagerAndBareBulletInTurn(state, gPileWithPoses, true);
 }
 
 // The kit scene alone, actors made from descriptions, no components.
@@ -236,20 +294,25 @@ BENCHMARK(BM_PhysicsManagerFixedUpdate)->Arg(kPile)->Arg(kFalling)->Arg(kPyramid
 BENCHMARK(BM_KitSceneStep)->Arg(kPile)->Arg(kFalling)->Arg(kPyramid)->Iterations(100)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BareBulletStep)->Arg(kPile)->Arg(kFalling)->Arg(kPyramid)->Iterations(100)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BareBulletStepWithPoses)->Arg(kPile)->Arg(kFalling)->Arg(kPyramid)->Iterations(100)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FixedUpdateAndBulletInTurn)->Arg(kPile)->Iterations(kRoundsInTurn)->Repetitions(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FixedUpdateAndBulletWithPosesInTurn)->Arg(kPile)->Iterations(kRoundsInTurn)->Repetitions(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_OverlapSphere)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_OverlapSphereOracle)->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char** argv)
 {
     const std::vector<BenchmarkRatio> ratios = {
-        { "fixed step, 1,000 boxes piling", "BM_PhysicsManagerFixedUpdate/0/iterations:100", "BM_BareBulletStep/0/iterations:100", 1.25 },
         { "fixed step, 5,000 boxes falling", "BM_PhysicsManagerFixedUpdate/1/iterations:100", "BM_BareBulletStep/1/iterations:100", 1.25 },
         { "fixed step, 5,050-box pyramid", "BM_PhysicsManagerFixedUpdate/2/iterations:100", "BM_BareBulletStep/2/iterations:100", 1.25 },
-        { "fixed step, 1,000 boxes piling, against bare Bullet handing its poses to motion states", "BM_PhysicsManagerFixedUpdate/0/iterations:100", "BM_BareBulletStepWithPoses/0/iterations:100", 1.25 },
         { "fixed step, 5,000 boxes falling, against bare Bullet handing its poses to motion states", "BM_PhysicsManagerFixedUpdate/1/iterations:100", "BM_BareBulletStepWithPoses/1/iterations:100", 1.25 },
         { "fixed step, 5,050-box pyramid, against bare Bullet handing its poses to motion states", "BM_PhysicsManagerFixedUpdate/2/iterations:100", "BM_BareBulletStepWithPoses/2/iterations:100", 1.25 },
         { "kit scene alone, 5,050-box pyramid", "BM_KitSceneStep/2/iterations:100", "BM_BareBulletStep/2/iterations:100", 1.25 },
         { "sphere overlap, 500 capsules (against the brute-force pass)", "BM_OverlapSphere", "BM_OverlapSphereOracle", 1.0 },
     };
+    // The 1,000 piling boxes (the shortest steps of the three scenes) against Bullet: the two stepped
+    // in turn (whole repetitions of the one after the other's let a spell of the host fall on one
+    // side alone).
+    AddInTurnRatio("fixed step, 1,000 boxes piling", &gPile, 1.25);
+    AddInTurnRatio("fixed step, 1,000 boxes piling, against bare Bullet handing its poses to motion states", &gPileWithPoses, 1.25);
     return RunBenchmarksWithRatios(argc, argv, ratios);
 }

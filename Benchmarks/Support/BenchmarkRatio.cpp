@@ -1,4 +1,5 @@
 #include "Benchmarks/Support/BenchmarkRatio.h"
+#include "Benchmarks/Support/BenchmarkInTurn.h"
 
 #include <benchmark/benchmark.h>
 
@@ -192,7 +193,8 @@ int RunBenchmarksWithRatios(int argc, char** argv, const std::vector<BenchmarkRa
                         FormatTime(ratio.timeTargetNs).c_str(), timeMeets ? "met" : "MISSED");
         }
     }
-    if (!ratios.empty())
+    PrintInTurnRatios(met, missed);
+    if (!ratios.empty() || HasInTurnRatios())
         std::printf("targets: %d met, %d missed\n", met, missed);
     std::fflush(stdout);
     return 0;
