@@ -4,13 +4,9 @@
 
 #include <benchmark/benchmark.h>
 
-#include <time.h>
-
-#include <algorithm>
-#include <cstdio>
 #include <memory>
-#include <vector>
 
+#include "Benchmarks/Support/BenchmarkInTurn.h"
 #include "Benchmarks/Support/BenchmarkRatio.h"
 #include "Platform/PhysicsKit/PhysicsKitMaterial.h"
 #include "Platform/PhysicsKit/Reference/PhysicsKitReferencePile.h"
@@ -69,94 +65,36 @@ struct KitPile
     }
 };
 
-// Thread CPU time in nanoseconds.
-double ThreadCpuNs()
+// The kit's pile and bare Bullet's, stepped in turn.
+class KitAndBulletPiles : public SteppedPair
 {
-    timespec now;
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-    return now.tv_sec * 1e9 + now.tv_nsec;
-}
+public:
+    KitAndBulletPiles() : bulletPile(kBoxes) {}
+    void StepMeasured() override { kitPile.scene->Simulate(kStep); }
+    void StepReference() override { bulletPile.Step(kStep); }
 
-struct RoundTimes
-{
-    // Per round: the CPU time of the kit's 100 steps and of bare Bullet's, and their ratio.
-    std::vector<double> kitNs, bulletNs, ratios;
+private:
+    KitPile kitPile;
+    PhysicsKitReferencePile bulletPile;
 };
-RoundTimes gRounds;
 
-double Median(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    const size_t n = values.size();
-    return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
-}
+InTurnRounds gRounds;
 
 // One iteration (a round): a fresh pile of the kit's and one of bare Bullet's fall and settle for
-// two seconds side by side, each step of the one timed next to the same step of the other (which
-// goes first changes each step), so that both see the same spells of a shared host down to a
-// step's length (a host that slows the process for a second moves both sides alike). The round's
-// ratio is the kit's time over Bullet's; the time reported is both sides'.
+// two seconds side by side, each step of the one timed next to the same step of the other, so that
+// both see the same spells of a shared host down to a step's length (a host that slows the process
+// for a second moves both sides alike). The round's ratio is the kit's time over Bullet's.
 void BM_KitAndBareBulletPileSteps(benchmark::State& state)
 {
-    gRounds = RoundTimes();
-    int round = 0;
-    for (auto _ : state)
-    {
-        std::unique_ptr<KitPile> kitPile(new KitPile());
-        std::unique_ptr<PhysicsKitReferencePile> bulletPile(new PhysicsKitReferencePile(kBoxes));
-        double kit = 0, bullet = 0;
-        for (int i = 0; i < kSteps; ++i)
-        {
-            for (int side = 0; side < 2; ++side)
-            {
-                const bool kitNow = ((i + round + side) % 2) == 0;
-                const double start = ThreadCpuNs();
-                if (kitNow)
-                    kitPile->scene->Simulate(kStep);
-                else
-                    bulletPile->Step(kStep);
-                (kitNow ? kit : bullet) += ThreadCpuNs() - start;
-            }
-        }
-        round++;
-        state.SetIterationTime((kit + bullet) / 1e9);
-        gRounds.kitNs.push_back(kit);
-        gRounds.bulletNs.push_back(bullet);
-        gRounds.ratios.push_back(kit / bullet);
-    }
-    state.counters["kit_ms"] = Median(gRounds.kitNs) / 1e6;
-    state.counters["bullet_ms"] = Median(gRounds.bulletNs) / 1e6;
-    state.counters["ratio"] = Median(gRounds.ratios);
+    RunRoundsInTurn(state, gRounds, [] { return std::unique_ptr<SteppedPair>(new KitAndBulletPiles()); }, kSteps);
 }
 BENCHMARK(BM_KitAndBareBulletPileSteps)->Unit(benchmark::kMillisecond)->Iterations(kRounds)->Repetitions(1)->UseManualTime();
 } // namespace
 
 int main(int argc, char** argv)
 {
-    const int status = RunBenchmarksWithRatios(argc, argv, {});
-    if (status != 0)
-        return status;
-    if (gRounds.ratios.empty())
-    {
-        std::printf("ratio kit step, 1000 piling boxes: not measured (filtered out or failed)\n");
-        return 0;
-    }
     // Judged on the median of the rounds' ratios; the ratio of each side's fastest round is printed
     // beside it for comparison.
-    const double ratio = Median(gRounds.ratios);
-    const bool meets = ratio <= kTarget;
-    const double minKit = *std::min_element(gRounds.kitNs.begin(), gRounds.kitNs.end());
-    const double minBullet = *std::min_element(gRounds.bulletNs.begin(), gRounds.bulletNs.end());
-    std::printf("rounds (kit ms / Bullet ms):");
-    for (size_t i = 0; i < gRounds.ratios.size(); ++i)
-        std::printf(" %.0f/%.0f", gRounds.kitNs[i] / 1e6, gRounds.bulletNs[i] / 1e6);
-    std::printf("\n");
-    std::printf("ratio kit step, 1000 piling boxes: %.2f cpu (median of %zu rounds' ratios, %.2f-%.2f; medians: kit %.1f ms, Bullet %.1f ms "
-                "cpu; fastest of each: %.2f; target <= %.2f on cpu: %s)\n",
-                ratio, gRounds.ratios.size(), *std::min_element(gRounds.ratios.begin(), gRounds.ratios.end()),
-                *std::max_element(gRounds.ratios.begin(), gRounds.ratios.end()), Median(gRounds.kitNs) / 1e6,
-                Median(gRounds.bulletNs) / 1e6, minKit / minBullet, kTarget, meets ? "met" : "MISSED");
-    std::printf("targets: %d met, %d missed\n", meets ? 1 : 0, meets ? 0 : 1);
-    std::fflush(stdout);
-    return 0;
+    AddInTurnRatio("kit step, 1000 piling boxes", &gRounds, kTarget);
+    return RunBenchmarksWithRatios(argc, argv, {});
 }
